@@ -1,0 +1,39 @@
+#pragma once
+
+// Where the dictionary reader takes its bytes from: a file on disk or a block of memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Copies up to count bytes into buffer and returns how many it copied; fewer than asked only
+    // at the end of the data, 0 once there is nothing left. Operating-system failures throw.
+    virtual std::size_t Read(char* buffer, std::size_t count) = 0;
+    // The number of bytes the source holds from its start; the reader never asks for storage
+    // beyond what is left of them.
+    [[nodiscard]] virtual std::uint64_t Size() const = 0;
+};
+
+class MemoryByteSource final : public ByteSource {
+public:
+    explicit MemoryByteSource(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::size_t Read(char* buffer, std::size_t count) override {
+        const std::size_t n =
+            count < m_bytes.size() - m_position ? count : m_bytes.size() - m_position;
+        if (n != 0) {
+            std::memcpy(buffer, m_bytes.data() + m_position, n);
+        }
+        m_position += n;
+        return n;
+    }
+    [[nodiscard]] std::uint64_t Size() const override { return m_bytes.size(); }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_position = 0;
+};

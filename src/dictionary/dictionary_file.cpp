@@ -1,0 +1,79 @@
+#include "dictionary/dictionary_file.h"
+
+#include "dictionary/dictionary_reader.h"
+#include "framework/exceptions.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+std::unique_ptr<DictionaryFile> DictionaryFile::Open(const std::filesystem::path& path) {
+    // Non-blocking so that a FIFO by the dictionary's name cannot hang the start.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::unique_ptr<DictionaryFile>(
+        new DictionaryFile(descriptor, static_cast<std::uint64_t>(status.st_size)));
+}
+
+DictionaryFile::~DictionaryFile() {
+    ::close(m_descriptor);
+}
+
+std::size_t DictionaryFile::Read(char* buffer, std::size_t count) {
+    for (;;) {
+        const ssize_t n = ::read(m_descriptor, buffer, count);
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno != EINTR) {
+            throw CFileException(CFileException::OsErrorToCause(errno));
+        }
+    }
+}
+
+std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
+                                      std::string_view name) {
+    std::filesystem::path exact = directory / name;
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) {
+        return exact;
+    }
+    const auto sameIgnoringCase = [name](const std::string& candidate) {
+        return std::equal(candidate.begin(), candidate.end(), name.begin(), name.end(),
+                          [](char a, char b) {
+                              const auto lower = [](char c) {
+                                  return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+                              };
+                              return lower(a) == lower(b);
+                          });
+    };
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        if (sameIgnoringCase(it->path().filename().string())) {
+            return it->path();
+        }
+    }
+    return exact;
+}
+
+bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words) {
+    words.clear();
+    const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path);
+    if (!file) {
+        return false;
+    }
+    DecodeWordList(*file, words);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The dictionary file on disk: finding it beside the executable, opening it so that no other
+// opener can hold it meanwhile, and reading it into the word list.
+
+#include "dictionary/byte_source.h"
+#include "dictionary/word_list.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+// An open dictionary file, held with an exclusive advisory lock until it is destroyed.
+class DictionaryFile final : public ByteSource {
+public:
+    // Opens an existing regular file for reading. Returns null when the file is missing, is a
+    // directory or some other kind of file, is not readable, or is held locked by another opener.
+    static std::unique_ptr<DictionaryFile> Open(const std::filesystem::path& path);
+
+    ~DictionaryFile() override;
+    DictionaryFile(const DictionaryFile&) = delete;
+    DictionaryFile& operator=(const DictionaryFile&) = delete;
+
+    // Throws CFileException with the class of the operating system's error.
+    std::size_t Read(char* buffer, std::size_t count) override;
+    [[nodiscard]] std::uint64_t Size() const override { return m_size; }
+
+private:
+    DictionaryFile(int descriptor, std::uint64_t size) : m_descriptor(descriptor), m_size(size) {}
+
+    int m_descriptor;
+    std::uint64_t m_size;
+};
+
+// The path of name in directory: the exact name when it exists, else the first entry whose name
+// matches it without regard to ASCII letter case, else the exact name.
+std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
+                                      std::string_view name);
+
+// Reads the dictionary file at path into words. Returns false, leaving words empty, when the file
+// cannot be opened; a damaged file throws as DecodeWordList does, and the file is closed either
+// way.
+bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words);

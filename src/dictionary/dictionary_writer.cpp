@@ -1,0 +1,50 @@
+#include "dictionary/dictionary_writer.h"
+
+#include <cstdint>
+
+namespace {
+
+void AppendUInt16(std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void AppendUInt32(std::string& out, std::uint32_t value) {
+    AppendUInt16(out, value & 0xFFFF);
+    AppendUInt16(out, value >> 16);
+}
+
+void AppendLength(std::string& out, std::uint32_t length) {
+    if (length < 0xFF) {
+        out += static_cast<char>(length);
+    } else if (length < 0xFFFE) {
+        out += '\xFF';
+        AppendUInt16(out, length);
+    } else {
+        out += "\xFF\xFF\xFF";
+        AppendUInt32(out, length);
+    }
+}
+
+} // namespace
+
+std::string EncodeWordList(const WordList& words) {
+    std::size_t size = 6;
+    for (const std::string& word : words) {
+        size += word.size() + 1;
+    }
+    std::string out;
+    out.reserve(size);
+    const auto count = static_cast<std::uint32_t>(words.size());
+    if (count < 0xFFFF) {
+        AppendUInt16(out, count);
+    } else {
+        AppendUInt16(out, 0xFFFF);
+        AppendUInt32(out, count);
+    }
+    for (const std::string& word : words) {
+        AppendLength(out, static_cast<std::uint32_t>(word.size()));
+        out += word;
+    }
+    return out;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Wide text of the dictionary file converted to Windows-1252, the 8-bit character set that the
+// word list is held in.
+
+#include <string>
+#include <string_view>
+
+// Converts UTF-16 little-endian bytes (two per unit) to Windows-1252. The text ends at the first
+// zero unit; a character the code page lacks becomes '?', a surrogate pair a single '?'.
+std::string Utf16LeToWindows1252(std::string_view utf16LeBytes);

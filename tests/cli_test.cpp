@@ -1,0 +1,106 @@
+#include "dictionary/dictionary_file.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string output;
+};
+
+CommandResult RunCli(const std::string& arguments) {
+    const std::string command = std::string(LETTERLOOM_CLI) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class CliDictTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_directory = std::filesystem::temp_directory_path() /
+                      ("letterloom-cli-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_directory);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_directory); }
+
+    std::string Path(const std::string& name) const { return (m_directory / name).string(); }
+
+    std::filesystem::path m_directory;
+};
+
+TEST_F(CliDictTest, BuildWritesEveryLineAsGivenAndDumpPrintsThem) {
+    std::ofstream(Path("words.txt")) << "zebra\nNATO\n\ncat's\nzebra\n";
+    ASSERT_EQ(RunCli("dict build " + Path("words.txt") + " -o " + Path("out.bdc")).exitCode, 0);
+    const CommandResult dump = RunCli("dict dump " + Path("out.bdc"));
+    EXPECT_EQ(dump.exitCode, 0);
+    EXPECT_EQ(dump.output, "zebra\nNATO\n\ncat's\nzebra\n");
+}
+
+TEST_F(CliDictTest, CrosswordFilterAndStats) {
+    std::ofstream(Path("words.txt")) << "zebra\nNATO\ncat\ncat's\nZebra\na\nox\n";
+    ASSERT_EQ(
+        RunCli("dict build --crossword " + Path("words.txt") + " -o " + Path("out.bdc")).exitCode,
+        0);
+    EXPECT_EQ(RunCli("dict dump " + Path("out.bdc")).output, "CAT\nOX\nZEBRA\n");
+    EXPECT_EQ(RunCli("dict stats " + Path("out.bdc")).output,
+              "words: 3\nlength 2: 1\nlength 3: 1\nlength 5: 1\n");
+}
+
+TEST_F(CliDictTest, MissingAndDamagedFilesFailClearly) {
+    const CommandResult missing = RunCli("dict stats " + Path("absent.bdc"));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("cannot open dictionary"), std::string::npos) << missing.output;
+
+    std::ofstream(Path("damaged.bdc"), std::ios::binary) << std::string("\x05\x00\x03"
+                                                                        "CAT",
+                                                                        6);
+    const CommandResult damaged = RunCli("dict dump " + Path("damaged.bdc"));
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.output.find("An attempt was made to access an unnamed file past its end."),
+              std::string::npos)
+        << damaged.output;
+}
+
+TEST_F(CliDictTest, EverySubcommandHasHelpAndRefusesBadUsage) {
+    for (const char* command :
+         {"--help", "dict --help", "dict build --help", "dict dump --help", "dict stats --help"}) {
+        const CommandResult help = RunCli(command);
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_NE(help.output.find("usage: letterloom-cli"), std::string::npos) << command;
+    }
+    EXPECT_EQ(RunCli("dict build " + Path("x")).exitCode, 2);
+    EXPECT_EQ(RunCli("dict frobnicate").exitCode, 2);
+    EXPECT_EQ(RunCli("").exitCode, 2);
+}
+
+TEST(DefaultDictionary, HoldsCapitalisedWordsOfTheLargeLists) {
+    WordList words;
+    ASSERT_TRUE(ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words));
+    EXPECT_GT(words.size(), 100'000U);
+    EXPECT_LT(words.size(), 200'000U);
+    EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+    EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end());
+    for (const std::string& word : words) {
+        ASSERT_GE(word.size(), 2U) << word;
+        ASSERT_TRUE(std::all_of(word.begin(), word.end(), [](char c) {
+            return c >= 'A' && c <= 'Z';
+        })) << word;
+    }
+    for (const char* expected : {"CROSSWORD", "COLOUR", "COLOR", "LOOM"}) {
+        EXPECT_TRUE(std::binary_search(words.begin(), words.end(), expected)) << expected;
+    }
+}
+
+} // namespace

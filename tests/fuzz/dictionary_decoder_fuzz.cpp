@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the dictionary decoder: it must return a list or throw one of the
+// framework's exceptions, never crash, hang or take more storage than the input can describe.
+
+#include "dictionary/dictionary_reader.h"
+#include "framework/exceptions.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MemoryByteSource source({reinterpret_cast<const char*>(data), size});
+    WordList words;
+    try {
+        DecodeWordList(source, words);
+    } catch (const CException& failure) {
+        if (failure.GetErrorMessage().empty()) {
+            std::abort();
+        }
+    }
+    std::size_t held = 0;
+    for (const std::string& word : words) {
+        held += word.size();
+    }
+    // Every word record, and every byte of a word, comes from a byte of the input.
+    if (words.size() > size || held > size) {
+        std::abort();
+    }
+    return 0;
+}

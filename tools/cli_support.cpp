@@ -1,0 +1,40 @@
+#include "cli_support.h"
+
+#include "dictionary/dictionary_file.h"
+#include "framework/exceptions.h"
+
+#include <iostream>
+
+int Fail(std::string_view message) {
+    std::cerr << "letterloom-cli: " << message << '\n';
+    return kExitFailure;
+}
+
+int UsageError(std::string_view message, std::string_view usage) {
+    std::cerr << "letterloom-cli: " << message << "\n\n" << usage;
+    return kExitUsage;
+}
+
+bool WantsHelp(std::span<const std::string_view> args) {
+    for (std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<WordList> LoadDictionaryForTool(std::string_view path) {
+    WordList words;
+    try {
+        if (!ReadDictionaryFile(std::filesystem::path(path), words)) {
+            Fail("cannot open dictionary " + std::string(path) +
+                 ": missing, unreadable, not a file, or in use");
+            return std::nullopt;
+        }
+    } catch (const CException& failure) {
+        Fail(std::string(path) + ": damaged dictionary: " + failure.GetErrorMessage());
+        return std::nullopt;
+    }
+    return words;
+}

@@ -1,0 +1,36 @@
+// letterloom-cli: Letterloom's searches and dictionary tools on the command line.
+
+#include "cli_support.h"
+#include "dict_command.h"
+
+#include <iostream>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: letterloom-cli COMMAND [ARGS]\n"
+    "\n"
+    "commands:\n"
+    "  dict     build, dump and summarise dictionary files\n"
+    "\n"
+    "Run 'letterloom-cli COMMAND --help' for the arguments of one command.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+    if (args[0] == "dict") {
+        return RunDictCommand(rest);
+    }
+    return UsageError("unknown command " + std::string(args[0]), kUsage);
+}
