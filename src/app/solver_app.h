@@ -1,0 +1,17 @@
+#pragma once
+
+// The application object: runs the main dialog modally and ends the process when it closes, and
+// tells the rest of the program where the executable lies and which version it is.
+
+#include "framework/win_app.h"
+
+class CSolverApp final : public CWinApp {
+public:
+    BOOL InitInstance() override;
+
+    // The executable's directory with a trailing "/", or "./" when its path names no directory.
+    [[nodiscard]] CString GetAppDirectory() const;
+    [[nodiscard]] CString GetVersionString() const;
+};
+
+extern CSolverApp theApp;

@@ -1,0 +1,105 @@
+#pragma once
+
+// The framework's basic types, message numbers and constants, in the names the dialogs are
+// written with. Text is held as 8-bit characters in std::string.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using BOOL = int;
+using BYTE = std::uint8_t;
+using UINT = unsigned int;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using INT_PTR = std::intptr_t;
+using CString = std::string;
+using CStringArray = std::vector<std::string>;
+
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+
+// Window messages.
+inline constexpr UINT WM_DESTROY = 0x0002;
+inline constexpr UINT WM_SETFOCUS = 0x0007;
+inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_KEYDOWN = 0x0100;
+inline constexpr UINT WM_CHAR = 0x0102;
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+inline constexpr UINT WM_LBUTTONUP = 0x0202;
+inline constexpr UINT WM_APP = 0x8000;
+
+// Virtual keys.
+inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_TAB = 0x09;
+inline constexpr UINT VK_RETURN = 0x0D;
+inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_F1 = 0x70;
+
+// Command ids and notifications.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDC_STATIC = -1;
+inline constexpr int ID_HELP = 57670;
+inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT EN_CHANGE = 0x0300;
+inline constexpr UINT SC_CLOSE = 0xF060;
+
+// Show commands.
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOW = 5;
+
+// Message box types.
+inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_ICONSTOP = 0x00000010;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
+inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
+inline constexpr UINT MB_ICONMASK = 0x000000F0;
+inline constexpr UINT MB_SYSTEMMODAL = 0x00001000;
+
+// Menu flags.
+inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_ENABLED = 0x0000;
+inline constexpr UINT MF_GRAYED = 0x0001;
+inline constexpr UINT MF_DISABLED = 0x0002;
+inline constexpr UINT MF_BYCOMMAND = 0x0000;
+inline constexpr UINT MF_SEPARATOR = 0x0800;
+
+inline constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
+    return (low & 0xFFFF) | (WPARAM{high & 0xFFFF} << 16);
+}
+inline constexpr UINT LOWORD(WPARAM value) {
+    return static_cast<UINT>(value & 0xFFFF);
+}
+inline constexpr UINT HIWORD(WPARAM value) {
+    return static_cast<UINT>((value >> 16) & 0xFFFF);
+}
+
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    [[nodiscard]] int Width() const { return right - left; }
+    [[nodiscard]] int Height() const { return bottom - top; }
+    bool operator==(const CRect&) const = default;
+};
+
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+};
+
+// One queued input message as the pre-translation hook sees it.
+class CWnd;
+struct MSG {
+    CWnd* hwnd = nullptr; // the window the message is addressed to
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+// Thin handles on the controls of a dialog, with the operations the dialogs call on each kind.
+
+#include "framework/wnd.h"
+
+class CStatic : public CWnd {};
+
+class CButton : public CWnd {
+public:
+    [[nodiscard]] int GetCheck() const;
+    void SetCheck(int check);
+};
+
+class CEdit : public CWnd {
+public:
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void LimitText(int maxCharacters);
+    [[nodiscard]] bool HasSelectedText() const;
+};
+
+class CProgressCtrl : public CWnd {
+public:
+    void SetRange32(int lower, int upper);
+    void GetRange(int& lower, int& upper) const;
+    // Returns the previous position. A position that moves the bar by less than a pixel is
+    // recorded without repainting.
+    int SetPos(int position);
+    [[nodiscard]] int GetPos() const;
+};
+
+class CSpinButtonCtrl : public CWnd {
+public:
+    void SetRange(int lower, int upper);
+    void GetRange(int& lower, int& upper) const;
+    int SetPos(int position);
+    [[nodiscard]] int GetPos() const;
+};
+
+class CListBox : public CWnd {
+public:
+    // Returns the index the string went to (sorted lists place it in order).
+    int AddString(const CString& text);
+    [[nodiscard]] int GetCount() const;
+    void GetText(int index, CString& text) const;
+    void ResetContent();
+};

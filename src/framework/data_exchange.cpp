@@ -1,0 +1,134 @@
+#include "framework/data_exchange.h"
+
+#include "framework/controls.h"
+#include "framework/dialog.h"
+#include "framework/message_box.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+CWnd& ControlOf(CDataExchange* pDX, int id) {
+    CWnd* control = pDX->m_pDlgWnd->GetDlgItem(id);
+    if (control == nullptr) {
+        throw std::logic_error("the dialog template has no control with id " + std::to_string(id));
+    }
+    return *control;
+}
+
+// Reads an unsigned decimal number surrounded by nothing but spaces; fails past maximum.
+bool ParseUnsigned(const CString& text, unsigned long long maximum, unsigned long long& value) {
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    if (first == CString::npos) {
+        return false;
+    }
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end && value <= maximum;
+}
+
+bool ParseSigned(const CString& text, int& value) {
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    if (first == CString::npos) {
+        return false;
+    }
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end;
+}
+
+CString FormatRange(long long minimum, long long maximum) {
+    return "Please enter an integer between " + std::to_string(minimum) + " and " +
+           std::to_string(maximum) + ".";
+}
+
+} // namespace
+
+void CDataExchange::Fail() {
+    if (CWnd* control = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
+        m_pDlgWnd->GotoDlgCtrl(control);
+        static_cast<CEdit*>(control)->SetSel(0, -1);
+    }
+    throw CUserException();
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
+    if (!control.IsAttached()) {
+        control.Attach(ControlOf(pDX, id).state());
+        pDX->m_pDlgWnd->BindControl(&control);
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, BYTE& value) {
+    CWnd& control = ControlOf(pDX, id);
+    pDX->PrepareEditCtrl(id);
+    if (pDX->m_bSaveAndValidate == FALSE) {
+        control.SetWindowText(std::to_string(value));
+        return;
+    }
+    unsigned long long parsed = 0;
+    if (!ParseUnsigned(control.GetWindowText(), 255, parsed)) {
+        AfxMessageBox(FormatRange(0, 255));
+        pDX->Fail();
+    }
+    value = static_cast<BYTE>(parsed);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+    CWnd& control = ControlOf(pDX, id);
+    pDX->PrepareEditCtrl(id);
+    if (pDX->m_bSaveAndValidate == FALSE) {
+        control.SetWindowText(std::to_string(value));
+        return;
+    }
+    if (!ParseSigned(control.GetWindowText(), value)) {
+        AfxMessageBox("Please enter an integer.");
+        pDX->Fail();
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, CString& value) {
+    CWnd& control = ControlOf(pDX, id);
+    if (pDX->m_bSaveAndValidate == FALSE) {
+        control.SetWindowText(value);
+    } else {
+        value = control.GetWindowText();
+    }
+}
+
+void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
+    CWnd* button = &ControlOf(pDX, firstId);
+    if (pDX->m_bSaveAndValidate != FALSE) {
+        value = -1;
+    }
+    // The group runs from the first button to the next control that starts a group.
+    for (int index = 0; button != nullptr; ++index, button = button->GetNextWindow()) {
+        const WindowState* state = button->state();
+        if (index > 0 && (state->style & Style::Group) != 0) {
+            break;
+        }
+        if (state->kind != ControlKind::RadioButton) {
+            continue;
+        }
+        auto* radio = static_cast<CButton*>(button);
+        if (pDX->m_bSaveAndValidate != FALSE) {
+            if (radio->GetCheck() != 0) {
+                value = index;
+            }
+        } else {
+            radio->SetCheck(index == value ? 1 : 0);
+        }
+    }
+}
+
+void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minimum, BYTE maximum) {
+    if (pDX->m_bSaveAndValidate != FALSE && (value < minimum || value > maximum)) {
+        AfxMessageBox(FormatRange(minimum, maximum));
+        pDX->Fail();
+    }
+}

@@ -1,0 +1,238 @@
+#include "framework/dialog.h"
+
+#include "framework/data_exchange.h"
+#include "framework/dialog_template.h"
+#include "framework/dialog_window.h"
+#include "framework/win_app.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <stdexcept>
+
+DialogWidget::DialogWidget(CDialog* owner, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_owner(owner) {
+}
+
+void DialogWidget::reject() {
+    if (m_owner != nullptr) {
+        m_owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
+void DialogWidget::accept() {
+    if (m_owner != nullptr) {
+        m_owner->SendMessage(WM_COMMAND, IDOK, 0);
+    }
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    // The close box is the system menu's Close command, refused while that item is grayed.
+    event->ignore();
+    if (m_owner != nullptr) {
+        m_owner->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+}
+
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_owner != nullptr && m_owner->SystemMenu() != nullptr) {
+        m_owner->SystemMenu()->TrackSystemMenu(m_owner, event->globalPos().x(),
+                                               event->globalPos().y());
+    }
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (m_owner != nullptr) {
+        m_owner->SendMessage(WM_PAINT, 0, 0);
+    }
+}
+
+CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {
+}
+
+CDialog::~CDialog() = default;
+
+CWnd* CDialog::FindItem(int id) const {
+    if (m_window != nullptr) {
+        for (std::size_t i = 0; i < m_window->controls.size(); ++i) {
+            if (m_window->controls[i]->id == id) {
+                return m_window->handles[i].get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+CWnd* CDialog::ItemAfter(const WindowState* state) const {
+    if (m_window != nullptr) {
+        for (std::size_t i = 0; i + 1 < m_window->controls.size(); ++i) {
+            if (m_window->controls[i].get() == state) {
+                return m_window->handles[i + 1].get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+CWnd* CDialog::FromWidget(const QWidget* widget) const {
+    if (m_window == nullptr) {
+        return nullptr;
+    }
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == m_window->widget.get()) {
+            return const_cast<CDialog*>(this);
+        }
+        for (std::size_t i = 0; i < m_window->controls.size(); ++i) {
+            if (m_window->controls[i]->widget == widget) {
+                return m_window->handles[i].get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+CFont* CDialog::DialogFontObject() const {
+    return m_window != nullptr ? &m_window->font : nullptr;
+}
+
+CMenu* CDialog::SystemMenu() const {
+    return m_window != nullptr && m_window->hasSystemMenu ? &m_window->systemMenu : nullptr;
+}
+
+INT_PTR CDialog::DoModal() {
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
+    if (dialogTemplate == nullptr) {
+        throw std::logic_error("no dialog template with id " + std::to_string(m_templateId));
+    }
+    CWnd* owner = m_pParentWnd;
+    if (owner == nullptr && AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd != this) {
+        owner = AfxGetApp()->m_pMainWnd;
+    }
+    m_window =
+        BuildDialogWindow(this, *dialogTemplate, owner != nullptr ? owner->widget() : nullptr);
+    Attach(&m_window->self);
+    m_nModalResult = -1;
+
+    BOOL initialised = FALSE;
+    AfxDispatch([&] { initialised = OnInitDialog(); });
+    if (initialised != FALSE) {
+        SetInitialFocus();
+    }
+    PlaceWindow();
+    if (m_nModalResult == -1) {
+        m_window->widget->exec();
+    }
+
+    SendMessage(WM_DESTROY);
+    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) {
+        AfxGetApp()->m_pMainWnd = nullptr;
+    }
+    for (CWnd* control : m_boundControls) {
+        control->Detach();
+    }
+    m_boundControls.clear();
+    m_window->widget->Disown();
+    Detach();
+    m_window.reset();
+    return m_nModalResult;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* /*msg*/) {
+    // Tab, the arrow keys and mnemonics are the dialog's navigation, which Qt performs itself.
+    return FALSE;
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::EndDialog(int result) {
+    m_nModalResult = result;
+    if (m_window != nullptr) {
+        m_window->widget->done(result);
+    }
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control != nullptr) {
+        control->widget()->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void CDialog::DoDataExchange(CDataExchange* /*pDX*/) {
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(TRUE) == FALSE) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        OnOK();
+        return TRUE;
+    case IDCANCEL:
+        OnCancel();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        return OnCommand(IDCANCEL, 0);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CDialog::SetInitialFocus() {
+    for (const auto& control : m_window->controls) {
+        const QWidget* child = control->widget;
+        if ((control->style & Style::TabStop) != 0 && !child->testAttribute(Qt::WA_Disabled) &&
+            !child->isHidden()) {
+            control->widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void CDialog::PlaceWindow() {
+    // A template at 0, 0 opens centred over its owner, or on the screen for the main window, and
+    // is kept inside the work area.
+    QWidget* widget = m_window->widget.get();
+    const QWidget* owner = widget->parentWidget();
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect over = owner != nullptr ? owner->window()->frameGeometry() : workArea;
+    QRect placed(QPoint(0, 0), widget->size());
+    placed.moveCenter(over.center());
+    placed.moveLeft(std::clamp(placed.left(), workArea.left(),
+                               std::max(workArea.left(), workArea.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), workArea.top(),
+                              std::max(workArea.top(), workArea.bottom() - placed.height())));
+    widget->move(placed.topLeft());
+}

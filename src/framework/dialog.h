@@ -1,0 +1,57 @@
+#pragma once
+
+// CDialog: a dialog built from its template and run modally, with data exchange, the
+// pre-translation hook and the default OK and Cancel handling.
+
+#include "framework/wnd.h"
+
+#include <memory>
+#include <vector>
+
+class CDataExchange;
+struct DialogWindow;
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(int templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the window, runs OnInitDialog and a nested event loop until EndDialog; the owner's
+    // input is blocked meanwhile. Returns the value given to EndDialog.
+    virtual INT_PTR DoModal();
+    virtual BOOL OnInitDialog();
+    // Sees each key press, character and mouse-button release of the dialog and its controls
+    // before the control does; returning TRUE consumes it.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    void EndDialog(int result);
+    void GotoDlgCtrl(CWnd* control);
+
+    // Framework use.
+    [[nodiscard]] CWnd* FindItem(int id) const;
+    [[nodiscard]] CWnd* ItemAfter(const WindowState* state) const;
+    [[nodiscard]] CWnd* FromWidget(const QWidget* widget) const;
+    [[nodiscard]] DialogWindow* window() const { return m_window.get(); }
+    void BindControl(CWnd* control) { m_boundControls.push_back(control); }
+    [[nodiscard]] CFont* DialogFontObject() const;
+    [[nodiscard]] CMenu* SystemMenu() const;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnOK();
+    virtual void OnCancel();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    int m_templateId;
+    CWnd* m_pParentWnd;
+
+private:
+    void PlaceWindow();
+    void SetInitialFocus();
+
+    int m_nModalResult = -1;
+    std::unique_ptr<DialogWindow> m_window;
+    std::vector<CWnd*> m_boundControls;
+};

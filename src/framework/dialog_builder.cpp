@@ -1,0 +1,236 @@
+// Builds a dialog's window and controls from its template, converting dialog units to pixels
+// from the dialog font as the window system does.
+
+#include "framework/controls.h"
+#include "framework/dialog.h"
+#include "framework/dialog_window.h"
+#include "framework/icon.h"
+#include "framework/up_down_widget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+namespace {
+
+// Typed text becomes capitals as it enters the edit.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*position*/) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+class DigitsValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*position*/) const override {
+        for (const QChar c : input) {
+            if (!c.isDigit()) {
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget* previous) {
+    const QString text =
+        QString::fromLatin1(control.text.data(), static_cast<qsizetype>(control.text.size()));
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
+        return button;
+    }
+    case ControlKind::RadioButton:
+        return new QRadioButton(text, parent);
+    case ControlKind::StaticText: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(parent);
+        label->setPixmap(IconPixmap(control.resourceId, GetSystemMetrics(SM_CXICON)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setFrame((control.style & Style::Border) != 0);
+        edit->setReadOnly((control.style & Style::ReadOnly) != 0);
+        edit->setAlignment((control.style & Style::Center) != 0 ? Qt::AlignCenter
+                                                                : Qt::AlignLeft | Qt::AlignVCenter);
+        if ((control.style & Style::UpperCase) != 0) {
+            edit->setValidator(new UpperCaseValidator(edit));
+        } else if ((control.style & Style::Number) != 0) {
+            edit->setValidator(new DigitsValidator(edit));
+        }
+        return edit;
+    }
+    case ControlKind::UpDown: {
+        auto* buddy =
+            (control.style & Style::AutoBuddy) != 0 ? qobject_cast<QLineEdit*>(previous) : nullptr;
+        return new UpDownWidget(parent, buddy);
+    }
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        return bar;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSortingEnabled((control.style & Style::Sort) != 0);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list->setUniformItemSizes(true);
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
+    switch (control.kind) {
+    case ControlKind::StaticText:
+    case ControlKind::Icon:
+    case ControlKind::UpDown:
+    case ControlKind::ProgressBar:
+        return Qt::NoFocus;
+    default:
+        return (control.style & Style::TabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
+    }
+}
+
+void ConnectNotifications(CDialog* dialog, WindowState* state) {
+    const int id = state->id;
+    if (auto* button = qobject_cast<QAbstractButton*>(state->widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [dialog, id] {
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
+        });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(state->widget)) {
+        QObject::connect(
+            edit, &QLineEdit::textChanged, edit, [dialog, state, id](const QString& text) {
+                state->text = text.toLatin1().toStdString();
+                dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), EN_CHANGE), 0);
+            });
+    }
+}
+
+// GetDlgItem's handle of a control is of the control's own class, so that a dialog may treat it
+// as one.
+std::unique_ptr<CWnd> CreateHandle(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::RadioButton:
+        return std::make_unique<CButton>();
+    case ControlKind::Edit:
+        return std::make_unique<CEdit>();
+    case ControlKind::UpDown:
+        return std::make_unique<CSpinButtonCtrl>();
+    case ControlKind::ProgressBar:
+        return std::make_unique<CProgressCtrl>();
+    case ControlKind::ListBox:
+        return std::make_unique<CListBox>();
+    case ControlKind::StaticText:
+    case ControlKind::Icon:
+        return std::make_unique<CStatic>();
+    }
+    return std::make_unique<CWnd>();
+}
+
+} // namespace
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    // "MS Sans Serif" and its like are stood in for by Liberation Sans, metric-compatible with
+    // the common Windows sans-serif faces; the size is the point size at 96 pixels an inch.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize((dialogTemplate.pointSize * 96 + 36) / 72);
+    return font;
+}
+
+std::unique_ptr<DialogWindow>
+BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget* ownerWidget) {
+    auto window = std::make_unique<DialogWindow>();
+    window->widget = std::make_unique<DialogWidget>(dialog, ownerWidget);
+    DialogWidget* widget = window->widget.get();
+
+    window->self = {widget,  0,   ControlKind::StaticText, dialogTemplate.style, dialog, dialog, {},
+                    nullptr, true};
+    window->self.text = CString(dialogTemplate.caption);
+    widget->setWindowTitle(QString::fromLatin1(window->self.text));
+
+    const QFont font = DialogFont(dialogTemplate);
+    window->font.SetQFont(font);
+    widget->setFont(font);
+    // Dialog units: a quarter of the average width of the 52 letters, an eighth of the height.
+    const QFontMetrics metrics(font);
+    window->letterWidthSum = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    window->baseUnitY = metrics.height();
+    const auto toPixelsX = [&](int units) { return (units * window->letterWidthSum + 104) / 208; };
+    const auto toPixelsY = [&](int units) { return (units * window->baseUnitY + 4) / 8; };
+
+    widget->setFixedSize(toPixelsX(dialogTemplate.width), toPixelsY(dialogTemplate.height));
+    window->hasSystemMenu = (dialogTemplate.style & DialogStyle::SystemMenu) != 0;
+    if (window->hasSystemMenu) {
+        window->systemMenu.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
+    }
+
+    QWidget* previous = nullptr;
+    QWidget* previousFocusable = nullptr;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* child = CreateControl(control, widget, previous);
+        QRect geometry(toPixelsX(control.x), toPixelsY(control.y), toPixelsX(control.width),
+                       toPixelsY(control.height));
+        if (control.kind == ControlKind::Icon) {
+            geometry.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+        }
+        if (control.kind == ControlKind::UpDown && (control.style & Style::AlignRight) != 0 &&
+            previous != nullptr) {
+            // Attached to the right edge of its buddy, which gives up that much of its width.
+            QRect buddy = previous->geometry();
+            buddy.setWidth(buddy.width() - geometry.width());
+            previous->setGeometry(buddy);
+            geometry = QRect(buddy.right() + 1, buddy.top(), geometry.width(), buddy.height());
+        }
+        child->setGeometry(geometry);
+        child->setFocusPolicy(FocusPolicyOf(control));
+        child->setEnabled((control.style & Style::Disabled) == 0);
+        child->setVisible((control.style & Style::Hidden) == 0);
+        if (child->focusPolicy() != Qt::NoFocus) {
+            if (previousFocusable != nullptr) {
+                QWidget::setTabOrder(previousFocusable, child);
+            }
+            previousFocusable = child;
+        }
+
+        auto state = std::make_unique<WindowState>();
+        *state = {child,  control.id, control.kind,          control.style,
+                  dialog, nullptr,    CString(control.text), nullptr,
+                  false};
+        std::unique_ptr<CWnd> handle = CreateHandle(control.kind);
+        handle->Attach(state.get());
+        state->handle = handle.get();
+        ConnectNotifications(dialog, state.get());
+        window->controls.push_back(std::move(state));
+        window->handles.push_back(std::move(handle));
+        previous = child;
+    }
+    return window;
+}

@@ -1,0 +1,81 @@
+#include "framework/html_help.h"
+
+#include "framework/wnd.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+
+HelpViewer& ReplacedViewer() {
+    static HelpViewer viewer;
+    return viewer;
+}
+
+// One help window, reused by every call; a child window of its caller so that the caller's
+// modal loop does not block it.
+class HelpWindow final : public QWidget {
+public:
+    explicit HelpWindow(QWidget* parent)
+        : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
+        setWindowTitle(QStringLiteral("Letterloom Help"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* toolBar = new QToolBar(this);
+        QAction* back =
+            toolBar->addAction(QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
+        QAction* forward =
+            toolBar->addAction(QStringLiteral("Forward"), m_browser, &QTextBrowser::forward);
+        back->setEnabled(false);
+        forward->setEnabled(false);
+        connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+        connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+        m_browser->setOpenExternalLinks(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(toolBar);
+        layout->addWidget(m_browser);
+        resize(640, 520);
+    }
+
+    void Show(const QString& page) {
+        m_browser->setSource(QUrl::fromLocalFile(page));
+        show();
+        raise();
+        activateWindow();
+    }
+
+private:
+    QTextBrowser* m_browser;
+};
+
+} // namespace
+
+BOOL HtmlHelp(CWnd* caller, const CString& bookPath, UINT command, const CString& topic) {
+    if (command != HH_DISPLAY_TOPIC) {
+        return FALSE;
+    }
+    if (ReplacedViewer()) {
+        return ReplacedViewer()(caller, bookPath, topic);
+    }
+    const QString page =
+        QString::fromStdString(bookPath) + QLatin1Char('/') + QString::fromStdString(topic);
+    if (!QFileInfo(page).isFile()) {
+        return FALSE;
+    }
+    static QPointer<HelpWindow> window;
+    if (window == nullptr) {
+        window = new HelpWindow(caller != nullptr ? caller->widget() : nullptr);
+    }
+    window->Show(page);
+    return TRUE;
+}
+
+void SetHelpViewer(HelpViewer viewer) {
+    ReplacedViewer() = std::move(viewer);
+}

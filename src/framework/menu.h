@@ -1,0 +1,36 @@
+#pragma once
+
+// CMenu: the system menu stand-in. The window manager's own menu is out of reach, so each dialog
+// with a system menu carries this one, opened by Alt+Space or a right-click on the dialog's
+// background. Its commands arrive as WM_SYSCOMMAND; graying its Close item also makes the close
+// box refuse to close the dialog.
+
+#include "framework/afx_types.h"
+
+#include <vector>
+
+class CWnd;
+
+class CMenu {
+public:
+    BOOL AppendMenu(UINT flags, UINT id = 0, const CString& text = {});
+    // Returns the previous state (MF_ENABLED or MF_GRAYED), or -1 when there is no such item.
+    UINT EnableMenuItem(UINT id, UINT flags);
+    // MF_GRAYED, MF_SEPARATOR and the like for the item, or -1 when there is none.
+    [[nodiscard]] UINT GetMenuState(UINT position, UINT flags = MF_BYCOMMAND) const;
+    [[nodiscard]] int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
+    [[nodiscard]] CString GetMenuString(int position) const;
+    [[nodiscard]] UINT GetMenuItemID(int position) const;
+    [[nodiscard]] bool IsCommandEnabled(UINT id) const;
+
+    // Shows the menu at a screen position; a chosen command goes to owner as WM_SYSCOMMAND.
+    void TrackSystemMenu(CWnd* owner, int x, int y) const;
+
+private:
+    struct Item {
+        UINT flags;
+        UINT id;
+        CString text;
+    };
+    std::vector<Item> m_items;
+};

@@ -1,0 +1,42 @@
+#include "framework/message_box.h"
+
+#include "framework/dialog_template.h"
+#include "framework/win_app.h"
+#include "framework/wnd.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon IconOf(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::Warning;
+    }
+}
+
+} // namespace
+
+int AfxMessageBox(const CString& text, UINT type) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr && AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd != nullptr) {
+        parent = AfxGetApp()->m_pMainWnd->widget();
+    }
+    QMessageBox box(IconOf(type), QString::fromLatin1(AfxGetAppName()), QString::fromLatin1(text),
+                    QMessageBox::Ok, parent);
+    // One process holds every window here, so a system-modal box is an application-modal one.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return IDOK;
+}
+
+int AfxMessageBox(UINT stringId, UINT type) {
+    return AfxMessageBox(CString(FindString(static_cast<int>(stringId))), type);
+}

@@ -1,0 +1,189 @@
+#include "framework/win_app.h"
+
+#include "framework/dialog.h"
+#include "framework/dialog_window.h"
+#include "framework/exceptions.h"
+#include "framework/message_box.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleFactory>
+#include <filesystem>
+
+namespace {
+
+CWinApp* g_application = nullptr;
+CString g_moduleFileNameOverride;
+
+// The virtual key of a Qt key, for the keys the dialogs look at.
+UINT VirtualKeyOf(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        return static_cast<UINT>(key);
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_F1:
+        return VK_F1;
+    default:
+        return static_cast<UINT>(key & 0xFFFF) | 0x10000U;
+    }
+}
+
+// The character a key press types, or 0 for none. Ctrl with a letter types its control code
+// (Ctrl+V is 22), as on the keyboard of a terminal.
+UINT CharacterOf(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        return 0; // the dialog's navigation takes these
+    }
+    if ((event->modifiers() & Qt::ControlModifier) != 0) {
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<UINT>(key - Qt::Key_A + 1) : 0;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return 0;
+    }
+    const char16_t unit = text.front().unicode();
+    return unit <= 0xFF ? unit : static_cast<UINT>('?');
+}
+
+struct DialogTarget {
+    CDialog* dialog = nullptr;
+    CWnd* window = nullptr;
+};
+
+DialogTarget TargetOf(QObject* receiver) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr) {
+        return {};
+    }
+    const auto* dialogWidget = dynamic_cast<DialogWidget*>(widget->window());
+    if (dialogWidget == nullptr || dialogWidget->owner() == nullptr) {
+        return {};
+    }
+    CDialog* dialog = dialogWidget->owner();
+    return {dialog, dialog->FromWidget(widget)};
+}
+
+bool TranslateKey(const DialogTarget& target, const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::AltModifier) != 0) {
+        // Alt combinations are system keys: the system menu, Close, and the mnemonics.
+        if (event->key() == Qt::Key_Space && target.dialog->SystemMenu() != nullptr) {
+            const QPoint corner = target.dialog->widget()->mapToGlobal(QPoint(0, 0));
+            target.dialog->SystemMenu()->TrackSystemMenu(target.dialog, corner.x(), corner.y());
+            return true;
+        }
+        if (event->key() == Qt::Key_F4) {
+            target.dialog->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        }
+        return false;
+    }
+    MSG keyDown{target.window, WM_KEYDOWN, VirtualKeyOf(event->key()), 0};
+    if (target.dialog->PreTranslateMessage(&keyDown) != FALSE) {
+        return true;
+    }
+    if (event->key() == Qt::Key_F1 &&
+        (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) == 0) {
+        // F1 asks the main window for help.
+        CWnd* mainWindow = AfxGetApp() != nullptr ? AfxGetApp()->m_pMainWnd : nullptr;
+        (mainWindow != nullptr ? mainWindow : target.dialog)->SendMessage(WM_COMMAND, ID_HELP, 0);
+        return true;
+    }
+    const UINT character = CharacterOf(event);
+    if (character == 0) {
+        return false;
+    }
+    MSG typed{target.window, WM_CHAR, character, 0};
+    return target.dialog->PreTranslateMessage(&typed) != FALSE;
+}
+
+} // namespace
+
+CWinApp::CWinApp() {
+    g_application = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_application == this) {
+        g_application = nullptr;
+    }
+}
+
+void CWinApp::ProcessWndProcException(const CException& failure) {
+    UINT type = failure.Icon() == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : MB_ICONSTOP;
+    if (failure.IsSystemModal()) {
+        type |= MB_SYSTEMMODAL;
+    }
+    AfxMessageBox(failure.GetErrorMessage(), type);
+}
+
+CWinApp* AfxGetApp() {
+    return g_application;
+}
+
+CString AfxGetModuleFileName() {
+    if (!g_moduleFileNameOverride.empty()) {
+        return g_moduleFileNameOverride;
+    }
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+}
+
+void AfxSetModuleFileNameForTesting(const CString& path) {
+    g_moduleFileNameOverride = path;
+}
+
+CString AfxGetAppName() {
+    return std::filesystem::path(AfxGetModuleFileName()).stem().string();
+}
+
+FrameworkApplication::FrameworkApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // One look on every display, so that the dialogs' layout holds wherever they run.
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease) {
+        const DialogTarget target = TargetOf(receiver);
+        if (target.dialog != nullptr) {
+            bool consumed = false;
+            AfxDispatch([&] {
+                if (type == QEvent::KeyPress) {
+                    consumed = TranslateKey(target, static_cast<QKeyEvent*>(event));
+                } else if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                    MSG release{target.window, WM_LBUTTONUP, 0, 0};
+                    consumed = target.dialog->PreTranslateMessage(&release) != FALSE;
+                }
+            });
+            if (consumed) {
+                return true;
+            }
+        }
+    }
+    return QApplication::notify(receiver, event);
+}
+
+int AfxWinMain(int argc, char** argv) {
+    FrameworkApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromStdString(AfxGetAppName()));
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return 1;
+    }
+    AfxDispatch([&] { app->InitInstance(); });
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// CWinApp: the application object, its start-up and the reporting of failures that escape a
+// message handler. FrameworkApplication is the Qt application underneath: its notify is where
+// the pre-translation hook sees every key and mouse event before the control does.
+
+#include "framework/afx_types.h"
+
+#include <QApplication>
+
+class CWnd;
+class CException;
+
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance() { return FALSE; }
+    // Shows a failure that left a message handler in a message box.
+    virtual void ProcessWndProcException(const CException& failure);
+
+    CWnd* m_pMainWnd = nullptr;
+};
+
+CWinApp* AfxGetApp();
+
+// The full path of the running executable (the stand-in of the module file name).
+CString AfxGetModuleFileName();
+// Tests point the module path elsewhere; an empty path restores the real one.
+void AfxSetModuleFileNameForTesting(const CString& path);
+// The executable's file name without its extension: the caption of every message box.
+CString AfxGetAppName();
+
+class FrameworkApplication final : public QApplication {
+public:
+    FrameworkApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Creates the Qt application and runs the application object's InitInstance.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,276 @@
+#include "framework/wnd.h"
+
+#include "framework/dialog.h"
+#include "framework/dialog_window.h"
+#include "framework/exceptions.h"
+#include "framework/icon.h"
+#include "framework/win_app.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+bool AfxReportException() {
+    try {
+        throw;
+    } catch (const CException& failure) {
+        AfxGetApp()->ProcessWndProcException(failure);
+    } catch (const std::bad_alloc&) {
+        AfxGetApp()->ProcessWndProcException(CMemoryException());
+    }
+    return false;
+}
+
+CWnd::~CWnd() = default;
+
+QWidget* CWnd::widget() const {
+    return m_state != nullptr ? m_state->widget : nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return m_state != nullptr ? m_state->id : 0;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    return m_state != nullptr && m_state->isDialog ? m_state->dialog->FindItem(id) : nullptr;
+}
+
+CWnd* CWnd::GetNextWindow() const {
+    return m_state != nullptr && !m_state->isDialog ? m_state->dialog->ItemAfter(m_state) : nullptr;
+}
+
+CWnd* CWnd::GetParent() const {
+    return m_state != nullptr && !m_state->isDialog ? m_state->dialog : nullptr;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+    const BOOL wasDisabled = IsWindowEnabled() ? FALSE : TRUE;
+    if (m_state != nullptr) {
+        m_state->widget->setEnabled(enable != FALSE);
+    }
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    return m_state != nullptr && !m_state->widget->testAttribute(Qt::WA_Disabled) ? TRUE : FALSE;
+}
+
+BOOL CWnd::ShowWindow(int command) {
+    const BOOL wasVisible = m_state != nullptr && !m_state->widget->isHidden() ? TRUE : FALSE;
+    if (m_state != nullptr) {
+        m_state->widget->setVisible(command != SW_HIDE);
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    if (m_state == nullptr) {
+        return FALSE;
+    }
+    const QWidget* top = m_state->widget->window();
+    return top->isVisible() && m_state->widget->isVisibleTo(top) ? TRUE : FALSE;
+}
+
+void CWnd::SetWindowText(const CString& text) {
+    if (m_state == nullptr || m_state->text == text) {
+        return;
+    }
+    m_state->text = text;
+    const QString shown = QString::fromLatin1(text);
+    if (m_state->isDialog) {
+        m_state->widget->setWindowTitle(shown);
+        return;
+    }
+    switch (m_state->kind) {
+    case ControlKind::StaticText:
+        static_cast<QLabel*>(m_state->widget)->setText(shown);
+        break;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::RadioButton:
+        static_cast<QAbstractButton*>(m_state->widget)->setText(shown);
+        break;
+    case ControlKind::Edit:
+        // The edit's change notification brings the text it accepted back into the state.
+        static_cast<QLineEdit*>(m_state->widget)->setText(shown);
+        break;
+    default:
+        break;
+    }
+}
+
+CString CWnd::GetWindowText() const {
+    return m_state != nullptr ? m_state->text : CString{};
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+    if (m_state == nullptr) {
+        return;
+    }
+    m_state->font = font;
+    const CFont* dialogFont = m_state->dialog->DialogFontObject();
+    m_state->widget->setFont(font != nullptr && !font->IsNull() ? font->qfont()
+                                                                : dialogFont->qfont());
+    if (redraw != FALSE) {
+        m_state->widget->update();
+    }
+}
+
+CFont* CWnd::GetFont() const {
+    if (m_state == nullptr) {
+        return nullptr;
+    }
+    return m_state->font != nullptr ? m_state->font : m_state->dialog->DialogFontObject();
+}
+
+CWnd* CWnd::SetFocus() {
+    CWnd* previous = GetFocus();
+    if (m_state != nullptr) {
+        // A focus change made by the program selects nothing in an edit.
+        m_state->widget->setFocus(Qt::OtherFocusReason);
+    }
+    return previous;
+}
+
+CWnd* CWnd::GetFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return nullptr;
+    }
+    const auto* dialogWidget = dynamic_cast<DialogWidget*>(focus->window());
+    if (dialogWidget == nullptr || dialogWidget->owner() == nullptr) {
+        return nullptr;
+    }
+    return dialogWidget->owner()->FromWidget(focus);
+}
+
+void CWnd::GetWindowRect(CRect* rect) const {
+    if (m_state == nullptr) {
+        return;
+    }
+    const QWidget* w = m_state->widget;
+    const QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
+    *rect = {topLeft.x(), topLeft.y(), topLeft.x() + w->width(), topLeft.y() + w->height()};
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    if (m_state != nullptr) {
+        *rect = {0, 0, m_state->widget->width(), m_state->widget->height()};
+    }
+}
+
+void CWnd::ScreenToClient(CRect* rect) const {
+    if (m_state == nullptr) {
+        return;
+    }
+    const QPoint topLeft = m_state->widget->mapFromGlobal(QPoint(rect->left, rect->top));
+    *rect = {topLeft.x(), topLeft.y(), topLeft.x() + rect->Width(), topLeft.y() + rect->Height()};
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+    if (m_state == nullptr) {
+        return;
+    }
+    m_state->widget->setGeometry(x, y, width, height);
+    if (repaint != FALSE) {
+        m_state->widget->update();
+    }
+}
+
+void CWnd::Invalidate() {
+    if (m_state != nullptr) {
+        m_state->widget->update();
+    }
+}
+
+void CWnd::UpdateWindow() {
+    if (m_state != nullptr) {
+        m_state->widget->repaint();
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    AfxDispatch([&] { result = WindowProc(message, wParam, lParam); });
+    return result;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_state == nullptr) {
+        return FALSE;
+    }
+    WindowState* target = m_state;
+    QMetaObject::invokeMethod(
+        m_state->widget,
+        [target, message, wParam, lParam] { target->handle->SendMessage(message, wParam, lParam); },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL /*revert*/) const {
+    return m_state != nullptr && m_state->isDialog ? m_state->dialog->SystemMenu() : nullptr;
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_state != nullptr && m_state->widget->isMinimized() ? TRUE : FALSE;
+}
+
+void CWnd::SetIcon(IconHandle* icon, BOOL /*big*/) {
+    if (m_state == nullptr || icon == nullptr) {
+        return;
+    }
+    QIcon icons = m_state->widget->windowIcon();
+    icons.addPixmap(icon->pixmap);
+    m_state->widget->setWindowIcon(icons);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        return OnCommand(wParam, lParam);
+    case WM_SYSCOMMAND:
+        OnSysCommand(static_cast<UINT>(wParam), lParam);
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+BOOL CWnd::OnCommand(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    return FALSE;
+}
+
+void CWnd::OnSysCommand(UINT id, LPARAM lParam) {
+    Default(WM_SYSCOMMAND, id, lParam);
+}
+
+LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+        const CMenu* menu = GetSystemMenu(FALSE);
+        if (menu == nullptr || menu->IsCommandEnabled(SC_CLOSE)) {
+            return SendMessage(WM_CLOSE);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// Resource ids: dialogs, controls, strings, the icon and the system-menu command.
+
+inline constexpr int IDR_MAINFRAME = 128;
+
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_SOLVER_DIALOG = 102;
+inline constexpr int IDD_WORDS_FOUND = 129;
+
+inline constexpr int IDM_ABOUTBOX = 0x0010;
+
+inline constexpr int IDC_LETTER_COUNT = 1000;
+inline constexpr int IDC_LETTER_COUNT_SPIN = 1001;
+inline constexpr int IDC_PROMPT = 1003;
+inline constexpr int IDC_LIST_WORDS = 1004;
+inline constexpr int IDC_SHOW_LETTERS = 1005;
+inline constexpr int IDC_LETTER1 = 1006;
+inline constexpr int IDC_LETTER15 = 1020;
+inline constexpr int IDC_WORD_LIST = 1022;
+inline constexpr int IDC_FOUND_HEADING = 1023;
+inline constexpr int IDC_MODE_WORD_FINDER = 1024;
+inline constexpr int IDC_MODE_ANAGRAM = 1025;
+inline constexpr int IDC_PROGRESS = 1026;
+inline constexpr int IDC_CANCEL_SEARCH = 1027;
+inline constexpr int IDC_SPINNER = 1028;
+inline constexpr int IDC_FOUND_COUNT = 1029;
+inline constexpr int IDC_WARNING = 1030;
+inline constexpr int IDC_THESAURUS_LINK = 1031;
+inline constexpr int IDC_ABOUT = 1032;
+inline constexpr int IDC_FOUND_LABEL = 1033;
+
+inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDS_NO_MATCHES = 12000;
+inline constexpr int IDS_WORDS_FOUND = 12001;
+inline constexpr int IDS_PROMPT_WORD_FINDER = 12002;
+inline constexpr int IDS_PROMPT_ANAGRAM = 12003;
+inline constexpr int IDS_LIST_WORDS = 12004;
+inline constexpr int IDS_LIST_COMBINATIONS = 12005;
+inline constexpr int IDS_FILL_ALL_LETTERS = 12006;

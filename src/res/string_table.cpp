@@ -1,0 +1,44 @@
+// The string table and the lookup of templates by id.
+
+#include "res/resource.h"
+#include "res/templates.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::pair<int, std::string_view> kStrings[] = {
+    {IDS_ABOUTBOX, "&About Letterloom..."},
+    {IDS_NO_MATCHES, "No matches found!"},
+    {IDS_WORDS_FOUND, "The following words were found:"},
+    {IDS_PROMPT_WORD_FINDER, "Now type in any letters you have. Use the mouse to select a box to "
+                             "fill, or type a space to skip a box."},
+    {IDS_PROMPT_ANAGRAM, "Now type in all the letters. You must fill all boxes."},
+    {IDS_LIST_WORDS, "&List Words"},
+    {IDS_LIST_COMBINATIONS, "&List Combinations"},
+    {IDS_FILL_ALL_LETTERS, "You must fill all letters for anagrams."},
+};
+
+const std::array<const DialogTemplate*, 2> kTemplates = {&kSolverDialogTemplate,
+                                                         &kWordsFoundTemplate};
+
+} // namespace
+
+std::string_view FindString(int id) {
+    for (const auto& [stringId, text] : kStrings) {
+        if (stringId == id) {
+            return text;
+        }
+    }
+    return {};
+}
+
+const DialogTemplate* FindDialogTemplate(int id) {
+    for (const DialogTemplate* dialogTemplate : kTemplates) {
+        if (dialogTemplate->id == id) {
+            return dialogTemplate;
+        }
+    }
+    return nullptr;
+}

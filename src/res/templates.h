@@ -1,0 +1,8 @@
+#pragma once
+
+// The dialog templates of the program.
+
+#include "framework/dialog_template.h"
+
+extern const DialogTemplate kSolverDialogTemplate;
+extern const DialogTemplate kWordsFoundTemplate;

@@ -1,0 +1,142 @@
+#include "ui/solver_dlg.h"
+
+#include "app/solver_app.h"
+#include "framework/data_exchange.h"
+#include "framework/dc.h"
+#include "framework/html_help.h"
+#include "framework/menu.h"
+#include "res/resource.h"
+
+CSolverDlg::CSolverDlg(CWnd* parent)
+    : CDialog(IDD_SOLVER_DIALOG, parent), m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
+      m_hSmallIcon(AfxLoadIconImage(IDR_MAINFRAME, 16)) {
+}
+
+CSolverDlg::~CSolverDlg() = default;
+
+void CSolverDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FOUND_LABEL, m_foundLabel);
+    DDX_Control(pDX, IDOK, m_exitButton);
+    DDX_Control(pDX, IDC_CANCEL_SEARCH, m_cancelButton);
+    DDX_Control(pDX, IDC_THESAURUS_LINK, m_thesaurusPlaceholder);
+    DDX_Control(pDX, IDC_WARNING, m_warningStatic);
+    DDX_Control(pDX, IDC_FOUND_COUNT, m_foundCountStatic);
+    DDX_Control(pDX, IDC_SPINNER, m_spinnerStatic);
+    DDX_Control(pDX, IDC_PROGRESS, m_progress);
+    DDX_Control(pDX, IDC_LETTER1, m_firstLetterBox);
+    DDX_Control(pDX, IDC_LIST_WORDS, m_listWordsButton);
+    DDX_Control(pDX, IDC_LETTER_COUNT_SPIN, m_letterCountSpin);
+    DDX_Control(pDX, IDC_PROMPT, m_promptStatic);
+    DDX_Text(pDX, IDC_LETTER_COUNT, m_letterCount);
+    DDV_MinMaxByte(pDX, m_letterCount, 3, 15);
+    DDX_Radio(pDX, IDC_MODE_WORD_FINDER, m_mode);
+    DDX_Text(pDX, IDC_SPINNER, m_spinnerText);
+    DDX_Text(pDX, IDC_FOUND_COUNT, m_foundText);
+    DDX_Text(pDX, IDC_PROMPT, m_promptText);
+}
+
+BOOL CSolverDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case IDC_MODE_ANAGRAM:
+        OnModeAnagram();
+        return TRUE;
+    case IDC_MODE_WORD_FINDER:
+        OnModeWordFinder();
+        return TRUE;
+    case ID_HELP:
+        OnHelp();
+        return TRUE;
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
+}
+
+void CSolverDlg::OnSysCommand(UINT id, LPARAM lParam) {
+    CDialog::OnSysCommand(id, lParam);
+}
+
+BOOL CSolverDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        const CString aboutMenu = AfxLoadString(IDS_ABOUTBOX);
+        if (!aboutMenu.empty()) {
+            systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutMenu);
+        }
+    }
+
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hSmallIcon, FALSE);
+
+    m_letterCountSpin.SetRange(3, 15);
+
+    CWnd* firstBox = GetDlgItem(IDC_LETTER1);
+    if (firstBox != nullptr && firstBox->GetFont() != nullptr) {
+        LOGFONT description;
+        firstBox->GetFont()->GetLogFont(&description);
+        description.lfHeight *= 2;
+        m_letterFont.CreateFontIndirect(&description);
+    }
+    for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
+        if (auto* box = static_cast<CEdit*>(GetDlgItem(id))) {
+            box->SetFont(&m_letterFont, TRUE);
+            box->LimitText(1);
+        }
+    }
+    GetDlgItem(IDC_SPINNER)->SetFont(&m_letterFont, TRUE);
+
+    m_spinnerPhase = 0;
+
+    LoadDictionary();
+
+    return TRUE;
+}
+
+void CSolverDlg::OnPaint() {
+    if (IsIconic() == FALSE) {
+        return;
+    }
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const int x = (client.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+IconHandle* CSolverDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}
+
+void CSolverDlg::OnDestroy() {
+    if (m_hSmallIcon != nullptr) {
+        DestroyIcon(m_hSmallIcon);
+        m_hSmallIcon = nullptr;
+    }
+    if (!m_letterFont.IsNull()) {
+        m_letterFont.DeleteObject();
+    }
+    CDialog::OnDestroy();
+}
+
+void CSolverDlg::OnModeWordFinder() {
+    UpdateData(TRUE);
+    m_warningStatic.ShowWindow(SW_HIDE);
+    m_promptText = AfxLoadString(IDS_PROMPT_WORD_FINDER);
+    UpdateData(FALSE);
+}
+
+void CSolverDlg::OnModeAnagram() {
+    UpdateData(TRUE);
+    m_warningStatic.ShowWindow(SW_SHOWNORMAL);
+    m_promptText = AfxLoadString(IDS_PROMPT_ANAGRAM);
+    UpdateData(FALSE);
+}
+
+void CSolverDlg::OnHelp() {
+    // The help book is a folder of pages beside the executable.
+    const CString book = theApp.GetAppDirectory() + "Help";
+    HtmlHelp(this, book, HH_DISPLAY_TOPIC, "index.htm");
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The main dialog: mode, word length, letter boxes, the List and Cancel buttons, the progress
+// display, About, Help and Exit. It owns the word list and all the state of a search run.
+
+#include "framework/controls.h"
+#include "framework/dialog.h"
+#include "framework/font.h"
+#include "framework/icon.h"
+
+class CSolverDlg : public CDialog {
+public:
+    explicit CSolverDlg(CWnd* parent = nullptr);
+    ~CSolverDlg() override;
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSysCommand(UINT id, LPARAM lParam) override;
+    void OnPaint() override;
+    void OnDestroy() override;
+
+    IconHandle* OnQueryDragIcon();
+    void OnModeWordFinder();
+    void OnModeAnagram();
+    void OnHelp();
+    void LoadDictionary();
+
+    CStatic m_foundLabel;
+    CButton m_exitButton;
+    CButton m_cancelButton;
+    CStatic m_thesaurusPlaceholder;
+    CStatic m_warningStatic;
+    CStatic m_foundCountStatic;
+    CStatic m_spinnerStatic;
+    CProgressCtrl m_progress;
+    CEdit m_firstLetterBox;
+    CButton m_listWordsButton;
+    CSpinButtonCtrl m_letterCountSpin;
+    CStatic m_promptStatic;
+    BYTE m_letterCount = 3;
+    int m_mode = 0;
+    CString m_spinnerText;
+    CString m_foundText;
+    CString m_promptText;
+    HICON m_hIcon;
+    HICON m_hSmallIcon;
+    int m_foundCount = 0;
+    UINT m_spinnerPhase = 0;
+    BOOL m_cancelRequested = FALSE;
+    UINT m_wordCount = 0;
+    CStringArray m_words;
+    CFont m_letterFont;
+};
