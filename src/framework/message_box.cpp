@@ -34,6 +34,11 @@ int AfxMessageBox(const CString& text, UINT type) {
     // One process holds every window here, so a system-modal box is an application-modal one.
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // The owner becomes the active window again, its focus where it was or where the caller
+    // puts it next.
+    if (parent != nullptr) {
+        parent->activateWindow();
+    }
     return IDOK;
 }
 

@@ -1,0 +1,17 @@
+// The GUI tests run on the framework's own application, as the program does.
+
+#include "framework/win_app.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Without a display (listing the tests at build time, say) the tests run offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QLocale::setDefault(QLocale::c());
+    FrameworkApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Helpers for driving the real dialogs: run a test body inside a dialog's modal loop, answer the
+// message boxes it opens, and find controls by id.
+
+#include "framework/dialog.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+struct SeenMessageBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Runs body as soon as the dialog is shown and is the active modal window, then closes the
+// dialog if body left it open. Returns what DoModal returned.
+INT_PTR RunDialog(CDialog& dialog, const std::function<void()>& body);
+
+// Watches for the next message box, records it and presses OK. The result fills in once it has
+// been seen.
+std::shared_ptr<std::optional<SeenMessageBox>> AnswerNextMessageBox();
+
+// Spins the event loop until condition holds or the time runs out.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000);
+
+QWidget* ItemWidget(const CDialog& dialog, int id);
+
+// Top-level windows still shown: none must be left after a test.
+int VisibleTopLevelWindows();

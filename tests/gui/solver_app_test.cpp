@@ -1,0 +1,36 @@
+#include "app/solver_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DirectoryCase {
+    const char* modulePath;
+    const char* directory;
+    const char* appName;
+};
+
+TEST(SolverApp, DirectoryAndNameComeFromTheExecutablesPath) {
+    const DirectoryCase cases[] = {
+        {"/opt/tools/Letterloom", "/opt/tools/", "Letterloom"},
+        {"/Letterloom", "/", "Letterloom"},
+        {"Letterloom", "./", "Letterloom"},
+        {"/usr/games/Words.exe", "/usr/games/", "Words"},
+    };
+    for (const DirectoryCase& c : cases) {
+        AfxSetModuleFileNameForTesting(c.modulePath);
+        EXPECT_EQ(theApp.GetAppDirectory(), c.directory) << c.modulePath;
+        EXPECT_EQ(AfxGetAppName(), c.appName) << c.modulePath;
+    }
+    AfxSetModuleFileNameForTesting({});
+    EXPECT_EQ(theApp.GetAppDirectory(), LETTERLOOM_BIN_DIR "/");
+}
+
+TEST(SolverApp, VersionIsAlwaysV10) {
+    CString copy = theApp.GetVersionString();
+    EXPECT_EQ(copy, "V1.0");
+    copy += "changed";
+    EXPECT_EQ(theApp.GetVersionString(), "V1.0");
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+#include "app/solver_app.h"
+#include "dictionary/dictionary_writer.h"
+#include "framework/html_help.h"
+#include "framework/menu.h"
+#include "gui_test_support.h"
+#include "res/resource.h"
+#include "testable_solver_dlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct HelpRequest {
+    CString book;
+    CString topic;
+};
+
+class SolverDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        AfxSetModuleFileNameForTesting(LETTERLOOM_BIN_DIR "/Letterloom");
+        SetHelpViewer([this](CWnd*, const CString& book, const CString& topic) {
+            m_helpRequests.push_back({book, topic});
+            return TRUE;
+        });
+    }
+
+    void TearDown() override {
+        AfxSetModuleFileNameForTesting({});
+        SetHelpViewer({});
+        theApp.m_pMainWnd = nullptr;
+        EXPECT_EQ(VisibleTopLevelWindows(), 0);
+    }
+
+    INT_PTR Run(const std::function<void()>& body) {
+        theApp.m_pMainWnd = &m_dialog;
+        return RunDialog(m_dialog, body);
+    }
+
+    QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
+    QString Text(int id) const {
+        QWidget* widget = Item(id);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            return label->text();
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            return edit->text();
+        }
+        return qobject_cast<QAbstractButton*>(widget)->text();
+    }
+    void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
+    QToolButton* SpinArrow(int index) const {
+        return Item(IDC_LETTER_COUNT_SPIN)->findChildren<QToolButton*>().at(index);
+    }
+
+    TestableSolverDlg m_dialog;
+    std::vector<HelpRequest> m_helpRequests;
+};
+
+TEST_F(SolverDialogTest, StraightAfterStart) {
+    Run([&] {
+        EXPECT_EQ(m_dialog.widget()->windowTitle(), "Letterloom");
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "3");
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(IDC_MODE_WORD_FINDER))->isChecked());
+        EXPECT_FALSE(qobject_cast<QRadioButton*>(Item(IDC_MODE_ANAGRAM))->isChecked());
+        for (const int id : {IDC_PROMPT, IDC_SPINNER, IDC_FOUND_COUNT}) {
+            EXPECT_EQ(Text(id), "") << id;
+        }
+        for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
+            EXPECT_FALSE(Item(id)->isEnabled()) << id;
+            EXPECT_EQ(Text(id), "") << id;
+        }
+        for (const int id :
+             {IDC_PROMPT, IDC_LIST_WORDS, IDC_CANCEL_SEARCH, IDC_FOUND_LABEL, IDC_FOUND_COUNT}) {
+            EXPECT_FALSE(Item(id)->isEnabled()) << id;
+        }
+        for (const int id : {IDC_MODE_WORD_FINDER, IDC_SHOW_LETTERS, IDOK, ID_HELP, IDC_ABOUT}) {
+            EXPECT_TRUE(Item(id)->isEnabled()) << id;
+        }
+        EXPECT_FALSE(Item(IDC_WARNING)->isVisible());
+        EXPECT_FALSE(Item(IDC_THESAURUS_LINK)->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Item(IDC_LETTER_COUNT));
+        EXPECT_FALSE(m_dialog.widget()->windowIcon().isNull());
+
+        EXPECT_GT(m_dialog.m_wordCount, 100'000U);
+        EXPECT_EQ(m_dialog.m_wordCount, m_dialog.m_words.size());
+        EXPECT_EQ(m_dialog.m_spinnerPhase, 0U);
+        EXPECT_EQ(m_dialog.m_letterFont.qfont().pixelSize(),
+                  2 * m_dialog.DialogFontObject()->qfont().pixelSize());
+        EXPECT_EQ(Item(IDC_LETTER1)->font().pixelSize(), m_dialog.m_letterFont.qfont().pixelSize());
+        EXPECT_EQ(Item(IDC_SPINNER)->font().pixelSize(), m_dialog.m_letterFont.qfont().pixelSize());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Item(IDC_LETTER1 + 6))->maxLength(), 1);
+
+        const CMenu* menu = m_dialog.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        const int items = menu->GetMenuItemCount();
+        ASSERT_GE(items, 3);
+        EXPECT_EQ(menu->GetMenuState(static_cast<UINT>(items - 2), 0x400) & MF_SEPARATOR,
+                  MF_SEPARATOR);
+        EXPECT_EQ(menu->GetMenuString(items - 1), "&About Letterloom...");
+        EXPECT_EQ(menu->GetMenuItemID(items - 1), static_cast<UINT>(IDM_ABOUTBOX));
+    });
+}
+
+TEST_F(SolverDialogTest, ModeRadiosSwitchPromptAndWarning) {
+    const QString wordFinderPrompt = "Now type in any letters you have. Use the mouse to select a "
+                                     "box to fill, or type a space to skip a box.";
+    const QString anagramPrompt = "Now type in all the letters. You must fill all boxes.";
+    struct Step {
+        int radio;
+        bool warningShown;
+        QString prompt;
+        int mode;
+    };
+    const Step steps[] = {
+        {IDC_MODE_ANAGRAM, true, anagramPrompt, 1},
+        {IDC_MODE_ANAGRAM, true, anagramPrompt, 1},
+        {IDC_MODE_WORD_FINDER, false, wordFinderPrompt, 0},
+        {IDC_MODE_WORD_FINDER, false, wordFinderPrompt, 0},
+        {IDC_MODE_ANAGRAM, true, anagramPrompt, 1},
+    };
+    Run([&] {
+        for (const Step& step : steps) {
+            Click(step.radio);
+            EXPECT_EQ(Item(IDC_WARNING)->isVisible(), step.warningShown) << step.radio;
+            EXPECT_EQ(Text(IDC_PROMPT), step.prompt) << step.radio;
+            EXPECT_FALSE(Item(IDC_PROMPT)->isEnabled())
+                << "the prompt stays grayed until Show Letters";
+            EXPECT_EQ(m_dialog.m_mode, step.mode);
+            EXPECT_EQ(Text(IDC_LIST_WORDS), "&List Words")
+                << "the List caption follows Show Letters only";
+        }
+    });
+}
+
+TEST_F(SolverDialogTest, CountStepsFromThreeToFifteenAndIgnoresTyping) {
+    Run([&] {
+        QTest::mouseClick(SpinArrow(1), Qt::LeftButton);
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "3");
+        for (int i = 0; i < 20; ++i) {
+            QTest::mouseClick(SpinArrow(0), Qt::LeftButton);
+        }
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "15");
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Down);
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Down);
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "13");
+        QTest::keyClicks(Item(IDC_LETTER_COUNT), "7a");
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Backspace);
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "13");
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Down);
+        }
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "3");
+        EXPECT_EQ(m_dialog.UpdateData(TRUE), TRUE);
+        EXPECT_EQ(m_dialog.m_letterCount, 3);
+    });
+}
+
+TEST_F(SolverDialogTest, CountValidationMessages) {
+    struct Case {
+        const char* text;
+        const char* message;
+        int storedCount;
+    };
+    const Case cases[] = {
+        {"300", "Please enter an integer between 0 and 255.", 3},
+        {"x", "Please enter an integer between 0 and 255.", 3},
+        {"20", "Please enter an integer between 3 and 15.", 20},
+        {"0", "Please enter an integer between 3 and 15.", 0},
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            m_dialog.m_letterCount = 3;
+            m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText(c.text);
+            auto seen = AnswerNextMessageBox();
+            EXPECT_EQ(m_dialog.UpdateData(TRUE), FALSE) << c.text;
+            ASSERT_TRUE(seen->has_value()) << c.text;
+            EXPECT_EQ((*seen)->text, c.message);
+            EXPECT_EQ((*seen)->title, "Letterloom");
+            EXPECT_EQ((*seen)->icon, QMessageBox::Warning);
+            EXPECT_EQ(m_dialog.m_letterCount, c.storedCount) << c.text;
+            EXPECT_TRUE(WaitFor([&] {
+                return QApplication::focusWidget() == Item(IDC_LETTER_COUNT);
+            })) << c.text;
+            EXPECT_EQ(qobject_cast<QLineEdit*>(Item(IDC_LETTER_COUNT))->selectedText(), c.text);
+        }
+        m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText("3");
+    });
+}
+
+TEST_F(SolverDialogTest, ExitAndCloseBoxEndTheDialog) {
+    EXPECT_EQ(Run([&] { Click(IDOK); }), IDOK);
+    EXPECT_EQ(Run([&] { m_dialog.widget()->close(); }), IDCANCEL);
+    EXPECT_EQ(Run([&] { QTest::keyClick(Item(IDC_SHOW_LETTERS), Qt::Key_F4, Qt::AltModifier); }),
+              IDCANCEL);
+}
+
+TEST_F(SolverDialogTest, GrayedCloseItemKeepsTheDialogOpen) {
+    EXPECT_EQ(Run([&] {
+                  m_dialog.GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_GRAYED);
+                  m_dialog.widget()->close();
+                  EXPECT_TRUE(m_dialog.widget()->isVisible());
+                  m_dialog.GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_ENABLED);
+                  m_dialog.widget()->close();
+              }),
+              IDCANCEL);
+}
+
+TEST_F(SolverDialogTest, HelpButtonAndF1OpenTheBookAtItsIndex) {
+    Run([&] {
+        Click(ID_HELP);
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_F1);
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_F1, Qt::ShiftModifier);
+    });
+    ASSERT_EQ(m_helpRequests.size(), 2U);
+    for (const HelpRequest& request : m_helpRequests) {
+        EXPECT_EQ(request.book, LETTERLOOM_BIN_DIR "/Help");
+        EXPECT_EQ(request.topic, "index.htm");
+    }
+}
+
+TEST_F(SolverDialogTest, HelpWindowShowsTheBookAndAMissingBookSaysNothing) {
+    SetHelpViewer({});
+    EXPECT_TRUE(std::filesystem::exists(LETTERLOOM_BIN_DIR "/Help/index.htm"));
+    Run([&] {
+        Click(ID_HELP);
+        EXPECT_TRUE(WaitFor([] { return VisibleTopLevelWindows() == 2; }));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != m_dialog.widget()) {
+                EXPECT_EQ(window->windowTitle(), "Letterloom Help");
+                window->close();
+            }
+        }
+        EXPECT_EQ(HtmlHelp(&m_dialog, "/nonexistent/Help", HH_DISPLAY_TOPIC, "index.htm"), FALSE);
+        EXPECT_EQ(QApplication::activeModalWidget(), m_dialog.widget());
+    });
+}
+
+class DictionaryStartTest : public SolverDialogTest {
+protected:
+    void SetUp() override {
+        SolverDialogTest::SetUp();
+        m_directory = std::filesystem::temp_directory_path() /
+                      ("letterloom-start-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_directory);
+        AfxSetModuleFileNameForTesting((m_directory / "Letterloom").string());
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(m_directory);
+        SolverDialogTest::TearDown();
+    }
+    void WriteDictionary(const std::string& bytes) const {
+        std::ofstream(m_directory / "LETRLOOM.BDC", std::ios::binary) << bytes;
+    }
+
+    std::filesystem::path m_directory;
+};
+
+TEST_F(DictionaryStartTest, DamagedFileIsReportedAndTheDialogStillOpens) {
+    WriteDictionary(std::string("\x03\x00\x03"
+                                "CAT\x03"
+                                "DOG",
+                                10));
+    auto seen = AnswerNextMessageBox();
+    Run([&] {
+        ASSERT_TRUE(seen->has_value());
+        EXPECT_EQ((*seen)->text, "An attempt was made to access an unnamed file past its end.");
+        EXPECT_EQ((*seen)->title, "Letterloom");
+        EXPECT_EQ((*seen)->icon, QMessageBox::Critical);
+        EXPECT_EQ(m_dialog.m_words, (CStringArray{"CAT", "DOG"}));
+        EXPECT_EQ(m_dialog.m_wordCount, 2U);
+        EXPECT_TRUE(Item(IDC_SHOW_LETTERS)->isEnabled());
+        Click(IDC_MODE_ANAGRAM);
+        EXPECT_TRUE(Item(IDC_WARNING)->isVisible());
+    });
+}
+
+TEST_F(DictionaryStartTest, MissingFileGivesAnEmptyListQuietly) {
+    Run([&] {
+        EXPECT_EQ(m_dialog.m_wordCount, 0U);
+        EXPECT_TRUE(m_dialog.m_words.empty());
+        EXPECT_EQ(QApplication::activeModalWidget(), m_dialog.widget());
+    });
+}
+
+TEST_F(DictionaryStartTest, NameIsFoundWhateverItsCase) {
+    std::ofstream(m_directory / "letrloom.bdc", std::ios::binary) << EncodeWordList({"LOOM"});
+    Run([&] { EXPECT_EQ(m_dialog.m_words, CStringArray{"LOOM"}); });
+}
+
+} // namespace
