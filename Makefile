@@ -18,6 +18,7 @@ build: deps
 
 bench: build
 	build/default/bin/letterloom_bench
+	build/default/bin/letterloom_gui_bench
 
 fuzz: deps
 	cmake --preset asan >/dev/null

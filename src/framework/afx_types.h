@@ -26,6 +26,7 @@ inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_CHAR = 0x0102;
+inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -62,7 +63,8 @@ inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
 inline constexpr UINT MB_ICONMASK = 0x000000F0;
 inline constexpr UINT MB_SYSTEMMODAL = 0x00001000;
 
-// Menu flags.
+// Menu flags and popup tracking.
+inline constexpr UINT TPM_RETURNCMD = 0x0100;
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_ENABLED = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
@@ -72,6 +74,9 @@ inline constexpr UINT MF_SEPARATOR = 0x0800;
 
 inline constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
     return (low & 0xFFFF) | (WPARAM{high & 0xFFFF} << 16);
+}
+inline constexpr LPARAM MAKELPARAM(int low, int high) {
+    return static_cast<LPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
 inline constexpr UINT LOWORD(WPARAM value) {
     return static_cast<UINT>(value & 0xFFFF);
@@ -88,6 +93,11 @@ struct CRect {
     [[nodiscard]] int Width() const { return right - left; }
     [[nodiscard]] int Height() const { return bottom - top; }
     bool operator==(const CRect&) const = default;
+};
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
 };
 
 struct CSize {

@@ -1,9 +1,10 @@
 #include "framework/controls.h"
 
+#include "framework/list_box_model.h"
 #include "framework/up_down_widget.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QRadioButton>
 
@@ -54,6 +55,13 @@ void CEdit::LimitText(int maxCharacters) {
 bool CEdit::HasSelectedText() const {
     const auto* edit = m_state != nullptr ? qobject_cast<QLineEdit*>(m_state->widget) : nullptr;
     return edit != nullptr && edit->hasSelectedText();
+}
+
+void CEdit::AcceptTypingOnly() {
+    if (auto* edit = m_state != nullptr ? qobject_cast<QLineEdit*>(m_state->widget) : nullptr) {
+        edit->setContextMenuPolicy(Qt::PreventContextMenu);
+        edit->setAcceptDrops(false);
+    }
 }
 
 namespace {
@@ -124,29 +132,65 @@ int CSpinButtonCtrl::GetPos() const {
     return upDown != nullptr ? upDown->Position() : 0;
 }
 
+namespace {
+
+QListView* ListView(WindowState* state) {
+    return state != nullptr ? static_cast<QListView*>(state->widget) : nullptr;
+}
+
+ListBoxModel* Model(WindowState* state) {
+    QListView* view = ListView(state);
+    return view != nullptr ? static_cast<ListBoxModel*>(view->model()) : nullptr;
+}
+
+} // namespace
+
 int CListBox::AddString(const CString& text) {
-    auto* list = m_state != nullptr ? static_cast<QListWidget*>(m_state->widget) : nullptr;
-    if (list == nullptr) {
-        return -1;
+    ListBoxModel* model = Model(m_state);
+    return model != nullptr ? model->Add(text) : -1;
+}
+
+void CListBox::AddStrings(const CStringArray& texts) {
+    if (ListBoxModel* model = Model(m_state)) {
+        model->AddAll(texts);
     }
-    auto* item = new QListWidgetItem(QString::fromLatin1(text));
-    list->addItem(item);
-    return list->row(item);
 }
 
 int CListBox::GetCount() const {
-    const auto* list = m_state != nullptr ? static_cast<QListWidget*>(m_state->widget) : nullptr;
-    return list != nullptr ? list->count() : 0;
+    const ListBoxModel* model = Model(m_state);
+    return model != nullptr ? model->rowCount() : 0;
 }
 
 void CListBox::GetText(int index, CString& text) const {
-    const auto* list = m_state != nullptr ? static_cast<QListWidget*>(m_state->widget) : nullptr;
-    const QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
-    text = item != nullptr ? item->text().toLatin1().toStdString() : CString{};
+    const ListBoxModel* model = Model(m_state);
+    text = model != nullptr && index >= 0 && index < model->rowCount()
+               ? model->Items()[static_cast<std::size_t>(index)]
+               : CString{};
+}
+
+int CListBox::GetCurSel() const {
+    const QListView* view = ListView(m_state);
+    if (view == nullptr || !view->selectionModel()->hasSelection()) {
+        return -1;
+    }
+    return view->selectionModel()->selectedRows().value(0).row();
+}
+
+int CListBox::SetCurSel(int index) {
+    QListView* view = ListView(m_state);
+    if (view == nullptr || index < -1 || index >= GetCount()) {
+        return -1;
+    }
+    if (index == -1) {
+        view->selectionModel()->clearSelection();
+        return -1;
+    }
+    view->setCurrentIndex(view->model()->index(index, 0));
+    return index;
 }
 
 void CListBox::ResetContent() {
-    if (auto* list = m_state != nullptr ? static_cast<QListWidget*>(m_state->widget) : nullptr) {
-        list->clear();
+    if (ListBoxModel* model = Model(m_state)) {
+        model->Clear();
     }
 }

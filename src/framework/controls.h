@@ -17,6 +17,9 @@ public:
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void LimitText(int maxCharacters);
     [[nodiscard]] bool HasSelectedText() const;
+    // Text enters only by typing, where the dialog's key filter sees it: no context menu with
+    // Paste, no dropped text.
+    void AcceptTypingOnly();
 };
 
 class CProgressCtrl : public CWnd {
@@ -41,7 +44,12 @@ class CListBox : public CWnd {
 public:
     // Returns the index the string went to (sorted lists place it in order).
     int AddString(const CString& text);
+    // Adds every string at once: one sort for a sorted list, however long.
+    void AddStrings(const CStringArray& texts);
     [[nodiscard]] int GetCount() const;
     void GetText(int index, CString& text) const;
+    // The selected item's index, or -1 (LB_ERR) when none is selected.
+    [[nodiscard]] int GetCurSel() const;
+    int SetCurSel(int index);
     void ResetContent();
 };

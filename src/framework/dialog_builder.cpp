@@ -5,12 +5,13 @@
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
 #include "framework/icon.h"
+#include "framework/list_box_model.h"
 #include "framework/up_down_widget.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,10 +94,13 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
         return bar;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSortingEnabled((control.style & Style::Sort) != 0);
+        auto* list = new QListView(parent);
+        list->setModel(new ListBoxModel((control.style & Style::Sort) != 0, list));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         list->setUniformItemSizes(true);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
         return list;
     }
     }
@@ -121,6 +125,14 @@ void ConnectNotifications(CDialog* dialog, WindowState* state) {
         QObject::connect(button, &QAbstractButton::clicked, button, [dialog, id] {
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
         });
+    } else if (auto* list = qobject_cast<QListView*>(state->widget)) {
+        QObject::connect(list, &QWidget::customContextMenuRequested, list,
+                         [dialog, state, list](const QPoint& at) {
+                             const QPoint global = list->viewport()->mapToGlobal(at);
+                             dialog->SendMessage(WM_CONTEXTMENU,
+                                                 reinterpret_cast<WPARAM>(state->handle),
+                                                 MAKELPARAM(global.x(), global.y()));
+                         });
     } else if (auto* edit = qobject_cast<QLineEdit*>(state->widget)) {
         QObject::connect(
             edit, &QLineEdit::textChanged, edit, [dialog, state, id](const QString& text) {

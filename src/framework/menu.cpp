@@ -50,7 +50,7 @@ bool CMenu::IsCommandEnabled(UINT id) const {
     return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
-void CMenu::TrackSystemMenu(CWnd* owner, int x, int y) const {
+UINT CMenu::Track(CWnd* owner, int x, int y) const {
     QMenu menu(owner->widget());
     for (const Item& item : m_items) {
         if ((item.flags & MF_SEPARATOR) != 0) {
@@ -65,9 +65,26 @@ void CMenu::TrackSystemMenu(CWnd* owner, int x, int y) const {
         action->setData(item.id);
         action->setEnabled((item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
     }
+    const QAction* chosen = menu.exec(QPoint(x, y));
+    return chosen != nullptr ? chosen->data().toUInt() : 0;
+}
+
+UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) const {
     const QPointer<QWidget> alive = owner->widget();
-    QAction* chosen = menu.exec(QPoint(x, y));
-    if (chosen != nullptr && alive) {
-        owner->SendMessage(WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+    const UINT chosen = Track(owner, x, y);
+    if ((flags & TPM_RETURNCMD) != 0) {
+        return chosen;
+    }
+    if (chosen != 0 && alive) {
+        owner->SendMessage(WM_COMMAND, chosen, 0);
+    }
+    return chosen != 0 ? TRUE : FALSE;
+}
+
+void CMenu::TrackSystemMenu(CWnd* owner, int x, int y) const {
+    const QPointer<QWidget> alive = owner->widget();
+    const UINT chosen = Track(owner, x, y);
+    if (chosen != 0 && alive) {
+        owner->SendMessage(WM_SYSCOMMAND, chosen, 0);
     }
 }

@@ -23,10 +23,16 @@ public:
     [[nodiscard]] UINT GetMenuItemID(int position) const;
     [[nodiscard]] bool IsCommandEnabled(UINT id) const;
 
+    // Shows the menu at a screen position. With TPM_RETURNCMD returns the chosen command (0 for
+    // none); otherwise the command goes to owner as WM_COMMAND.
+    UINT TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) const;
     // Shows the menu at a screen position; a chosen command goes to owner as WM_SYSCOMMAND.
     void TrackSystemMenu(CWnd* owner, int x, int y) const;
 
 private:
+    // The chosen command, or 0.
+    UINT Track(CWnd* owner, int x, int y) const;
+
     struct Item {
         UINT flags;
         UINT id;

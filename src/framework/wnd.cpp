@@ -252,6 +252,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         OnPaint();
         return 0;
+    case WM_CONTEXTMENU:
+        OnContextMenu(reinterpret_cast<CWnd*>(wParam),
+                      {static_cast<std::int16_t>(lParam & 0xFFFF),
+                       static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)});
+        return 0;
     default:
         return Default(message, wParam, lParam);
     }

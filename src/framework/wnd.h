@@ -80,6 +80,7 @@ protected:
     virtual void OnSysCommand(UINT id, LPARAM lParam);
     virtual void OnDestroy() {}
     virtual void OnPaint() {}
+    virtual void OnContextMenu(CWnd* /*window*/, CPoint /*point*/) {}
     // The handling a message gets when the window does nothing special with it.
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -37,7 +37,21 @@ void CSolverDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSolverDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    switch (LOWORD(wParam)) {
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) == EN_CHANGE) {
+        if (id >= static_cast<UINT>(IDC_LETTER1) && id <= static_cast<UINT>(IDC_LETTER15)) {
+            OnChangeLetterBox(id);
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    switch (id) {
+    case IDC_SHOW_LETTERS:
+        OnShowLetters();
+        return TRUE;
+    case IDC_CANCEL_SEARCH:
+        OnCancelSearch();
+        return TRUE;
     case IDC_MODE_ANAGRAM:
         OnModeAnagram();
         return TRUE;
@@ -54,6 +68,13 @@ BOOL CSolverDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CSolverDlg::OnSysCommand(UINT id, LPARAM lParam) {
     CDialog::OnSysCommand(id, lParam);
+}
+
+LRESULT CSolverDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SELECT_BOX_TEXT) {
+        return OnSelectBoxText(wParam, lParam);
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CSolverDlg::OnInitDialog() {
@@ -83,6 +104,7 @@ BOOL CSolverDlg::OnInitDialog() {
         if (auto* box = static_cast<CEdit*>(GetDlgItem(id))) {
             box->SetFont(&m_letterFont, TRUE);
             box->LimitText(1);
+            box->AcceptTypingOnly();
         }
     }
     GetDlgItem(IDC_SPINNER)->SetFont(&m_letterFont, TRUE);

@@ -8,12 +8,17 @@
 #include "framework/font.h"
 #include "framework/icon.h"
 
+// Posted after a click, so that it runs once the click has placed the caret: the focused letter
+// box then has its letter selected and the next key replaces it.
+inline constexpr UINT WM_SELECT_BOX_TEXT = WM_APP + 1;
+
 class CSolverDlg : public CDialog {
 public:
     explicit CSolverDlg(CWnd* parent = nullptr);
     ~CSolverDlg() override;
 
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -21,12 +26,19 @@ protected:
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnPaint() override;
     void OnDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     IconHandle* OnQueryDragIcon();
     void OnModeWordFinder();
     void OnModeAnagram();
     void OnHelp();
     void LoadDictionary();
+
+    void OnShowLetters();
+    void OnChangeLetterBox(UINT nID);
+    LRESULT OnSelectBoxText(WPARAM wParam, LPARAM lParam);
+
+    void OnCancelSearch();
 
     CStatic m_foundLabel;
     CButton m_exitButton;

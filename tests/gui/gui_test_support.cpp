@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -86,4 +87,40 @@ int VisibleTopLevelWindows() {
         }
     }
     return count;
+}
+
+std::shared_ptr<std::optional<QStringList>> ChooseFromNextPopupMenu(const QString& item) {
+    auto seen = std::make_shared<std::optional<QStringList>>();
+    auto* poll = new QTimer;
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, [seen, poll, item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        QStringList texts;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            QString text = action->text().remove('&');
+            text = text.section('\t', 0, 0);
+            if (action->isSeparator()) {
+                continue;
+            }
+            texts << text;
+            if (text == item && action->isEnabled()) {
+                chosen = action;
+            }
+        }
+        *seen = texts;
+        if (chosen != nullptr) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    poll->start();
+    return seen;
 }

@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,3 +35,6 @@ QWidget* ItemWidget(const CDialog& dialog, int id);
 
 // Top-level windows still shown: none must be left after a test.
 int VisibleTopLevelWindows();
+
+// Watches for the next popup menu and chooses the item with that text (mnemonics removed).
+std::shared_ptr<std::optional<QStringList>> ChooseFromNextPopupMenu(const QString& item);

@@ -1,0 +1,121 @@
+// The letter boxes: a row of crossword squares. Show Letters opens as many as the word has,
+// typing fills them and moves on, and the key filter lets only letters through.
+
+#include "framework/dc.h"
+#include "res/resource.h"
+#include "ui/solver_dlg.h"
+
+namespace {
+
+bool IsLetter(WPARAM character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
+constexpr WPARAM kBackspace = 8;
+constexpr WPARAM kSpace = 32;
+
+} // namespace
+
+void CSolverDlg::OnShowLetters() {
+    CClientDC dc(this);
+    UpdateData(TRUE);
+
+    m_promptStatic.EnableWindow(TRUE);
+    m_promptStatic.SetWindowText(
+        AfxLoadString(m_mode == 0 ? IDS_PROMPT_WORD_FINDER : IDS_PROMPT_ANAGRAM));
+
+    for (int n = 1; n <= 15; ++n) {
+        CWnd* box = GetDlgItem(IDC_LETTER1 + n - 1);
+        if (box == nullptr) {
+            continue;
+        }
+        CFont* previousFont = dc.SelectObject(box->GetFont());
+        const CSize extent = dc.GetTextExtent("W");
+        dc.SelectObject(previousFont);
+
+        CRect rect;
+        box->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        box->MoveWindow(rect.left, rect.top, extent.cx + GetSystemMetrics(SM_CXEDGE) + 8,
+                        extent.cy + GetSystemMetrics(SM_CYEDGE) + 8, TRUE);
+
+        if (n > m_letterCount) {
+            box->EnableWindow(FALSE);
+            box->SetWindowText("");
+        } else {
+            box->EnableWindow(TRUE);
+        }
+    }
+
+    m_listWordsButton.EnableWindow(TRUE);
+    m_foundLabel.EnableWindow(TRUE);
+    m_foundCountStatic.EnableWindow(TRUE);
+    m_listWordsButton.SetWindowText(
+        AfxLoadString(m_mode == 0 ? IDS_LIST_WORDS : IDS_LIST_COMBINATIONS));
+
+    m_firstLetterBox.SetFocus();
+}
+
+void CSolverDlg::OnChangeLetterBox(UINT nID) {
+    CWnd* box = GetDlgItem(static_cast<int>(nID));
+    if (box == nullptr || box->GetWindowText().empty()) {
+        return;
+    }
+    // The next enabled window in window order, visible or not: the next open box, or after the
+    // last box of the word the List button.
+    CWnd* next = box->GetNextWindow();
+    while (next != nullptr && next->IsWindowEnabled() == FALSE) {
+        next = next->GetNextWindow();
+    }
+    if (next != nullptr) {
+        next->SetFocus();
+    }
+}
+
+BOOL CSolverDlg::PreTranslateMessage(MSG* pMsg) {
+    BOOL consumed = FALSE;
+
+    if (pMsg->message == WM_KEYDOWN) {
+        // Enter never presses the default button; Escape never closes the dialog and stops a
+        // running search.
+        if (pMsg->wParam == VK_RETURN) {
+            consumed = TRUE;
+        } else if (pMsg->wParam == VK_ESCAPE) {
+            if (m_cancelButton.IsWindowEnabled() != FALSE) {
+                PostMessage(WM_COMMAND, IDC_CANCEL_SEARCH, 0);
+            }
+            consumed = TRUE;
+        }
+    }
+
+    if (pMsg->message == WM_CHAR) {
+        UpdateData(TRUE);
+        if (m_mode == 1 && pMsg->wParam == kSpace) {
+            consumed = TRUE;
+        }
+        if (!IsLetter(pMsg->wParam) && pMsg->wParam != kBackspace && pMsg->wParam != kSpace) {
+            consumed = TRUE;
+        }
+    }
+
+    if (pMsg->message == WM_SETFOCUS || pMsg->message == WM_LBUTTONUP) {
+        PostMessage(WM_SELECT_BOX_TEXT, 0, 0);
+    }
+
+    if (consumed != FALSE) {
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+LRESULT CSolverDlg::OnSelectBoxText(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    CWnd* focus = GetFocus();
+    if (focus == nullptr) {
+        return 0;
+    }
+    const int id = focus->GetDlgCtrlID();
+    if (id >= IDC_LETTER1 && id <= IDC_LETTER15) {
+        static_cast<CEdit*>(focus)->SetSel(0, -1);
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "ui/words_found_dlg.h"
+
+#include "framework/clipboard.h"
+#include "framework/data_exchange.h"
+#include "framework/menu.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr WPARAM kCtrlC = 3;
+constexpr UINT kCopyCommand = 1;
+constexpr UINT kCopyAllCommand = 2;
+
+} // namespace
+
+CWordsFoundDlg::CWordsFoundDlg(CWnd* parent) : CDialog(IDD_WORDS_FOUND, parent) {
+}
+
+void CWordsFoundDlg::AddWord(CString word) {
+    m_results.push_back(std::move(word));
+}
+
+void CWordsFoundDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_WORD_LIST, m_wordList);
+    DDX_Text(pDX, IDC_FOUND_HEADING, m_heading);
+}
+
+BOOL CWordsFoundDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The list keeps itself sorted; all results go in at once so that a long list costs a
+    // single sort.
+    m_wordList.AddStrings(m_results);
+    m_heading = AfxLoadString(m_results.empty() ? IDS_NO_MATCHES : IDS_WORDS_FOUND);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CWordsFoundDlg::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlC && pMsg->hwnd == &m_wordList) {
+        CopySelected();
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CWordsFoundDlg::OnContextMenu(CWnd* window, CPoint point) {
+    if (window == nullptr || window->GetDlgCtrlID() != IDC_WORD_LIST) {
+        return;
+    }
+    CMenu menu;
+    menu.AppendMenu(m_wordList.GetCurSel() < 0 ? MF_GRAYED : MF_STRING, kCopyCommand, "&Copy");
+    menu.AppendMenu(m_wordList.GetCount() == 0 ? MF_GRAYED : MF_STRING, kCopyAllCommand,
+                    "Copy &All");
+    switch (menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this)) {
+    case kCopyCommand:
+        CopySelected();
+        break;
+    case kCopyAllCommand:
+        CopyAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void CWordsFoundDlg::CopySelected() {
+    const int selected = m_wordList.GetCurSel();
+    if (selected < 0) {
+        return;
+    }
+    CString text;
+    m_wordList.GetText(selected, text);
+    AfxSetClipboardText(text);
+}
+
+void CWordsFoundDlg::CopyAll() {
+    CString text;
+    CString item;
+    for (int i = 0; i < m_wordList.GetCount(); ++i) {
+        m_wordList.GetText(i, item);
+        text += item;
+        text += '\n';
+    }
+    AfxSetClipboardText(text);
+}

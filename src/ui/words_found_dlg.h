@@ -1,0 +1,27 @@
+#pragma once
+
+// The results dialog: the sorted list of what a search found, with a heading that says whether
+// it found anything. Ctrl+C and the list's context menu copy results to the clipboard.
+
+#include "framework/controls.h"
+#include "framework/dialog.h"
+
+class CWordsFoundDlg : public CDialog {
+public:
+    explicit CWordsFoundDlg(CWnd* parent = nullptr);
+
+    void AddWord(CString word);
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnContextMenu(CWnd* window, CPoint point) override;
+
+    void CopySelected();
+    void CopyAll();
+
+    CListBox m_wordList;
+    CString m_heading;
+    CStringArray m_results;
+};

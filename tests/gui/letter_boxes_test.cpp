@@ -1,0 +1,209 @@
+#include "app/solver_app.h"
+#include "framework/clipboard.h"
+#include "gui_test_support.h"
+#include "res/resource.h"
+#include "testable_solver_dlg.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LetterBoxTest : public testing::Test {
+protected:
+    void SetUp() override { AfxSetModuleFileNameForTesting(LETTERLOOM_BIN_DIR "/Letterloom"); }
+    void TearDown() override {
+        AfxSetModuleFileNameForTesting({});
+        theApp.m_pMainWnd = nullptr;
+        EXPECT_EQ(VisibleTopLevelWindows(), 0);
+    }
+
+    void Run(const std::function<void()>& body) {
+        theApp.m_pMainWnd = &m_dialog;
+        RunDialog(m_dialog, body);
+    }
+
+    QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
+    QLineEdit* Box(int n) const { return qobject_cast<QLineEdit*>(Item(IDC_LETTER1 + n - 1)); }
+    void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
+    // Settles the posted messages a key or click leaves behind.
+    static void Settle() { QApplication::processEvents(); }
+
+    void ShowLetters(int count, int mode) {
+        Click(mode == 0 ? IDC_MODE_WORD_FINDER : IDC_MODE_ANAGRAM);
+        m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText(std::to_string(count));
+        Click(IDC_SHOW_LETTERS);
+        Settle();
+    }
+
+    void Type(QWidget* target, const QString& letters) {
+        for (const QChar letter : letters) {
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                   : target,
+                            letter.toLatin1());
+        }
+        Settle();
+    }
+
+    TestableSolverDlg m_dialog;
+};
+
+struct KeyCase {
+    const char* name;
+    int mode;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* boxText; // what box 1 shows afterwards
+    int focusBox;        // the box that has the focus afterwards
+};
+
+const KeyCase kKeys[] = {
+    {"LowerLetterWordFinder", 0, Qt::Key_C, "c", Qt::NoModifier, "C", 2},
+    {"UpperLetterAnagram", 1, Qt::Key_C, "C", Qt::ShiftModifier, "C", 2},
+    {"SpaceWordFinderSkips", 0, Qt::Key_Space, " ", Qt::NoModifier, " ", 2},
+    {"SpaceAnagramRefused", 1, Qt::Key_Space, " ", Qt::NoModifier, "", 1},
+    {"DigitRefused", 0, Qt::Key_7, "7", Qt::NoModifier, "", 1},
+    {"DigitRefusedAnagram", 1, Qt::Key_7, "7", Qt::NoModifier, "", 1},
+    {"HyphenRefused", 0, Qt::Key_Minus, "-", Qt::NoModifier, "", 1},
+    {"AccentedLetterRefused", 0, Qt::Key_Eacute, "\u00e9", Qt::NoModifier, "", 1},
+    {"HighCodeRefused", 1, Qt::Key_unknown, "\u00bf", Qt::NoModifier, "", 1},
+    {"PasteRefused", 0, Qt::Key_V, "v", Qt::ControlModifier, "", 1},
+    {"CopyRefused", 1, Qt::Key_C, "c", Qt::ControlModifier, "", 1},
+    {"UndoRefused", 0, Qt::Key_Z, "z", Qt::ControlModifier, "", 1},
+    {"EnterDoesNothing", 0, Qt::Key_Return, "\r", Qt::NoModifier, "", 1},
+    {"EscapeDoesNothingIdle", 1, Qt::Key_Escape, "\x1b", Qt::NoModifier, "", 1},
+};
+
+TEST_F(LetterBoxTest, TypingTable) {
+    AfxSetClipboardText("Q");
+    Run([&] {
+        for (const KeyCase& key : kKeys) {
+            ShowLetters(5, key.mode);
+            m_dialog.GetDlgItem(IDC_LETTER1)->SetWindowText("");
+            Box(1)->setFocus();
+            QTest::sendKeyEvent(QTest::Click, Box(1), key.key, QString::fromUtf8(key.text),
+                                key.modifiers);
+            Settle();
+            EXPECT_EQ(Box(1)->text(), key.boxText) << key.name;
+            EXPECT_EQ(QApplication::focusWidget(), Box(key.focusBox)) << key.name;
+            EXPECT_TRUE(m_dialog.widget()->isVisible()) << key.name;
+            EXPECT_FALSE(m_dialog.m_cancelRequested) << key.name;
+        }
+    });
+}
+
+TEST_F(LetterBoxTest, BackspaceEmptiesTheBoxAndStays) {
+    Run([&] {
+        ShowLetters(4, 0);
+        Type(Box(1), "ab");
+        Box(2)->setFocus();
+        QTest::keyClick(Box(2), Qt::Key_End);
+        QTest::keyClick(Box(2), Qt::Key_Backspace);
+        Settle();
+        EXPECT_EQ(Box(2)->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), Box(2));
+        QTest::keyClick(Box(2), Qt::Key_Backspace);
+        Settle();
+        EXPECT_EQ(Box(1)->text(), "A");
+        EXPECT_EQ(QApplication::focusWidget(), Box(2));
+    });
+}
+
+TEST_F(LetterBoxTest, ShowLettersOpensTheWordAndClosesTheRest) {
+    Run([&] {
+        ShowLetters(8, 0);
+        EXPECT_EQ(Item(IDC_PROMPT)->isEnabled(), true);
+        EXPECT_EQ(qobject_cast<QPushButton*>(Item(IDC_LIST_WORDS))->text(), "&List Words");
+        EXPECT_EQ(QApplication::focusWidget(), Box(1));
+        Type(Box(1), "abcdefgh");
+        EXPECT_EQ(QApplication::focusWidget(), Item(IDC_LIST_WORDS))
+            << "the last box moves on to List";
+
+        ShowLetters(4, 1);
+        EXPECT_EQ(qobject_cast<QPushButton*>(Item(IDC_LIST_WORDS))->text(), "&List Combinations");
+        const char* kept = "ABCD";
+        for (int n = 1; n <= 15; ++n) {
+            EXPECT_EQ(Box(n)->isEnabled(), n <= 4) << n;
+            EXPECT_EQ(Box(n)->text(), n <= 4 ? QString(kept[n - 1]) : QString()) << n;
+        }
+        ShowLetters(6, 1);
+        for (int n = 1; n <= 15; ++n) {
+            EXPECT_EQ(Box(n)->isEnabled(), n <= 6) << n;
+        }
+        EXPECT_EQ(Box(5)->text(), "");
+        EXPECT_EQ(Box(6)->text(), "");
+        for (const int id : {IDC_LIST_WORDS, IDC_FOUND_LABEL, IDC_FOUND_COUNT}) {
+            EXPECT_TRUE(Item(id)->isEnabled()) << id;
+        }
+        EXPECT_FALSE(Item(IDC_CANCEL_SEARCH)->isEnabled());
+    });
+}
+
+TEST_F(LetterBoxTest, BoxesAreSizedFromTheLetterFontAndNeverMove) {
+    Run([&] {
+        std::vector<QPoint> corners;
+        for (int n = 1; n <= 15; ++n) {
+            corners.push_back(Box(n)->pos());
+        }
+        ShowLetters(5, 0);
+        const QFontMetrics metrics(m_dialog.m_letterFont.qfont());
+        const QSize expected(metrics.horizontalAdvance('W') + 2 + 8, metrics.height() + 2 + 8);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int n = 1; n <= 15; ++n) {
+                EXPECT_EQ(Box(n)->size(), expected) << n;
+                EXPECT_EQ(Box(n)->pos(), corners[static_cast<std::size_t>(n - 1)]) << n;
+            }
+            ShowLetters(9, 1);
+        }
+    });
+}
+
+TEST_F(LetterBoxTest, ClickSelectsTheLetterSoTheNextKeyReplacesIt) {
+    Run([&] {
+        ShowLetters(5, 0);
+        Type(Box(1), "qb");
+        EXPECT_EQ(QApplication::focusWidget(), Box(3));
+        QTest::mouseClick(Box(1), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(Box(1)->selectedText(), "Q");
+        Type(Box(1), "r");
+        EXPECT_EQ(Box(1)->text(), "R");
+        EXPECT_EQ(QApplication::focusWidget(), Box(2)) << "the replaced letter moves on";
+        EXPECT_EQ(Box(2)->selectedText(), "") << "a move made by the program selects nothing";
+        Type(Box(2), "x");
+        EXPECT_EQ(Box(2)->text(), "B") << "an unselected letter is not replaced";
+    });
+}
+
+TEST_F(LetterBoxTest, EscapeCancelsOnlyWhileCancelIsEnabled) {
+    Run([&] {
+        ShowLetters(3, 0);
+        QTest::keyClick(Box(1), Qt::Key_Escape);
+        Settle();
+        EXPECT_FALSE(m_dialog.m_cancelRequested);
+        m_dialog.GetDlgItem(IDC_CANCEL_SEARCH)->EnableWindow(TRUE);
+        QTest::keyClick(Box(1), Qt::Key_Escape);
+        EXPECT_FALSE(m_dialog.m_cancelRequested) << "the Cancel command is posted, not run at once";
+        Settle();
+        EXPECT_TRUE(m_dialog.m_cancelRequested);
+        EXPECT_TRUE(m_dialog.widget()->isVisible());
+        m_dialog.GetDlgItem(IDC_CANCEL_SEARCH)->EnableWindow(FALSE);
+        QTest::keyClick(Item(IDOK), Qt::Key_Return);
+        EXPECT_TRUE(m_dialog.widget()->isVisible()) << "Enter on Exit does not press it";
+    });
+}
+
+TEST_F(LetterBoxTest, NoContextMenuOrDropCanPasteIntoABox) {
+    Run([&] {
+        ShowLetters(3, 0);
+        EXPECT_EQ(Box(1)->contextMenuPolicy(), Qt::PreventContextMenu);
+        EXPECT_FALSE(Box(1)->acceptDrops());
+    });
+}
+
+} // namespace
