@@ -1,5 +1,5 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
-.PHONY: run test deps build bench fuzz clean
+.PHONY: run test deps build bench fuzz lint clean
 
 FUZZ_SECONDS ?= 300
 
@@ -23,6 +23,9 @@ bench: build
 fuzz: deps
 	cmake --preset asan >/dev/null
 	FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build --preset asan --target fuzz
+
+lint: build
+	scripts/lint.sh --tidy
 
 clean:
 	rm -rf build

@@ -4,6 +4,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
+scripts/lint.sh
+
 for preset in default asan; do
     echo "=== $preset: configure and build"
     cmake --preset "$preset" >/dev/null

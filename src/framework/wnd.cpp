@@ -253,7 +253,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnPaint();
         return 0;
     case WM_CONTEXTMENU:
-        OnContextMenu(reinterpret_cast<CWnd*>(wParam),
+        // The message carries the window that was clicked as its handle.
+        OnContextMenu(reinterpret_cast<CWnd*>(wParam), // NOLINT(performance-no-int-to-ptr)
                       {static_cast<std::int16_t>(lParam & 0xFFFF),
                        static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)});
         return 0;

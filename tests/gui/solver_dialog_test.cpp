@@ -7,6 +7,7 @@
 #include "testable_solver_dlg.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -296,6 +297,27 @@ TEST_F(DictionaryStartTest, MissingFileGivesAnEmptyListQuietly) {
 TEST_F(DictionaryStartTest, NameIsFoundWhateverItsCase) {
     std::ofstream(m_directory / "letrloom.bdc", std::ios::binary) << EncodeWordList({"LOOM"});
     Run([&] { EXPECT_EQ(m_dialog.m_words, CStringArray{"LOOM"}); });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SolverDialogTest, SystemMenuOpensByAltSpaceAndRightClickAndCloses) {
+    Run([&] {
+        auto altSpace = ChooseFromNextPopupMenu("none");
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Space, Qt::AltModifier);
+        ASSERT_TRUE(WaitFor([&] { return altSpace->has_value(); }));
+        EXPECT_EQ(**altSpace, (QStringList{"Close", "About Letterloom..."}));
+
+        auto rightClick = ChooseFromNextPopupMenu("Close");
+        const QPoint background(m_dialog.widget()->width() - 5, m_dialog.widget()->height() - 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                                m_dialog.widget()->mapToGlobal(background));
+        QApplication::sendEvent(m_dialog.widget(), &event);
+        ASSERT_TRUE(rightClick->has_value());
+        EXPECT_FALSE(m_dialog.widget() != nullptr && m_dialog.widget()->isVisible());
+    });
 }
 
 } // namespace
