@@ -104,3 +104,26 @@ TEST(DefaultDictionary, HoldsCapitalisedWordsOfTheLargeLists) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CliDictTest, FindListsMatchesSortedAndFailsOnNone) {
+    std::ofstream(Path("words.txt")) << "CUT\nCAT\nCART\ncat\nCOT\nCAT\n";
+    ASSERT_EQ(RunCli("dict build " + Path("words.txt") + " -o " + Path("w.bdc")).exitCode, 0);
+    const CommandResult found = RunCli("find c?t --dict " + Path("w.bdc"));
+    EXPECT_EQ(found.exitCode, 0);
+    EXPECT_EQ(found.output, "CAT\nCAT\nCOT\nCUT\n");
+    const CommandResult none = RunCli("find 'Z t' --dict " + Path("w.bdc"));
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.output, "");
+    EXPECT_EQ(RunCli("find --help").exitCode, 0);
+    EXPECT_EQ(RunCli("find").exitCode, 2);
+}
+
+TEST(DefaultDictionary, FindUsesTheDictionaryBesideTheTool) {
+    const CommandResult found = RunCli("find CROSSWOR_");
+    EXPECT_EQ(found.exitCode, 0);
+    EXPECT_EQ(found.output, "CROSSWORD\n");
+}
+
+} // namespace

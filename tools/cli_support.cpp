@@ -38,3 +38,20 @@ std::optional<WordList> LoadDictionaryForTool(std::string_view path) {
     }
     return words;
 }
+
+std::string DefaultDictionaryPath() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path directory =
+        error ? std::filesystem::path(".") : executable.parent_path();
+    return FindInDirectory(directory, "LETRLOOM.BDC").string();
+}
+
+void PrintLines(const WordList& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    std::cout << text;
+}

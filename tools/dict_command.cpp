@@ -129,12 +129,7 @@ int Dump(std::span<const std::string_view> args) {
     if (!words) {
         return kExitFailure;
     }
-    std::string text;
-    for (const std::string& word : *words) {
-        text += word;
-        text += '\n';
-    }
-    std::cout << text;
+    PrintLines(*words);
     return 0;
 }
 

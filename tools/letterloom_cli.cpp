@@ -2,6 +2,7 @@
 
 #include "cli_support.h"
 #include "dict_command.h"
+#include "find_command.h"
 
 #include <iostream>
 #include <vector>
@@ -12,6 +13,7 @@ constexpr std::string_view kUsage =
     "usage: letterloom-cli COMMAND [ARGS]\n"
     "\n"
     "commands:\n"
+    "  find     list the words that fit a pattern of known letters (C?T)\n"
     "  dict     build, dump and summarise dictionary files\n"
     "\n"
     "Run 'letterloom-cli COMMAND --help' for the arguments of one command.\n";
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+    if (args[0] == "find") {
+        return RunFindCommand(rest);
+    }
     if (args[0] == "dict") {
         return RunDictCommand(rest);
     }

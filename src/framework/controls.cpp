@@ -9,14 +9,15 @@
 #include <QRadioButton>
 
 int CButton::GetCheck() const {
-    const auto* button =
-        m_state != nullptr ? qobject_cast<QAbstractButton*>(m_state->widget) : nullptr;
-    return button != nullptr && button->isChecked() ? 1 : 0;
+    return m_state != nullptr && m_state->checked ? 1 : 0;
 }
 
 void CButton::SetCheck(int check) {
-    auto* button = m_state != nullptr ? qobject_cast<QAbstractButton*>(m_state->widget) : nullptr;
-    if (button == nullptr || button->isChecked() == (check != 0)) {
+    if (m_state == nullptr || m_state->checked == (check != 0)) {
+        return;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(m_state->widget);
+    if (button == nullptr) {
         return;
     }
     // Radio buttons of the dialog are checked one by one by the program, as in a group without
@@ -76,32 +77,68 @@ UpDownWidget* UpDown(WindowState* state) {
 
 } // namespace
 
-void CProgressCtrl::SetRange32(int lower, int upper) {
-    if (QProgressBar* bar = ProgressBar(m_state)) {
-        bar->setRange(lower, std::max(lower, upper));
+namespace {
+
+// The pixel column the bar's filled part ends at, and the positions that end it at that column,
+// so that a new position within them costs two comparisons.
+void MeasureBar(WindowState* state) {
+    const long long span = static_cast<long long>(state->rangeHigh) - state->rangeLow;
+    const long long width = state->widget->width();
+    if (span <= 0 || width <= 0) {
+        state->shownPixel = 0;
+        state->pixelFirst = state->rangeLow;
+        state->pixelEnd = static_cast<long long>(state->rangeHigh) + 1;
+        return;
     }
+    const long long offset = static_cast<long long>(state->position) - state->rangeLow;
+    const long long pixel = offset * width / span;
+    state->shownPixel = static_cast<int>(pixel);
+    // The first offsets whose pixel is this one and the next one.
+    state->pixelFirst = state->rangeLow + (pixel * span + width - 1) / width;
+    state->pixelEnd = state->rangeLow + ((pixel + 1) * span + width - 1) / width;
+}
+
+} // namespace
+
+void CProgressCtrl::SetRange32(int lower, int upper) {
+    QProgressBar* bar = ProgressBar(m_state);
+    if (bar == nullptr) {
+        return;
+    }
+    m_state->rangeLow = lower;
+    m_state->rangeHigh = std::max(lower, upper);
+    m_state->position = std::clamp(m_state->position, m_state->rangeLow, m_state->rangeHigh);
+    MeasureBar(m_state);
+    bar->setRange(m_state->rangeLow, m_state->rangeHigh);
+    AfxShowPending(m_state);
 }
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
-    if (const QProgressBar* bar = ProgressBar(m_state)) {
-        lower = bar->minimum();
-        upper = bar->maximum();
+    if (m_state != nullptr) {
+        lower = m_state->rangeLow;
+        upper = m_state->rangeHigh;
     }
 }
 
 int CProgressCtrl::SetPos(int position) {
-    QProgressBar* bar = ProgressBar(m_state);
-    if (bar == nullptr) {
+    if (m_state == nullptr) {
         return 0;
     }
-    const int previous = bar->value();
-    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+    const int previous = m_state->position;
+    m_state->position = std::clamp(position, m_state->rangeLow, m_state->rangeHigh);
+    // A position that does not move the bar by a pixel is only recorded.
+    if (m_state->position < m_state->pixelFirst || m_state->position >= m_state->pixelEnd) {
+        const int previousPixel = m_state->shownPixel;
+        MeasureBar(m_state);
+        if (m_state->shownPixel != previousPixel) {
+            AfxShowWhenDue(m_state);
+        }
+    }
     return previous;
 }
 
 int CProgressCtrl::GetPos() const {
-    const QProgressBar* bar = ProgressBar(m_state);
-    return bar != nullptr ? bar->value() : 0;
+    return m_state != nullptr ? m_state->position : 0;
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper) {

@@ -10,11 +10,7 @@
 namespace {
 
 CWnd& ControlOf(CDataExchange* pDX, int id) {
-    CWnd* control = pDX->m_pDlgWnd->GetDlgItem(id);
-    if (control == nullptr) {
-        throw std::logic_error("the dialog template has no control with id " + std::to_string(id));
-    }
-    return *control;
+    return pDX->Control(id);
 }
 
 // Reads an unsigned decimal number surrounded by nothing but spaces; fails past maximum.
@@ -49,6 +45,18 @@ CString FormatRange(long long minimum, long long maximum) {
 
 } // namespace
 
+CWnd& CDataExchange::LookUp(int id) {
+    CWnd* control = m_pDlgWnd->GetDlgItem(id);
+    if (control == nullptr) {
+        throw std::logic_error("the dialog template has no control with id " + std::to_string(id));
+    }
+    if (m_nextCall >= m_bindings->size()) {
+        m_bindings->resize(m_nextCall + 1);
+    }
+    (*m_bindings)[m_nextCall++] = {id, control};
+    return *control;
+}
+
 void CDataExchange::Fail() {
     if (CWnd* control = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
         m_pDlgWnd->GotoDlgCtrl(control);
@@ -57,18 +65,21 @@ void CDataExchange::Fail() {
     throw CUserException();
 }
 
-void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
-    if (!control.IsAttached()) {
-        control.Attach(ControlOf(pDX, id).state());
-        pDX->m_pDlgWnd->BindControl(&control);
-    }
+void DDX_ControlAttach(CDataExchange* pDX, int id, CWnd& control) {
+    control.Attach(ControlOf(pDX, id).state());
+    pDX->m_pDlgWnd->BindControl(&control);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, BYTE& value) {
     CWnd& control = ControlOf(pDX, id);
     pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate == FALSE) {
-        control.SetWindowText(std::to_string(value));
+        char digits[4];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        if (!SameText(control.GetWindowTextView(),
+                      std::string_view(digits, static_cast<std::size_t>(end - digits)))) {
+            control.SetWindowText(CString(digits, end));
+        }
         return;
     }
     unsigned long long parsed = 0;
@@ -95,27 +106,28 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     CWnd& control = ControlOf(pDX, id);
     if (pDX->m_bSaveAndValidate == FALSE) {
-        control.SetWindowText(value);
+        if (!SameText(control.GetWindowTextView(), value)) {
+            control.SetWindowText(value);
+        }
     } else {
-        value = control.GetWindowText();
+        value.assign(control.GetWindowTextView());
     }
 }
 
 void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
-    CWnd* button = &ControlOf(pDX, firstId);
+    WindowState* state = ControlOf(pDX, firstId).state();
     if (pDX->m_bSaveAndValidate != FALSE) {
         value = -1;
     }
     // The group runs from the first button to the next control that starts a group.
-    for (int index = 0; button != nullptr; ++index, button = button->GetNextWindow()) {
-        const WindowState* state = button->state();
+    for (int index = 0; state != nullptr; ++index, state = state->next) {
         if (index > 0 && (state->style & Style::Group) != 0) {
             break;
         }
         if (state->kind != ControlKind::RadioButton) {
             continue;
         }
-        auto* radio = static_cast<CButton*>(button);
+        auto* radio = static_cast<CButton*>(state->handle);
         if (pDX->m_bSaveAndValidate != FALSE) {
             if (radio->GetCheck() != 0) {
                 value = index;

@@ -69,14 +69,20 @@ CWnd* CDialog::FindItem(int id) const {
 }
 
 CWnd* CDialog::ItemAfter(const WindowState* state) const {
+    if (m_window == nullptr || state->index + 1 >= m_window->handles.size()) {
+        return nullptr;
+    }
+    return m_window->handles[state->index + 1].get();
+}
+
+void CDialog::ShowPendingValues() const {
     if (m_window != nullptr) {
-        for (std::size_t i = 0; i + 1 < m_window->controls.size(); ++i) {
-            if (m_window->controls[i].get() == state) {
-                return m_window->handles[i + 1].get();
+        for (const auto& control : m_window->controls) {
+            if (control->pending) {
+                AfxShowPending(control.get());
             }
         }
     }
-    return nullptr;
 }
 
 CWnd* CDialog::FromWidget(const QWidget* widget) const {
@@ -139,6 +145,10 @@ INT_PTR CDialog::DoModal() {
     m_window->widget->Disown();
     Detach();
     m_window.reset();
+    // The owner is the active window again, as it was before the dialog opened.
+    if (owner != nullptr && owner->widget() != nullptr) {
+        owner->widget()->activateWindow();
+    }
     return m_nModalResult;
 }
 
@@ -153,7 +163,7 @@ BOOL CDialog::PreTranslateMessage(MSG* /*msg*/) {
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange exchange(this, saveAndValidate);
+    CDataExchange exchange(this, saveAndValidate, &m_window->exchangeBindings);
     try {
         DoDataExchange(&exchange);
     } catch (const CUserException&) {

@@ -36,6 +36,8 @@ public:
     void BindControl(CWnd* control) { m_boundControls.push_back(control); }
     [[nodiscard]] CFont* DialogFontObject() const;
     [[nodiscard]] CMenu* SystemMenu() const;
+    // Brings every value set on the controls but not yet shown on screen.
+    void ShowPendingValues() const;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);

@@ -122,6 +122,8 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
 void ConnectNotifications(CDialog* dialog, WindowState* state) {
     const int id = state->id;
     if (auto* button = qobject_cast<QAbstractButton*>(state->widget)) {
+        QObject::connect(button, &QAbstractButton::toggled, button,
+                         [state](bool checked) { state->checked = checked; });
         QObject::connect(button, &QAbstractButton::clicked, button, [dialog, id] {
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
         });
@@ -236,6 +238,10 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
         *state = {child,  control.id, control.kind,          control.style,
                   dialog, nullptr,    CString(control.text), nullptr,
                   false};
+        state->index = window->controls.size();
+        if (!window->controls.empty()) {
+            window->controls.back()->next = state.get();
+        }
         std::unique_ptr<CWnd> handle = CreateHandle(control.kind);
         handle->Attach(state.get());
         state->handle = handle.get();

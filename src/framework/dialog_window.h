@@ -35,8 +35,9 @@ private:
 struct DialogWindow {
     std::unique_ptr<DialogWidget> widget;
     WindowState self;
-    std::vector<std::unique_ptr<WindowState>> controls; // window order
-    std::vector<std::unique_ptr<CWnd>> handles;         // GetDlgItem's handles, same order
+    std::vector<std::unique_ptr<WindowState>> controls;  // window order
+    std::vector<std::unique_ptr<CWnd>> handles;          // GetDlgItem's handles, same order
+    std::vector<std::pair<int, CWnd*>> exchangeBindings; // id and control of each exchange call
     CFont font;
     CMenu systemMenu;
     bool hasSystemMenu = false;

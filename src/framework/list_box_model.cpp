@@ -2,30 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-unsigned char Folded(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
-} // namespace
-
-bool ListBoxOrder(const CString& a, const CString& b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const unsigned char x = Folded(a[i]);
-        const unsigned char y = Folded(b[i]);
-        if (x != y) {
-            return x < y;
-        }
-    }
-    if (a.size() != b.size()) {
-        return a.size() < b.size();
-    }
-    return a < b;
-}
-
 int ListBoxModel::Add(const CString& text) {
     const auto position = m_sorted
                               ? std::upper_bound(m_items.begin(), m_items.end(), text, ListBoxOrder)

@@ -4,12 +4,9 @@
 // million strings costs one sort and shows only the rows on screen.
 
 #include "framework/afx_types.h"
+#include "framework/list_box_order.h"
 
 #include <QAbstractListModel>
-
-// The sorted list box's order: without regard to case, a space before the letters, and ties
-// between strings that differ only in case in byte order.
-bool ListBoxOrder(const CString& a, const CString& b);
 
 class ListBoxModel final : public QAbstractListModel {
 public:

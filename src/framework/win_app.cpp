@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleFactory>
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -186,4 +187,27 @@ int AfxWinMain(int argc, char** argv) {
     }
     AfxDispatch([&] { app->InitInstance(); });
     return 0;
+}
+
+BOOL CWinApp::PumpMessage() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return TRUE;
+}
+
+BOOL PeekMessage(MSG* /*msg*/, CWnd* /*window*/, UINT /*filterMin*/, UINT /*filterMax*/,
+                 UINT /*removeMessage*/) {
+    constexpr int kCallsBetweenClockReads = 64;
+    constexpr std::chrono::microseconds kQueueInterval(1000);
+    static int callsUntilClockRead = 0;
+    static auto lastLook = std::chrono::steady_clock::time_point();
+    if (--callsUntilClockRead > 0) {
+        return FALSE;
+    }
+    callsUntilClockRead = kCallsBetweenClockReads;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLook < kQueueInterval) {
+        return FALSE;
+    }
+    lastLook = now;
+    return TRUE;
 }

@@ -19,6 +19,9 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
     virtual BOOL InitInstance() { return FALSE; }
+    // Takes what is waiting in the event queue and dispatches it through the pre-translation
+    // hook.
+    virtual BOOL PumpMessage();
     // Shows a failure that left a message handler in a message box.
     virtual void ProcessWndProcException(const CException& failure);
 
@@ -26,6 +29,12 @@ public:
 };
 
 CWinApp* AfxGetApp();
+
+inline constexpr UINT PM_NOREMOVE = 0x0000;
+// Whether a message may be waiting in the queue. The queue itself is consulted at most about
+// once a millisecond; in between the answer is "nothing waiting", from a clock read every few
+// calls, so that a search can ask before every word.
+BOOL PeekMessage(MSG* msg, CWnd* window, UINT filterMin, UINT filterMax, UINT removeMessage);
 
 // The full path of the running executable (the stand-in of the module file name).
 CString AfxGetModuleFileName();

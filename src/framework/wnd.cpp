@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+#include <chrono>
 
 int GetSystemMetrics(int index) {
     switch (index) {
@@ -23,6 +26,53 @@ int GetSystemMetrics(int index) {
     default:
         return 0;
     }
+}
+
+namespace {
+
+constexpr std::int64_t kFrameNs = 16'000'000;
+
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void AfxShowWhenDue(WindowState* state) {
+    if (state->showScheduled) {
+        // Already due at the end of this frame: nothing to look up, not even the time.
+        state->pending = true;
+        return;
+    }
+    if (AfxFrameDue(state)) {
+        AfxShowPending(state);
+        return;
+    }
+    state->pending = true;
+    state->showScheduled = true;
+    QTimer::singleShot(std::chrono::milliseconds(16), state->widget, [state] {
+        state->showScheduled = false;
+        if (state->pending) {
+            AfxShowPending(state);
+            state->widget->repaint();
+        }
+    });
+}
+
+bool AfxFrameDue(const WindowState* state) {
+    return NowNs() - state->lastShownNs >= kFrameNs;
+}
+
+void AfxShowPending(WindowState* state) {
+    if (state->kind == ControlKind::StaticText) {
+        static_cast<QLabel*>(state->widget)->setText(QString::fromLatin1(state->text));
+    } else if (state->kind == ControlKind::ProgressBar) {
+        static_cast<QProgressBar*>(state->widget)->setValue(state->position);
+    }
+    state->pending = false;
+    state->lastShownNs = NowNs();
 }
 
 bool AfxReportException() {
@@ -87,7 +137,7 @@ BOOL CWnd::IsWindowVisible() const {
 }
 
 void CWnd::SetWindowText(const CString& text) {
-    if (m_state == nullptr || m_state->text == text) {
+    if (m_state == nullptr || SameText(m_state->text, text)) {
         return;
     }
     m_state->text = text;
@@ -98,7 +148,7 @@ void CWnd::SetWindowText(const CString& text) {
     }
     switch (m_state->kind) {
     case ControlKind::StaticText:
-        static_cast<QLabel*>(m_state->widget)->setText(shown);
+        AfxShowWhenDue(m_state);
         break;
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
@@ -199,7 +249,9 @@ void CWnd::Invalidate() {
 }
 
 void CWnd::UpdateWindow() {
-    if (m_state != nullptr) {
+    // At most once a display frame; what is left waits for the end of the frame.
+    if (m_state != nullptr && m_state->pending && !m_state->showScheduled) {
+        AfxShowPending(m_state);
         m_state->widget->repaint();
     }
 }

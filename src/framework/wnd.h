@@ -8,6 +8,8 @@
 #include "framework/afx_types.h"
 #include "framework/dialog_template.h"
 
+#include <string_view>
+
 class QWidget;
 class CDialog;
 class CFont;
@@ -44,6 +46,8 @@ public:
     // Writing the text a window already shows costs a comparison and repaints nothing.
     void SetWindowText(const CString& text);
     [[nodiscard]] CString GetWindowText() const;
+    // The text without a copy, valid until the text next changes.
+    [[nodiscard]] std::string_view GetWindowTextView() const;
 
     void SetFont(CFont* font, BOOL redraw = TRUE);
     [[nodiscard]] CFont* GetFont() const;
@@ -102,6 +106,8 @@ template <typename Handler> bool AfxDispatch(Handler&& handler) {
 }
 
 // What the framework knows of each window: its widget, id, kind, style and the text it shows.
+// Statics and progress bars take new values at once but bring them on screen at most once a
+// display frame, so that a search writing them at every word costs a comparison.
 struct WindowState {
     QWidget* widget = nullptr;
     int id = 0;
@@ -112,4 +118,48 @@ struct WindowState {
     CString text;
     CFont* font = nullptr;
     bool isDialog = false;
+    std::size_t index = 0;       // place in window order
+    WindowState* next = nullptr; // the next window in window order
+    bool checked = false;        // buttons: checked or not
+
+    // A value set but not yet on screen, and when the window was last brought up to date.
+    bool pending = false;
+    bool showScheduled = false;
+    std::int64_t lastShownNs = 0;
+    // Progress bars: range, position and the pixel the bar's end stands at.
+    int rangeLow = 0;
+    int rangeHigh = 100;
+    int position = 0;
+    int shownPixel = 0;
+    long long pixelFirst = 0; // the positions that end the bar at shownPixel
+    long long pixelEnd = 1;
 };
+
+// Brings a window's new value on screen now when a display frame has passed since it was last
+// brought up to date, otherwise at the end of the frame.
+void AfxShowWhenDue(WindowState* state);
+// Brings a window's pending value on screen now.
+void AfxShowPending(WindowState* state);
+// Whether a display frame has passed since the window was last brought up to date.
+bool AfxFrameDue(const WindowState* state);
+
+inline std::string_view CWnd::GetWindowTextView() const {
+    return m_state != nullptr ? std::string_view(m_state->text) : std::string_view();
+}
+
+// Whether two texts are the same, without a library call for the short texts a search writes at
+// every word.
+inline bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a.size() > 16) {
+        return a == b;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,8 +1,89 @@
 // Running a search on the dialog's own thread: the List command, Cancel, and the steps every
-// search performs at each word so that the dialog stays live.
+// search performs at each word so that the dialog stays live (queue drained, progress, activity
+// dots, found counter), with Exit and Close unavailable until the run ends.
 
+#include "framework/menu.h"
+#include "framework/win_app.h"
+#include "res/resource.h"
 #include "ui/solver_dlg.h"
+
+#include <array>
+
+namespace {
+
+const std::array<CString, 4> kActivityFrames = {".", "..", "...", "...."};
+
+} // namespace
+
+void CSolverDlg::OnListWords() {
+    if (m_searchRunning) {
+        return;
+    }
+    m_searchRunning = true;
+    UpdateData(TRUE);
+    if (m_mode == 0) {
+        FindWords();
+    }
+    m_searchRunning = false;
+}
 
 void CSolverDlg::OnCancelSearch() {
     m_cancelRequested = TRUE;
+}
+
+void CSolverDlg::EnableExit(BOOL bEnable) {
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        systemMenu->EnableMenuItem(SC_CLOSE,
+                                   MF_BYCOMMAND | (bEnable != FALSE ? MF_ENABLED : MF_GRAYED));
+    }
+    m_exitButton.EnableWindow(bEnable);
+}
+
+void CSolverDlg::PumpMessages() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE) {
+        AfxGetApp()->PumpMessage();
+    }
+}
+
+void CSolverDlg::RunSetUp() {
+    m_progress.SetRange32(0, static_cast<int>(m_wordCount));
+    m_progress.SetPos(0);
+    m_progress.UpdateWindow();
+    m_cancelRequested = FALSE;
+    m_cancelButton.EnableWindow(TRUE);
+    EnableExit(FALSE);
+    m_foundCount = 0;
+    m_foundText = std::to_string(m_foundCount);
+    UpdateData(FALSE);
+    m_foundCountStatic.UpdateWindow();
+}
+
+bool CSolverDlg::WordBoundary() {
+    PumpMessages();
+    return m_cancelRequested == FALSE;
+}
+
+void CSolverDlg::HitStep() {
+    ++m_foundCount;
+    m_foundText = std::to_string(m_foundCount);
+    UpdateData(FALSE);
+    m_foundCountStatic.UpdateWindow();
+}
+
+void CSolverDlg::ProgressStep(int wordIndex) {
+    m_progress.SetPos(wordIndex);
+    m_progress.UpdateWindow();
+}
+
+void CSolverDlg::ActivityStep() {
+    m_spinnerPhase = (m_spinnerPhase + 1) % 200;
+    m_spinnerText = kActivityFrames[m_spinnerPhase / 50];
+    UpdateData(FALSE);
+    m_spinnerStatic.UpdateWindow();
+}
+
+void CSolverDlg::RunTearDown() {
+    EnableExit(TRUE);
+    m_cancelButton.EnableWindow(FALSE);
 }

@@ -52,6 +52,9 @@ BOOL CSolverDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_CANCEL_SEARCH:
         OnCancelSearch();
         return TRUE;
+    case IDC_LIST_WORDS:
+        OnListWords();
+        return TRUE;
     case IDC_MODE_ANAGRAM:
         OnModeAnagram();
         return TRUE;

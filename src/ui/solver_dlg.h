@@ -12,6 +12,8 @@
 // box then has its letter selected and the next key replaces it.
 inline constexpr UINT WM_SELECT_BOX_TEXT = WM_APP + 1;
 
+class CWordsFoundDlg;
+
 class CSolverDlg : public CDialog {
 public:
     explicit CSolverDlg(CWnd* parent = nullptr);
@@ -38,7 +40,25 @@ protected:
     void OnChangeLetterBox(UINT nID);
     LRESULT OnSelectBoxText(WPARAM wParam, LPARAM lParam);
 
+    // Running a search.
+    void OnListWords();
     void OnCancelSearch();
+    void EnableExit(BOOL bEnable);
+    void PumpMessages();
+    void RunSetUp();
+    // False when Cancel was pressed: the walk ends before this word.
+    bool WordBoundary();
+    void HitStep();
+    void ProgressStep(int wordIndex);
+    void ActivityStep();
+    void RunTearDown();
+
+    // The searches.
+    void FindWords();
+    // The word finder's walk from reading the boxes to the run's tear-down.
+    void RunWordFinder(CWordsFoundDlg& results);
+    // The pattern or letters of the first m_letterCount boxes, a blank box giving blank.
+    CString ReadLetterBoxes(const CString& blank, bool* allFilled = nullptr);
 
     CStatic m_foundLabel;
     CButton m_exitButton;
@@ -65,4 +85,6 @@ protected:
     UINT m_wordCount = 0;
     CStringArray m_words;
     CFont m_letterFont;
+    // A List command given while a search runs is ignored, so searches never nest.
+    bool m_searchRunning = false;
 };

@@ -1,8 +1,14 @@
 #include "gui_test_support.h"
 
+#include "framework/controls.h"
+#include "framework/dialog_window.h"
+#include "res/resource.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +126,53 @@ std::shared_ptr<std::optional<QStringList>> ChooseFromNextPopupMenu(const QStrin
         } else {
             menu->close();
         }
+    });
+    poll->start();
+    return seen;
+}
+
+QString ShownText(const CDialog& dialog, int id) {
+    CWnd* control = dialog.FindItem(id);
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control " << id;
+        return {};
+    }
+    EXPECT_TRUE(WaitFor([control] { return !control->state()->pending; }, 1000))
+        << "control " << id;
+    QWidget* widget = control->widget();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog() {
+    auto seen = std::make_shared<std::optional<SeenResults>>();
+    auto* poll = new QTimer;
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, [seen, poll] {
+        auto* widget = dynamic_cast<DialogWidget*>(QApplication::activeModalWidget());
+        if (widget == nullptr || !widget->isVisible() || widget->windowTitle() != "Words Found") {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        CDialog* dialog = widget->owner();
+        SeenResults results{ShownText(*dialog, IDC_FOUND_HEADING), {}};
+        auto* list = static_cast<CListBox*>(dialog->GetDlgItem(IDC_WORD_LIST));
+        CString item;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            list->GetText(i, item);
+            results.items << QString::fromLatin1(item);
+        }
+        *seen = results;
+        QTest::mouseClick(ItemWidget(*dialog, IDOK), Qt::LeftButton);
     });
     poll->start();
     return seen;

@@ -38,3 +38,15 @@ int VisibleTopLevelWindows();
 
 // Watches for the next popup menu and chooses the item with that text (mnemonics removed).
 std::shared_ptr<std::optional<QStringList>> ChooseFromNextPopupMenu(const QString& item);
+
+// What the control shows on screen, once the value last written to it has been displayed (the
+// framework brings statics up to date at most once a display frame).
+QString ShownText(const CDialog& dialog, int id);
+
+struct SeenResults {
+    QString heading;
+    QStringList items; // in the order shown
+};
+
+// Watches for the next results dialog, records its heading and list, and closes it with OK.
+std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog();

@@ -49,16 +49,7 @@ protected:
     }
 
     QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
-    QString Text(int id) const {
-        QWidget* widget = Item(id);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            return label->text();
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            return edit->text();
-        }
-        return qobject_cast<QAbstractButton*>(widget)->text();
-    }
+    QString Text(int id) const { return ShownText(m_dialog, id); }
     void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
     QToolButton* SpinArrow(int index) const {
         return Item(IDC_LETTER_COUNT_SPIN)->findChildren<QToolButton*>().at(index);

@@ -25,7 +25,7 @@ protected:
         return shown;
     }
     static QString Heading(const CWordsFoundDlg& dialog) {
-        return qobject_cast<QLabel*>(ItemWidget(dialog, IDC_FOUND_HEADING))->text();
+        return ShownText(dialog, IDC_FOUND_HEADING);
     }
 };
 

@@ -1,0 +1,25 @@
+#include "search/word_finder.h"
+
+WordPattern WordPattern::FromQuery(std::string_view query) {
+    std::string pattern(query);
+    for (char& c : pattern) {
+        if (c == '?' || c == '.' || c == '_') {
+            c = ' ';
+        } else if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return WordPattern(std::move(pattern));
+}
+
+WordList FindMatchingWords(const WordList& words, const WordPattern& pattern) {
+    struct Collect {
+        WordList& matches;
+        static bool BeforeWord(std::size_t) { return true; }
+        void OnMatch(std::size_t, const std::string& word) { matches.push_back(word); }
+        static void AfterWord(std::size_t) {}
+    };
+    WordList matches;
+    FindMatchingWords(words, words.size(), pattern, Collect{matches});
+    return matches;
+}
