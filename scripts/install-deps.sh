@@ -8,7 +8,7 @@ packages="
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
     wbritish-large wamerican-large
-    fonts-liberation xvfb xauth xdotool xclip
+    fonts-liberation xvfb xauth xdotool xclip an
 "
 
 missing=""

@@ -1,5 +1,6 @@
 // letterloom-cli: Letterloom's searches and dictionary tools on the command line.
 
+#include "anagram_command.h"
 #include "cli_support.h"
 #include "dict_command.h"
 #include "find_command.h"
@@ -14,6 +15,7 @@ constexpr std::string_view kUsage =
     "\n"
     "commands:\n"
     "  find     list the words that fit a pattern of known letters (C?T)\n"
+    "  anagram  list the combinations of words that use exactly the given letters\n"
     "  dict     build, dump and summarise dictionary files\n"
     "\n"
     "Run 'letterloom-cli COMMAND --help' for the arguments of one command.\n";
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+    if (args[0] == "anagram") {
+        return RunAnagramCommand(rest);
+    }
     if (args[0] == "find") {
         return RunFindCommand(rest);
     }

@@ -141,9 +141,8 @@ void CWnd::SetWindowText(const CString& text) {
         return;
     }
     m_state->text = text;
-    const QString shown = QString::fromLatin1(text);
     if (m_state->isDialog) {
-        m_state->widget->setWindowTitle(shown);
+        m_state->widget->setWindowTitle(QString::fromLatin1(text));
         return;
     }
     switch (m_state->kind) {
@@ -153,11 +152,11 @@ void CWnd::SetWindowText(const CString& text) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
     case ControlKind::RadioButton:
-        static_cast<QAbstractButton*>(m_state->widget)->setText(shown);
+        static_cast<QAbstractButton*>(m_state->widget)->setText(QString::fromLatin1(text));
         break;
     case ControlKind::Edit:
         // The edit's change notification brings the text it accepted back into the state.
-        static_cast<QLineEdit*>(m_state->widget)->setText(shown);
+        static_cast<QLineEdit*>(m_state->widget)->setText(QString::fromLatin1(text));
         break;
     default:
         break;

@@ -23,6 +23,8 @@ void CSolverDlg::OnListWords() {
     UpdateData(TRUE);
     if (m_mode == 0) {
         FindWords();
+    } else {
+        FindAnagrams();
     }
     m_searchRunning = false;
 }
@@ -77,8 +79,15 @@ void CSolverDlg::ProgressStep(int wordIndex) {
 }
 
 void CSolverDlg::ActivityStep() {
-    m_spinnerPhase = (m_spinnerPhase + 1) % 200;
-    m_spinnerText = kActivityFrames[m_spinnerPhase / 50];
+    AdvanceActivity(1);
+}
+
+void CSolverDlg::AdvanceActivity(std::size_t words) {
+    m_spinnerPhase = static_cast<UINT>((m_spinnerPhase + words) % 200);
+    const CString& frame = kActivityFrames[m_spinnerPhase / 50];
+    if (m_spinnerText != frame) {
+        m_spinnerText = frame;
+    }
     UpdateData(FALSE);
     m_spinnerStatic.UpdateWindow();
 }

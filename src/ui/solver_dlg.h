@@ -51,12 +51,18 @@ protected:
     void HitStep();
     void ProgressStep(int wordIndex);
     void ActivityStep();
+    // The activity steps of words passed over together.
+    void AdvanceActivity(std::size_t words);
     void RunTearDown();
 
     // The searches.
     void FindWords();
     // The word finder's walk from reading the boxes to the run's tear-down.
     void RunWordFinder(CWordsFoundDlg& results);
+    void FindAnagrams();
+    // The anagram search over the letters, from the run's set-up to its tear-down; the engine
+    // walks the levels.
+    void AnagramSearch(const CString& letters, CWordsFoundDlg* results);
     // The pattern or letters of the first m_letterCount boxes, a blank box giving blank.
     CString ReadLetterBoxes(const CString& blank, bool* allFilled = nullptr);
 

@@ -1,0 +1,88 @@
+#include "search/anagram_search.h"
+
+#include <algorithm>
+
+AnagramWalk::AnagramWalk(const WordList& words, std::size_t count, std::string_view letters,
+                         AnagramOptions options)
+    : m_words(words), m_count(std::min(count, words.size())), m_options(std::move(options)) {
+    m_lane.fill(-1);
+    int lanes = 0;
+    for (const char letter : letters) {
+        auto& lane = m_lane[static_cast<unsigned char>(letter)];
+        if (lane < 0) {
+            lane = lanes < kLanes ? lanes++ : kLanes;
+        }
+    }
+    m_laneA = m_lane['A'];
+    m_laneI = m_lane['I'];
+    // Counts stay below 128, so that no lane of the counts borrows from the next.
+    m_valid = !letters.empty() && letters.size() < 128 && ToCounts(letters, m_letters);
+    m_letterTotal = letters.size();
+    if (!m_valid) {
+        return;
+    }
+
+    // Once per search: the words that fit the letters at all, in list order.
+    for (std::size_t i = 0; i < m_count; ++i) {
+        const std::string& word = m_words[i];
+        if (word == m_options.contains) {
+            m_containsInList = true;
+            m_containsLast = i;
+        }
+        if (word.empty() || word.size() > letters.size() || word.size() < m_options.minLength) {
+            continue;
+        }
+        // A word fits when each of its letters occurs among the letters at least as often.
+        Candidate candidate{
+            static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(word.size()), {}};
+        if (ToCounts(word, candidate.counts) && Fits(candidate.counts, m_letters)) {
+            m_candidates.push_back(candidate);
+        }
+    }
+}
+
+bool AnagramWalk::ToCounts(std::string_view text, Counts& counts) const {
+    counts = {};
+    for (const char letter : text) {
+        const int lane = m_lane[static_cast<unsigned char>(letter)];
+        if (lane < 0 || lane >= kLanes) {
+            return false;
+        }
+        counts.words[static_cast<std::size_t>(lane / 8)] += std::uint64_t{1} << (8 * (lane % 8));
+    }
+    return true;
+}
+
+char AnagramWalk::LoneLetter(const Counts& left, std::size_t total) const {
+    if (total != 1) {
+        return 0;
+    }
+    const auto holds = [&left](int lane) {
+        return lane >= 0 &&
+               ((left.words[static_cast<std::size_t>(lane / 8)] >> (8 * (lane % 8))) & 0xFF) == 1;
+    };
+    if (holds(m_laneA)) {
+        return 'A';
+    }
+    if (holds(m_laneI)) {
+        return 'I';
+    }
+    return 0;
+}
+
+WordList FindAnagrams(const WordList& words, std::string_view letters,
+                      const AnagramOptions& options) {
+    struct Collect {
+        WordList& results;
+        static bool BeforeWord() { return true; }
+        void OnResult(const std::string& phrase) { results.push_back(phrase); }
+        static void AfterWord(bool, std::size_t) {}
+        static void SkipWords(bool, std::size_t, std::size_t) {}
+        static bool Stopped() { return false; }
+    };
+    WordList results;
+    Collect collect{results};
+    AnagramWalk walk(words, words.size(), letters, options);
+    walk.Run(collect);
+    return results;
+}

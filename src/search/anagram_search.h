@@ -1,0 +1,195 @@
+#pragma once
+
+// The anagram search: every combination of words of the list that together use exactly the
+// given letters, each letter once, a word possibly repeated, and a letter A or I left over
+// counted as a final word. Results come depth first, the words of each in list order, each
+// word followed by one space.
+//
+// The walk gives the results, counts and steps of trying every word of the list at every
+// level, but only examines the words that can still fit: a candidate list built once from the
+// letters, filtered again at each level. The words it passes over it reports in bulk, so that
+// a caller's progress and activity end where a word-by-word walk's would. Everything a run does
+// at a word (keeping a dialog live, stopping on Cancel) is left to the caller's hooks.
+
+#include "dictionary/word_list.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a command-line search may ask beyond the dialog's search; the defaults ask nothing.
+struct AnagramOptions {
+    std::size_t maxWords = 0;  // results of at most this many words (0: any)
+    std::size_t minLength = 0; // words of at least this length, a lone A or I still allowed
+    std::string contains;      // results that include this word (empty: any)
+    std::size_t limit = 0;     // stop after this many results (0: all)
+};
+
+// Hooks, called in the order a word-by-word walk performs its steps:
+//   bool BeforeWord()                          the word boundary; false stops the walk
+//   void OnResult(const std::string& phrase)   a complete combination
+//   void AfterWord(bool topLevel, std::size_t index)   after each word examined
+//   void SkipWords(bool topLevel, std::size_t lastIndex, std::size_t count)
+//                                              count words up to lastIndex passed over at once
+//   bool Stopped() const                       whether the walk has been told to stop
+class AnagramWalk {
+public:
+    AnagramWalk(const WordList& words, std::size_t count, std::string_view letters,
+                AnagramOptions options = {});
+
+    template <typename Hooks> void Run(Hooks& hooks);
+
+    // How many list words could take part at all.
+    [[nodiscard]] std::size_t CandidateCount() const { return m_candidates.size(); }
+
+private:
+    // Letter counts, one byte lane per distinct letter of the search (at most 32, each count
+    // below 128, so that a lane never borrows from the next).
+    static constexpr int kLanes = 32;
+    struct Counts {
+        std::array<std::uint64_t, 4> words{};
+    };
+    struct Candidate {
+        std::uint32_t index;
+        std::uint32_t length;
+        Counts counts;
+    };
+
+    static bool Fits(const Counts& word, const Counts& left) {
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        std::uint64_t borrowed = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            borrowed |= ~((left.words[i] | kHigh) - word.words[i]) & kHigh;
+        }
+        return borrowed == 0;
+    }
+    static Counts Minus(const Counts& left, const Counts& word) {
+        Counts rest;
+        for (std::size_t i = 0; i < 4; ++i) {
+            rest.words[i] = left.words[i] - word.words[i];
+        }
+        return rest;
+    }
+
+    bool ToCounts(std::string_view text, Counts& counts) const;
+    // The lone letter A or I that these counts hold, or 0.
+    [[nodiscard]] char LoneLetter(const Counts& left, std::size_t total) const;
+
+    template <typename Hooks>
+    void Search(Hooks& hooks, std::size_t depth, std::span<const Candidate> candidates,
+                std::size_t start, const Counts& left, std::size_t total, bool containsTaken);
+
+    const WordList& m_words;
+    std::size_t m_count;
+    AnagramOptions m_options;
+    std::array<int, 256> m_lane{};
+    int m_laneA = -1;
+    int m_laneI = -1;
+    bool m_valid = true; // false: no letters, or more distinct letters than lanes
+    Counts m_letters;
+    std::size_t m_letterTotal = 0;
+    std::vector<Candidate> m_candidates;
+    std::vector<std::vector<Candidate>> m_levels; // candidates of each deeper level, reused
+    std::string m_phrase;
+    std::size_t m_phraseWords = 0;
+    std::size_t m_results = 0;
+    std::size_t m_containsLast = 0; // the last list index of the contains word
+    bool m_containsInList = false;
+    bool m_limitReached = false;
+};
+
+template <typename Hooks> void AnagramWalk::Run(Hooks& hooks) {
+    m_phrase.clear();
+    m_phraseWords = 0;
+    m_results = 0;
+    m_limitReached = false;
+    if (!m_valid) {
+        // No word can fit: every word of the list is passed over.
+        if (m_count != 0) {
+            hooks.SkipWords(true, m_count - 1, m_count);
+        }
+        return;
+    }
+    Search(hooks, 0, m_candidates, 0, m_letters, m_letterTotal, m_options.contains.empty());
+}
+
+template <typename Hooks>
+void AnagramWalk::Search(Hooks& hooks, std::size_t depth, std::span<const Candidate> candidates,
+                         std::size_t start, const Counts& left, std::size_t total,
+                         bool containsTaken) {
+    const bool topLevel = depth == 0;
+    const std::size_t phraseLength = m_phrase.size();
+    const std::size_t phraseWords = m_phraseWords;
+    std::size_t next = start; // the first word not yet accounted for
+
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const Candidate& candidate = candidates[k];
+        if (hooks.Stopped() || m_limitReached) {
+            return;
+        }
+        if (candidate.index > next) {
+            hooks.SkipWords(topLevel, candidate.index - 1, candidate.index - next);
+        }
+        m_phrase.resize(phraseLength);
+        m_phraseWords = phraseWords;
+        if (!hooks.BeforeWord()) {
+            return;
+        }
+
+        const std::string& word = m_words[candidate.index];
+        m_phrase += word;
+        m_phrase += ' ';
+        ++m_phraseWords;
+        const bool taken =
+            containsTaken || (!m_options.contains.empty() && word == m_options.contains);
+        Counts rest = Minus(left, candidate.counts);
+        std::size_t restTotal = total - candidate.length;
+        if (const char lone = LoneLetter(rest, restTotal); lone != 0) {
+            m_phrase += lone;
+            m_phrase += ' ';
+            ++m_phraseWords;
+            rest = {};
+            restTotal = 0;
+        }
+        const bool withinWords = m_options.maxWords == 0 || m_phraseWords <= m_options.maxWords;
+        if (restTotal == 0) {
+            if (withinWords && taken) {
+                hooks.OnResult(m_phrase);
+                if (m_options.limit != 0 && ++m_results >= m_options.limit) {
+                    m_limitReached = true;
+                }
+            }
+        } else if (withinWords && (m_options.maxWords == 0 || m_phraseWords < m_options.maxWords) &&
+                   (taken || (m_containsInList && candidate.index <= m_containsLast) ||
+                    m_options.contains == "A" || m_options.contains == "I")) {
+            // The next level tries the words from this one on that fit what is left.
+            if (m_levels.size() <= depth) {
+                m_levels.resize(depth + 1);
+            }
+            std::vector<Candidate>& deeper = m_levels[depth];
+            deeper.clear();
+            for (std::size_t j = k; j < candidates.size(); ++j) {
+                if (candidates[j].length <= restTotal && Fits(candidates[j].counts, rest)) {
+                    deeper.push_back(candidates[j]);
+                }
+            }
+            Search(hooks, depth + 1, deeper, candidate.index, rest, restTotal, taken);
+        } else {
+            // Too many words already, or the word asked for can no longer come: the deeper
+            // level would only pass over its words.
+            hooks.SkipWords(false, m_count - 1, m_count - candidate.index);
+        }
+        hooks.AfterWord(topLevel, candidate.index);
+        next = candidate.index + 1;
+    }
+    if (!hooks.Stopped() && !m_limitReached && next < m_count) {
+        hooks.SkipWords(topLevel, m_count - 1, m_count - next);
+    }
+}
+
+// Every result in the order found, for callers that need no per-word steps.
+WordList FindAnagrams(const WordList& words, std::string_view letters,
+                      const AnagramOptions& options = {});

@@ -1,0 +1,159 @@
+// The anagram search run through the real dialog: the refusal of blank boxes, the results,
+// the steps of the run, and Cancel in the middle of a deep search.
+
+#include "app/solver_app.h"
+#include "framework/list_box_order.h"
+#include "framework/menu.h"
+#include "gui_test_support.h"
+#include "res/resource.h"
+#include "search/anagram_search.h"
+#include "testable_solver_dlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnagramRunTest : public testing::Test {
+protected:
+    void SetUp() override { AfxSetModuleFileNameForTesting(LETTERLOOM_BIN_DIR "/Letterloom"); }
+    void TearDown() override {
+        AfxSetModuleFileNameForTesting({});
+        theApp.m_pMainWnd = nullptr;
+        EXPECT_EQ(VisibleTopLevelWindows(), 0);
+    }
+
+    void Run(const std::function<void()>& body) {
+        theApp.m_pMainWnd = &m_dialog;
+        RunDialog(m_dialog, body);
+    }
+
+    QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
+    void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
+
+    void TypeLetters(int count, const char* letters) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_dialog.widget()));
+        Click(IDC_MODE_ANAGRAM);
+        for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
+            m_dialog.GetDlgItem(id)->SetWindowText("");
+        }
+        m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText(std::to_string(count));
+        Click(IDC_SHOW_LETTERS);
+        for (const char* c = letters; *c != '\0'; ++c) {
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        }
+        QApplication::processEvents();
+    }
+
+    SeenResults ListCombinations() {
+        auto seen = AnswerNextResultsDialog();
+        Click(IDC_LIST_WORDS);
+        EXPECT_TRUE(seen->has_value()) << "no results dialog";
+        return seen->value_or(SeenResults{});
+    }
+
+    int ProgressValue() const {
+        return static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS))->GetPos();
+    }
+
+    TestableSolverDlg m_dialog;
+};
+
+// The activity steps and last progress position a search makes, counted from its walk.
+struct StepCount {
+    std::size_t activity = 0;
+    long long progress = -1;
+    static bool BeforeWord() { return true; }
+    static void OnResult(const std::string&) {}
+    void AfterWord(bool top, std::size_t index) {
+        progress = top ? static_cast<long long>(index) : progress;
+        ++activity;
+    }
+    void SkipWords(bool top, std::size_t last, std::size_t count) {
+        progress = top ? static_cast<long long>(last) : progress;
+        activity += count;
+    }
+    static bool Stopped() { return false; }
+};
+
+TEST_F(AnagramRunTest, BlankBoxIsRefusedWithNoRun) {
+    Run([&] {
+        m_dialog.m_words = {"CAT"};
+        m_dialog.m_wordCount = 1;
+        TypeLetters(3, "cat");
+        ListCombinations();
+        const QString counterBefore = ShownText(m_dialog, IDC_FOUND_COUNT);
+        const int progressBefore = ProgressValue();
+
+        TypeLetters(4, "cat");
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(Item(IDC_LIST_WORDS))->text(),
+                  "&List Combinations");
+        auto message = AnswerNextMessageBox();
+        Click(IDC_LIST_WORDS);
+        ASSERT_TRUE(message->has_value());
+        EXPECT_EQ((*message)->text, "You must fill all letters for anagrams.");
+        EXPECT_EQ((*message)->title, "Letterloom");
+        EXPECT_EQ((*message)->icon, QMessageBox::Warning);
+        EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), counterBefore);
+        EXPECT_EQ(ProgressValue(), progressBefore);
+        EXPECT_FALSE(Item(IDC_CANCEL_SEARCH)->isEnabled());
+    });
+}
+
+TEST_F(AnagramRunTest, CombinationsWithTheLoneLetterAndTheRunsSteps) {
+    Run([&] {
+        const CStringArray words{"ACT", "DOG", "CAT", "TAC", "X"};
+        m_dialog.m_words = words;
+        m_dialog.m_wordCount = static_cast<UINT>(words.size());
+        m_dialog.m_spinnerPhase = 190;
+        TypeLetters(4, "cati");
+        const SeenResults results = ListCombinations();
+        EXPECT_EQ(results.heading, "The following words were found:");
+        EXPECT_EQ(results.items, (QStringList{"ACT I ", "CAT I ", "TAC I "}));
+        EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), "3");
+
+        StepCount steps;
+        AnagramWalk walk(words, words.size(), "CATI");
+        walk.Run(steps);
+        EXPECT_EQ(ProgressValue(), steps.progress);
+        EXPECT_EQ(m_dialog.m_spinnerPhase, (190 + steps.activity) % 200);
+        EXPECT_TRUE(Item(IDOK)->isEnabled());
+    });
+}
+
+TEST_F(AnagramRunTest, CancelInADeepSearchShowsWhatWasFoundSoFar) {
+    Run([&] {
+        ASSERT_GT(m_dialog.m_wordCount, 100'000U) << "needs the default dictionary";
+        TypeLetters(15, "crosswordpuzzle");
+        bool sawRun = false;
+        QTimer::singleShot(60, [&] {
+            sawRun = Item(IDC_CANCEL_SEARCH)->isEnabled() && !Item(IDOK)->isEnabled() &&
+                     !m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE);
+            QTest::keyClick(Item(IDC_LETTER1), Qt::Key_Escape);
+        });
+        const SeenResults results = ListCombinations();
+        EXPECT_TRUE(sawRun);
+        ASSERT_GT(results.items.size(), 0);
+        ASSERT_LT(results.items.size(), 685'611) << "the search ended before the Cancel";
+
+        AnagramOptions firstFound;
+        firstFound.limit = static_cast<std::size_t>(results.items.size());
+        WordList expected = FindAnagrams(m_dialog.m_words, "CROSSWORDPUZZLE", firstFound);
+        std::sort(expected.begin(), expected.end(), ListBoxOrder);
+        QStringList expectedItems;
+        for (const CString& phrase : expected) {
+            expectedItems << QString::fromStdString(phrase);
+        }
+        EXPECT_EQ(results.items, expectedItems);
+        EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), QString::number(results.items.size()));
+        EXPECT_FALSE(Item(IDC_CANCEL_SEARCH)->isEnabled());
+        EXPECT_TRUE(Item(IDOK)->isEnabled());
+        EXPECT_TRUE(m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE));
+    });
+}
+
+} // namespace

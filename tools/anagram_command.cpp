@@ -1,0 +1,103 @@
+#include "anagram_command.h"
+
+#include "cli_support.h"
+#include "framework/list_box_order.h"
+#include "search/anagram_search.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+
+namespace {
+
+constexpr std::string_view kAnagramUsage =
+    "usage: letterloom-cli anagram LETTERS [options]\n"
+    "\n"
+    "Lists every combination of dictionary words that uses exactly the given letters, sorted\n"
+    "as the results dialog sorts them, one a line. A word may be used more than once, and a\n"
+    "single A or I left over counts as a word. Letters match as capitals; spaces in LETTERS\n"
+    "are ignored. Exits with 1 when there is no combination.\n"
+    "\n"
+    "  --dict FILE       the dictionary to search (default: LETRLOOM.BDC beside letterloom-cli)\n"
+    "  --max-words N     combinations of at most N words\n"
+    "  --min-length N    words of at least N letters (a lone A or I still allowed)\n"
+    "  --contains WORD   combinations that include WORD\n"
+    "  --limit N         stop after N combinations\n";
+
+bool ParseCount(std::string_view text, std::size_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0;
+}
+
+std::string Capitals(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        if (c != ' ') {
+            result += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int RunAnagramCommand(std::span<const std::string_view> args) {
+    if (WantsHelp(args)) {
+        std::cout << kAnagramUsage;
+        return 0;
+    }
+    std::string letters;
+    std::string dictionary;
+    AnagramOptions options;
+    bool haveLetters = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool takesValue = arg == "--dict" || arg == "--max-words" || arg == "--min-length" ||
+                                arg == "--contains" || arg == "--limit";
+        if (takesValue) {
+            if (++i == args.size()) {
+                return UsageError(std::string(arg) + " needs a value", kAnagramUsage);
+            }
+            const std::string_view value = args[i];
+            bool ok = true;
+            if (arg == "--dict") {
+                dictionary = value;
+            } else if (arg == "--contains") {
+                options.contains = Capitals(value);
+            } else if (arg == "--max-words") {
+                ok = ParseCount(value, options.maxWords);
+            } else if (arg == "--min-length") {
+                ok = ParseCount(value, options.minLength);
+            } else {
+                ok = ParseCount(value, options.limit);
+            }
+            if (!ok) {
+                return UsageError(std::string(arg) + " needs a whole number above 0",
+                                  kAnagramUsage);
+            }
+        } else if (!haveLetters && !arg.starts_with("--")) {
+            letters = Capitals(arg);
+            haveLetters = true;
+        } else {
+            return UsageError("unexpected argument " + std::string(arg), kAnagramUsage);
+        }
+    }
+    if (letters.empty()) {
+        return UsageError("anagram needs LETTERS", kAnagramUsage);
+    }
+    const std::optional<WordList> words =
+        LoadDictionaryForTool(dictionary.empty() ? DefaultDictionaryPath() : dictionary);
+    if (!words) {
+        return kExitFailure;
+    }
+    WordList results = FindAnagrams(*words, letters, options);
+    if (results.empty()) {
+        return kExitFailure;
+    }
+    std::sort(results.begin(), results.end(), ListBoxOrder);
+    for (std::string& result : results) {
+        result.pop_back(); // every word of a result is followed by a space
+    }
+    PrintLines(results);
+    return 0;
+}
