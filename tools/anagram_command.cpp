@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -90,14 +92,37 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     if (!words) {
         return kExitFailure;
     }
-    WordList results = FindAnagrams(*words, letters, options);
-    if (results.empty()) {
+    // Results go into one block of text, so that hundreds of thousands of them cost no
+    // allocation each; the sort then orders views of them.
+    struct Collect {
+        std::string text;
+        std::vector<std::pair<std::size_t, std::size_t>> spans; // offset and length of each
+        static bool BeforeWord() { return true; }
+        void OnResult(const std::string& phrase) {
+            spans.emplace_back(text.size(), phrase.size() - 1); // without the final space
+            text += phrase;
+        }
+        static void AfterWord(bool, std::size_t) {}
+        static void SkipWords(bool, std::size_t, std::size_t) {}
+        static bool Stopped() { return false; }
+    } results;
+    AnagramWalk walk(*words, words->size(), letters, options);
+    walk.Run(results);
+    if (results.spans.empty()) {
         return kExitFailure;
     }
-    std::sort(results.begin(), results.end(), ListBoxOrder);
-    for (std::string& result : results) {
-        result.pop_back(); // every word of a result is followed by a space
+    std::vector<std::string_view> sorted;
+    sorted.reserve(results.spans.size());
+    for (const auto& [offset, length] : results.spans) {
+        sorted.emplace_back(results.text.data() + offset, length);
     }
-    PrintLines(results);
+    std::sort(sorted.begin(), sorted.end(), ListBoxOrder);
+    std::string output;
+    output.reserve(results.text.size());
+    for (const std::string_view result : sorted) {
+        output += result;
+        output += '\n';
+    }
+    std::cout << output;
     return 0;
 }

@@ -36,7 +36,7 @@ std::optional<WordList> LoadDictionaryForTool(std::string_view path) {
         Fail(std::string(path) + ": damaged dictionary: " + failure.GetErrorMessage());
         return std::nullopt;
     }
-    return words;
+    return std::optional<WordList>(std::move(words));
 }
 
 std::string DefaultDictionaryPath() {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <new>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +118,23 @@ void ReadWord(ArchiveReader& reader, std::string& word) {
     word = Utf16LeToWindows1252(units);
 }
 
+// Asks the system for the list's pages in one go, where it can, instead of taking a page fault
+// for each of the thousands of pages as the words arrive.
+void PrefaultStorage(void* storage, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(storage) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(storage) + bytes;
+    if (bytes >= 16 * page) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)storage;
+    (void)bytes;
+#endif
+}
+
 } // namespace
 
 void DecodeWordList(ByteSource& source, WordList& words) {
@@ -131,6 +150,7 @@ void DecodeWordList(ByteSource& source, WordList& words) {
         // front, and the end of the file is reported when it comes.
         if (count <= reader.Remaining()) {
             words.reserve(count);
+            PrefaultStorage(words.data(), words.capacity() * sizeof(std::string));
         }
         for (std::uint32_t i = 0; i < count; ++i) {
             std::string word;

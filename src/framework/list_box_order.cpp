@@ -11,7 +11,7 @@ unsigned char Folded(char c) {
 
 } // namespace
 
-bool ListBoxOrder(const std::string& a, const std::string& b) {
+bool ListBoxOrder(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
         const unsigned char x = Folded(a[i]);

@@ -4,6 +4,6 @@
 // letters, and strings that differ only in case in byte order. Plain C++, so that the command
 // line lists results as the results dialog does.
 
-#include <string>
+#include <string_view>
 
-bool ListBoxOrder(const std::string& a, const std::string& b);
+bool ListBoxOrder(std::string_view a, std::string_view b);

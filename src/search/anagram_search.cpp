@@ -13,6 +13,7 @@ AnagramWalk::AnagramWalk(const WordList& words, std::size_t count, std::string_v
             lane = lanes < kLanes ? lanes++ : kLanes;
         }
     }
+    m_laneWords = static_cast<std::size_t>(std::max(1, (lanes + 7) / 8));
     m_laneA = m_lane['A'];
     m_laneI = m_lane['I'];
     // Counts stay below 128, so that no lane of the counts borrows from the next.

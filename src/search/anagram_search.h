@@ -58,11 +58,17 @@ private:
         Counts counts;
     };
 
-    static bool Fits(const Counts& word, const Counts& left) {
+    // Whether every lane of word is at most that of left: a lane that would borrow clears its
+    // guard bit. Only the words that hold lanes are looked at.
+    [[nodiscard]] bool Fits(const Counts& word, const Counts& left) const {
         constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-        std::uint64_t borrowed = 0;
-        for (std::size_t i = 0; i < 4; ++i) {
-            borrowed |= ~((left.words[i] | kHigh) - word.words[i]) & kHigh;
+        std::uint64_t borrowed = ~((left.words[0] | kHigh) - word.words[0]) & kHigh;
+        if (m_laneWords > 1) {
+            borrowed |= ~((left.words[1] | kHigh) - word.words[1]) & kHigh;
+            if (m_laneWords > 2) {
+                borrowed |= ~((left.words[2] | kHigh) - word.words[2]) & kHigh;
+                borrowed |= ~((left.words[3] | kHigh) - word.words[3]) & kHigh;
+            }
         }
         return borrowed == 0;
     }
@@ -86,6 +92,7 @@ private:
     std::size_t m_count;
     AnagramOptions m_options;
     std::array<int, 256> m_lane{};
+    std::size_t m_laneWords = 4; // the words of Counts that hold lanes
     int m_laneA = -1;
     int m_laneI = -1;
     bool m_valid = true; // false: no letters, or more distinct letters than lanes
