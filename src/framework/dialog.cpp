@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <stdexcept>
 
 DialogWidget::DialogWidget(CDialog* owner, QWidget* parent)
@@ -98,6 +99,11 @@ CWnd* CDialog::FromWidget(const QWidget* widget) const {
                 return m_window->handles[i].get();
             }
         }
+        for (CWnd* child : m_window->createdWindows) {
+            if (child->widget() == widget) {
+                return child;
+            }
+        }
     }
     return nullptr;
 }
@@ -130,11 +136,18 @@ INT_PTR CDialog::DoModal() {
         SetInitialFocus();
     }
     PlaceWindow();
+    // The dialog's first paint shows what its initialisation wrote, not a frame behind.
+    ShowPendingValues();
     if (m_nModalResult == -1) {
         m_window->widget->exec();
     }
 
     SendMessage(WM_DESTROY);
+    // The children the program created go after their dialog hears of its end.
+    const std::vector<CWnd*> created = m_window->createdWindows;
+    for (CWnd* child : created) {
+        child->DestroyWindow();
+    }
     if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) {
         AfxGetApp()->m_pMainWnd = nullptr;
     }
@@ -238,7 +251,12 @@ void CDialog::PlaceWindow() {
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect over = owner != nullptr ? owner->window()->frameGeometry() : workArea;
-    QRect placed(QPoint(0, 0), widget->size());
+    // The frame counts: where the platform knows its margins before the window shows, the
+    // native window tells them.
+    widget->winId();
+    const QMargins frame =
+        widget->windowHandle() != nullptr ? widget->windowHandle()->frameMargins() : QMargins();
+    QRect placed(QPoint(0, 0), widget->size().grownBy(frame));
     placed.moveCenter(over.center());
     placed.moveLeft(std::clamp(placed.left(), workArea.left(),
                                std::max(workArea.left(), workArea.right() - placed.width())));

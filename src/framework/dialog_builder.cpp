@@ -9,6 +9,7 @@
 #include "framework/up_down_widget.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -93,6 +94,12 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
         bar->setValue(0);
         return bar;
     }
+    case ControlKind::EtchedHorizontalLine: {
+        auto* line = new QFrame(parent);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        line->setLineWidth(1);
+        return line;
+    }
     case ControlKind::ListBox: {
         auto* list = new QListView(parent);
         list->setModel(new ListBoxModel((control.style & Style::Sort) != 0, list));
@@ -111,6 +118,7 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
     switch (control.kind) {
     case ControlKind::StaticText:
     case ControlKind::Icon:
+    case ControlKind::EtchedHorizontalLine:
     case ControlKind::UpDown:
     case ControlKind::ProgressBar:
         return Qt::NoFocus;
@@ -162,6 +170,7 @@ std::unique_ptr<CWnd> CreateHandle(ControlKind kind) {
         return std::make_unique<CListBox>();
     case ControlKind::StaticText:
     case ControlKind::Icon:
+    case ControlKind::EtchedHorizontalLine:
         return std::make_unique<CStatic>();
     }
     return std::make_unique<CWnd>();
@@ -184,8 +193,11 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
     window->widget = std::make_unique<DialogWidget>(dialog, ownerWidget);
     DialogWidget* widget = window->widget.get();
 
-    window->self = {widget,  0,   ControlKind::StaticText, dialogTemplate.style, dialog, dialog, {},
-                    nullptr, true};
+    window->self.widget = widget;
+    window->self.style = dialogTemplate.style;
+    window->self.dialog = dialog;
+    window->self.handle = dialog;
+    window->self.isDialog = true;
     window->self.text = CString(dialogTemplate.caption);
     widget->setWindowTitle(QString::fromLatin1(window->self.text));
 
@@ -235,9 +247,12 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
         }
 
         auto state = std::make_unique<WindowState>();
-        *state = {child,  control.id, control.kind,          control.style,
-                  dialog, nullptr,    CString(control.text), nullptr,
-                  false};
+        state->widget = child;
+        state->id = control.id;
+        state->kind = control.kind;
+        state->style = control.style;
+        state->dialog = dialog;
+        state->text = CString(control.text);
         state->index = window->controls.size();
         if (!window->controls.empty()) {
             window->controls.back()->next = state.get();

@@ -18,6 +18,7 @@ enum class ControlKind {
     UpDown,
     ProgressBar,
     ListBox,
+    EtchedHorizontalLine,
 };
 
 // Styles of controls, with the meaning the window system gives them.
@@ -42,6 +43,7 @@ inline constexpr std::uint32_t Sort = 1U << 15;        // list box: items kept s
 inline constexpr std::uint32_t Notify = 1U << 16;      // list box: notifies its parent
 inline constexpr std::uint32_t NoIntegralHeight = 1U << 17;
 inline constexpr std::uint32_t VScroll = 1U << 18;
+inline constexpr std::uint32_t NoPrefix = 1U << 19; // static: an ampersand is an ampersand
 } // namespace Style
 
 // Styles of dialogs.
@@ -79,6 +81,8 @@ struct DialogTemplate {
 const DialogTemplate* FindDialogTemplate(int id);
 // The string with that id from the string table, empty when there is none.
 std::string_view FindString(int id);
+// The bitmap resource with that number, as the bytes of a bitmap file; empty when there is none.
+std::string_view FindBitmapResource(int id);
 
 // A string of the string table, as a framework string.
 inline std::string AfxLoadString(int id) {

@@ -38,6 +38,7 @@ struct DialogWindow {
     std::vector<std::unique_ptr<WindowState>> controls;  // window order
     std::vector<std::unique_ptr<CWnd>> handles;          // GetDlgItem's handles, same order
     std::vector<std::pair<int, CWnd*>> exchangeBindings; // id and control of each exchange call
+    std::vector<CWnd*> createdWindows; // children the program created, destroyed with the dialog
     CFont font;
     CMenu systemMenu;
     bool hasSystemMenu = false;

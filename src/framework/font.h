@@ -2,23 +2,29 @@
 
 // Fonts as the dialogs handle them: a description (LOGFONT) and a font object made from it.
 
-#include "framework/afx_types.h"
+#include "framework/gdi_objects.h"
 
 #include <QFont>
 
+inline constexpr int FW_NORMAL = 400;
+inline constexpr int FW_BOLD = 700;
+
 struct LOGFONT {
     int lfHeight = 0; // negative: the character height in pixels; positive: the cell height
-    int lfWeight = 400;
+    int lfWidth = 0;  // the average character width; 0 lets the height decide
+    int lfWeight = FW_NORMAL;
     BYTE lfItalic = 0;
-    CString lfFaceName;
+    BYTE lfUnderline = 0;
+    CString lfFaceName; // at most 31 characters
 };
 
-class CFont {
+class CFont final : public CGdiObject {
 public:
+    CFont() : CGdiObject(Kind::Font) {}
+
     BOOL CreateFontIndirect(const LOGFONT* description);
     BOOL DeleteObject();
     int GetLogFont(LOGFONT* description) const;
-    [[nodiscard]] bool IsNull() const { return !m_valid; }
 
     // Framework use.
     void SetQFont(const QFont& font);
@@ -26,5 +32,4 @@ public:
 
 private:
     QFont m_font;
-    bool m_valid = false;
 };

@@ -1,5 +1,6 @@
 #include "framework/win_app.h"
 
+#include "framework/child_window.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
 #include "framework/exceptions.h"
@@ -158,6 +159,9 @@ FrameworkApplication::FrameworkApplication(int& argc, char** argv) : QApplicatio
 
 bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove) {
+        AfxNotePointerPosition(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    }
     if (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease) {
         const DialogTarget target = TargetOf(receiver);
         if (target.dialog != nullptr) {

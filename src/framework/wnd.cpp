@@ -13,12 +13,29 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
+#include <array>
 #include <chrono>
 
+namespace {
+
+std::array<int, 64> g_metricOverrides{};
+
+} // namespace
+
+void AfxSetSystemMetricForTesting(int index, int value) {
+    g_metricOverrides.at(static_cast<std::size_t>(index)) = value;
+}
+
 int GetSystemMetrics(int index) {
+    if (index >= 0 && index < static_cast<int>(g_metricOverrides.size()) &&
+        g_metricOverrides[static_cast<std::size_t>(index)] != 0) {
+        return g_metricOverrides[static_cast<std::size_t>(index)];
+    }
     switch (index) {
     case SM_CXICON:
     case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR:
         return 32;
     case SM_CXEDGE:
     case SM_CYEDGE:
@@ -86,7 +103,9 @@ bool AfxReportException() {
     return false;
 }
 
-CWnd::~CWnd() = default;
+CWnd::~CWnd() {
+    DestroyWindow();
+}
 
 QWidget* CWnd::widget() const {
     return m_state != nullptr ? m_state->widget : nullptr;
@@ -137,6 +156,10 @@ BOOL CWnd::IsWindowVisible() const {
 }
 
 void CWnd::SetWindowText(const CString& text) {
+    if (m_state != nullptr && m_state->created) {
+        SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        return;
+    }
     if (m_state == nullptr || SameText(m_state->text, text)) {
         return;
     }
@@ -241,15 +264,36 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     }
 }
 
-void CWnd::Invalidate() {
-    if (m_state != nullptr) {
+void CWnd::Invalidate(BOOL erase) {
+    InvalidateRect(nullptr, erase);
+}
+
+void CWnd::InvalidateRect(const CRect* rect, BOOL erase) {
+    if (m_state == nullptr) {
+        return;
+    }
+    m_state->invalid = true;
+    m_state->erasePending = m_state->erasePending || erase != FALSE;
+    if (rect != nullptr) {
+        m_state->widget->update(rect->left, rect->top, rect->Width(), rect->Height());
+    } else {
         m_state->widget->update();
     }
 }
 
 void CWnd::UpdateWindow() {
+    if (m_state == nullptr) {
+        return;
+    }
+    if (m_state->created) {
+        // A window asked to repaint while it paints is painted again after, not inside.
+        if (m_state->invalid && !m_state->painting) {
+            m_state->widget->repaint();
+        }
+        return;
+    }
     // At most once a display frame; what is left waits for the end of the frame.
-    if (m_state != nullptr && m_state->pending && !m_state->showScheduled) {
+    if (m_state->pending && !m_state->showScheduled) {
         AfxShowPending(m_state);
         m_state->widget->repaint();
     }
@@ -297,11 +341,25 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         OnSysCommand(static_cast<UINT>(wParam), lParam);
         return 0;
+    case WM_CREATE:
+        return OnCreate(
+            reinterpret_cast<LPCREATESTRUCT>(lParam)); // NOLINT(performance-no-int-to-ptr)
     case WM_DESTROY:
         OnDestroy();
         return 0;
     case WM_PAINT:
         OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam)); // NOLINT(performance-no-int-to-ptr)
+    case WM_MOUSEMOVE:
+        OnMouseMove(static_cast<UINT>(wParam), PointFromLParam(lParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(static_cast<UINT>(wParam), PointFromLParam(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        OnRButtonDown(static_cast<UINT>(wParam), PointFromLParam(lParam));
         return 0;
     case WM_CONTEXTMENU:
         // The message carries the window that was clicked as its handle.
@@ -322,7 +380,45 @@ void CWnd::OnSysCommand(UINT id, LPARAM lParam) {
     Default(WM_SYSCOMMAND, id, lParam);
 }
 
-LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+int CWnd::OnCreate(LPCREATESTRUCT createStruct) {
+    return static_cast<int>(Default(WM_CREATE, 0, reinterpret_cast<LPARAM>(createStruct)));
+}
+
+void CWnd::OnDestroy() {
+}
+
+void CWnd::OnPaint() {
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC* dc) {
+    return static_cast<BOOL>(Default(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0));
+}
+
+void CWnd::OnMouseMove(UINT flags, CPoint point) {
+    Default(WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y));
+}
+
+void CWnd::OnLButtonDown(UINT flags, CPoint point) {
+    Default(WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
+}
+
+void CWnd::OnRButtonDown(UINT flags, CPoint point) {
+    Default(WM_RBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTEXT) {
+        // The window keeps its text; reading it returns it whole.
+        if (m_state != nullptr && lParam != 0) {
+            m_state->text =
+                reinterpret_cast<const char*>(lParam); // NOLINT(performance-no-int-to-ptr)
+        }
+        return TRUE;
+    }
+    if (message == WM_ERASEBKGND) {
+        // The default class has no background brush: the pixels under the window stay.
+        return FALSE;
+    }
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
         const CMenu* menu = GetSystemMenu(FALSE);
         if (menu == nullptr || menu->IsCommandEnabled(SC_CLOSE)) {

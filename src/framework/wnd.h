@@ -8,9 +8,11 @@
 #include "framework/afx_types.h"
 #include "framework/dialog_template.h"
 
+#include <memory>
 #include <string_view>
 
 class QWidget;
+class CDC;
 class CDialog;
 class CFont;
 class CMenu;
@@ -21,16 +23,40 @@ inline constexpr UINT WM_PAINT = 0x000F;
 
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
+inline constexpr int SM_CXCURSOR = 13;
+inline constexpr int SM_CYCURSOR = 14;
 inline constexpr int SM_CXEDGE = 45;
 inline constexpr int SM_CYEDGE = 46;
+// Icons are 32 pixels, cursors 32 unless the system says otherwise, edges 2.
 int GetSystemMetrics(int index);
+// Tests stand in for a system with other metrics; a value of 0 restores the system's own.
+void AfxSetSystemMetricForTesting(int index, int value);
+
+// What a window's creation is given.
+struct CREATESTRUCT {
+    CString name;
+    DWORD style = 0;
+    CRect rect;
+    CWnd* parent = nullptr;
+    UINT id = 0;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
 
 class CWnd {
 public:
     CWnd() = default;
+    // Destroys a window that Create made, if it still exists.
     virtual ~CWnd();
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
+
+    // Creates a child window of the framework's default class over rect (client coordinates of
+    // parent): the arrow as class cursor, no background brush, double clicks reported as such.
+    // WM_CREATE reaches the window before Create returns; -1 from it fails the creation.
+    BOOL Create(const char* className, const CString& windowName, DWORD style, const CRect& rect,
+                CWnd* parent, UINT id, void* context = nullptr);
+    // Destroys a window that Create made, after sending it WM_DESTROY.
+    BOOL DestroyWindow();
 
     [[nodiscard]] int GetDlgCtrlID() const;
     [[nodiscard]] CWnd* GetDlgItem(int id) const;
@@ -59,8 +85,17 @@ public:
     void GetClientRect(CRect* rect) const;
     void ScreenToClient(CRect* rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
-    void Invalidate();
+    void Invalidate(BOOL erase = TRUE);
+    // The whole client area when rect is null.
+    void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
+    // Repaints what is invalid now: a window of the program's own at once, with its erase; a
+    // static or progress bar's new value at most once a display frame.
     void UpdateWindow();
+
+    // While a window holds the capture it hears of the pointer leaving it, as a move to where
+    // the pointer went, and no cursor is chosen for it by the system.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Queues the message; it runs after the event being handled now.
@@ -82,14 +117,24 @@ protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual void OnSysCommand(UINT id, LPARAM lParam);
-    virtual void OnDestroy() {}
-    virtual void OnPaint() {}
+    virtual int OnCreate(LPCREATESTRUCT createStruct);
+    virtual void OnDestroy();
+    virtual void OnPaint();
+    virtual BOOL OnEraseBkgnd(CDC* dc);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnRButtonDown(UINT flags, CPoint point);
     virtual void OnContextMenu(CWnd* /*window*/, CPoint /*point*/) {}
     // The handling a message gets when the window does nothing special with it.
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 
     WindowState* m_state = nullptr;
+    // The window Create made; a template's windows belong to their dialog.
+    std::unique_ptr<WindowState> m_createdState;
 };
+
+// Releases the capture, whichever window holds it; harmless when none does.
+BOOL ReleaseCapture();
 
 // Runs a message handler the way the framework dispatches it: a framework exception that leaves
 // the handler is reported to the user and the program goes on. Returns false after a failure.
@@ -121,6 +166,13 @@ struct WindowState {
     std::size_t index = 0;       // place in window order
     WindowState* next = nullptr; // the next window in window order
     bool checked = false;        // buttons: checked or not
+    bool created = false;        // made by CWnd::Create, owned by its CWnd
+
+    // Windows of the program's own: what waits to be painted, and the paint under way.
+    bool invalid = false;
+    bool erasePending = false;
+    bool painting = false;
+    CRect paintClip;
 
     // A value set but not yet on screen, and when the window was last brought up to date.
     bool pending = false;
@@ -134,6 +186,11 @@ struct WindowState {
     long long pixelFirst = 0; // the positions that end the bar at shownPixel
     long long pixelEnd = 1;
 };
+
+// The window the pointer message being handled is for, or null.
+QWidget* AfxPointerWindow();
+// The colour that a window's parent shows at a point of the window, or CLR_INVALID.
+COLORREF AfxColourUnderWindow(const CWnd* window, CPoint point);
 
 // Brings a window's new value on screen now when a display frame has passed since it was last
 // brought up to date, otherwise at the end of the frame.

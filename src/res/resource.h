@@ -10,6 +10,12 @@ inline constexpr int IDD_WORDS_FOUND = 129;
 
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 
+// The about box.
+inline constexpr int IDC_VERSION = 1000;
+inline constexpr int IDC_EMAIL_LINK = 1001;
+inline constexpr int IDC_WEB_LINK = 1002;
+
+// The main dialog and the results dialog.
 inline constexpr int IDC_LETTER_COUNT = 1000;
 inline constexpr int IDC_LETTER_COUNT_SPIN = 1001;
 inline constexpr int IDC_PROMPT = 1003;

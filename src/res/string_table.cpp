@@ -1,4 +1,4 @@
-// The string table and the lookup of templates by id.
+// The string table and the lookup of templates and bitmaps by id.
 
 #include "res/resource.h"
 #include "res/templates.h"
@@ -20,7 +20,7 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {IDS_FILL_ALL_LETTERS, "You must fill all letters for anagrams."},
 };
 
-const std::array<const DialogTemplate*, 2> kTemplates = {&kSolverDialogTemplate,
+const std::array<const DialogTemplate*, 3> kTemplates = {&kAboutBoxTemplate, &kSolverDialogTemplate,
                                                          &kWordsFoundTemplate};
 
 } // namespace
@@ -32,6 +32,10 @@ std::string_view FindString(int id) {
         }
     }
     return {};
+}
+
+std::string_view FindBitmapResource(int /*id*/) {
+    return {}; // the program has no bitmap resources
 }
 
 const DialogTemplate* FindDialogTemplate(int id) {

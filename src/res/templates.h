@@ -4,5 +4,6 @@
 
 #include "framework/dialog_template.h"
 
+extern const DialogTemplate kAboutBoxTemplate;
 extern const DialogTemplate kSolverDialogTemplate;
 extern const DialogTemplate kWordsFoundTemplate;

@@ -6,6 +6,8 @@
 #include "framework/html_help.h"
 #include "framework/menu.h"
 #include "res/resource.h"
+#include "ui/about_dlg.h"
+#include "ui/link_over_placeholder.h"
 
 CSolverDlg::CSolverDlg(CWnd* parent)
     : CDialog(IDD_SOLVER_DIALOG, parent), m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
@@ -61,6 +63,9 @@ BOOL CSolverDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_MODE_WORD_FINDER:
         OnModeWordFinder();
         return TRUE;
+    case IDC_ABOUT:
+        OnAbout();
+        return TRUE;
     case ID_HELP:
         OnHelp();
         return TRUE;
@@ -70,7 +75,17 @@ BOOL CSolverDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CSolverDlg::OnSysCommand(UINT id, LPARAM lParam) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
     CDialog::OnSysCommand(id, lParam);
+}
+
+void CSolverDlg::OnAbout() {
+    CAboutDlg about;
+    about.DoModal();
 }
 
 LRESULT CSolverDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -115,6 +130,10 @@ BOOL CSolverDlg::OnInitDialog() {
     m_spinnerPhase = 0;
 
     LoadDictionary();
+
+    // Only a dictionary read to its end gets here; a damaged one leaves the dialog without the
+    // link.
+    CreateLinkOverPlaceholder(m_thesaurusLink, m_thesaurusPlaceholder, this);
 
     return TRUE;
 }

@@ -3,6 +3,7 @@
 // The main dialog: mode, word length, letter boxes, the List and Cancel buttons, the progress
 // display, About, Help and Exit. It owns the word list and all the state of a search run.
 
+#include "controls/link_label.h"
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "framework/font.h"
@@ -34,6 +35,7 @@ protected:
     void OnModeWordFinder();
     void OnModeAnagram();
     void OnHelp();
+    void OnAbout();
     void LoadDictionary();
 
     void OnShowLetters();
@@ -85,6 +87,7 @@ protected:
     CString m_promptText;
     HICON m_hIcon;
     HICON m_hSmallIcon;
+    CLinkLabel m_thesaurusLink;
     int m_foundCount = 0;
     UINT m_spinnerPhase = 0;
     BOOL m_cancelRequested = FALSE;

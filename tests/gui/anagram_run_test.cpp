@@ -5,6 +5,7 @@
 #include "framework/list_box_order.h"
 #include "framework/menu.h"
 #include "gui_test_support.h"
+#include "main_dialog_test.h"
 #include "res/resource.h"
 #include "search/anagram_search.h"
 #include "testable_solver_dlg.h"
@@ -18,23 +19,8 @@
 
 namespace {
 
-class AnagramRunTest : public testing::Test {
+class AnagramRunTest : public MainDialogTest {
 protected:
-    void SetUp() override { AfxSetModuleFileNameForTesting(LETTERLOOM_BIN_DIR "/Letterloom"); }
-    void TearDown() override {
-        AfxSetModuleFileNameForTesting({});
-        theApp.m_pMainWnd = nullptr;
-        EXPECT_EQ(VisibleTopLevelWindows(), 0);
-    }
-
-    void Run(const std::function<void()>& body) {
-        theApp.m_pMainWnd = &m_dialog;
-        RunDialog(m_dialog, body);
-    }
-
-    QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
-    void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
-
     void TypeLetters(int count, const char* letters) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_dialog.widget()));
         Click(IDC_MODE_ANAGRAM);
@@ -59,8 +45,6 @@ protected:
     int ProgressValue() const {
         return static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS))->GetPos();
     }
-
-    TestableSolverDlg m_dialog;
 };
 
 // The activity steps and last progress position a search makes, counted from its walk.

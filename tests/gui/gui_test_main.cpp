@@ -1,6 +1,8 @@
 // The GUI tests run on the framework's own application, as the program does.
 
+#include "framework/shell_execute.h"
 #include "framework/win_app.h"
+#include "gui_test_support.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -13,5 +15,10 @@ int main(int argc, char** argv) {
     }
     QLocale::setDefault(QLocale::c());
     FrameworkApplication application(argc, argv);
+    // Links never reach a browser or a mail program: what they would open is recorded.
+    SetShellOpener([](const CString& verb, const CString& file) {
+        OpenedLinks().push_back({verb, file});
+        return true;
+    });
     return RUN_ALL_TESTS();
 }

@@ -177,3 +177,31 @@ std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog() {
     poll->start();
     return seen;
 }
+
+std::vector<OpenedLink>& OpenedLinks() {
+    static std::vector<OpenedLink> opened;
+    return opened;
+}
+
+std::shared_ptr<bool> OnNextDialog(const QString& caption,
+                                   const std::function<void(CDialog&)>& body) {
+    auto ran = std::make_shared<bool>(false);
+    auto* poll = new QTimer;
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, [ran, poll, caption, body] {
+        auto* widget = dynamic_cast<DialogWidget*>(QApplication::activeModalWidget());
+        if (widget == nullptr || !widget->isVisible() || widget->windowTitle() != caption) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        widget->activateWindow();
+        if (!QTest::qWaitForWindowActive(widget)) {
+            ADD_FAILURE() << caption.toStdString() << " never became active";
+        }
+        body(*widget->owner());
+        *ran = true;
+    });
+    poll->start();
+    return ran;
+}

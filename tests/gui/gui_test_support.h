@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -47,6 +48,19 @@ struct SeenResults {
     QString heading;
     QStringList items; // in the order shown
 };
+
+// Watches for the next dialog with that caption and runs body on it once it is the active modal
+// window; body ends the dialog. The flag turns true once body has run.
+std::shared_ptr<bool> OnNextDialog(const QString& caption,
+                                   const std::function<void(CDialog&)>& body);
+
+struct OpenedLink {
+    CString verb;
+    CString file;
+    bool operator==(const OpenedLink&) const = default;
+};
+// What the links asked the desktop to open, in order; the tests' opener records instead.
+std::vector<OpenedLink>& OpenedLinks();
 
 // Watches for the next results dialog, records its heading and list, and closes it with OK.
 std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog();

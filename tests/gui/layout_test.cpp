@@ -5,6 +5,7 @@
 #include "gui_test_support.h"
 #include "res/resource.h"
 #include "testable_solver_dlg.h"
+#include "ui/about_dlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,11 +107,27 @@ TEST(DialogLayout, ResultsDialogTextsFitAndControlsKeepApart) {
     });
 }
 
+TEST(DialogLayout, AboutBoxTextsFitAndControlsKeepApart) {
+    CAboutDlg dialog;
+    RunDialog(dialog, [&] {
+        CheckDialogLayout(dialog, IDD_ABOUTBOX, {{IDC_VERSION, "V1.0"}});
+        const QString path = QStringLiteral(LETTERLOOM_BIN_DIR "/../letterloom-about-%1.png")
+                                 .arg(QApplication::platformName());
+        EXPECT_TRUE(dialog.widget()->grab().save(path));
+    });
+}
+
 // The picture of the main dialog that the README shows, taken on whatever display the tests run.
 TEST(DialogLayout, ScreenshotOfTheMainDialog) {
     TestableSolverDlg dialog;
     RunDialog(dialog, [&] {
-        dialog.SendMessage(WM_COMMAND, IDC_MODE_ANAGRAM, 0);
+        // A crossword clue half solved: ten letters, seven of them known.
+        dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText("10");
+        QTest::mouseClick(ItemWidget(dialog, IDC_SHOW_LETTERS), Qt::LeftButton);
+        for (const char letter : std::string("cr ssw rds")) {
+            QTest::keyClick(QApplication::focusWidget(), letter);
+        }
+        dialog.ShowPendingValues();
         const QString path = QStringLiteral(LETTERLOOM_BIN_DIR "/../letterloom-%1.png")
                                  .arg(QApplication::platformName());
         EXPECT_TRUE(dialog.widget()->grab().save(path));

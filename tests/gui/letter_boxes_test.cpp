@@ -1,6 +1,7 @@
 #include "app/solver_app.h"
 #include "framework/clipboard.h"
 #include "gui_test_support.h"
+#include "main_dialog_test.h"
 #include "res/resource.h"
 #include "testable_solver_dlg.h"
 
@@ -13,23 +14,9 @@
 
 namespace {
 
-class LetterBoxTest : public testing::Test {
+class LetterBoxTest : public MainDialogTest {
 protected:
-    void SetUp() override { AfxSetModuleFileNameForTesting(LETTERLOOM_BIN_DIR "/Letterloom"); }
-    void TearDown() override {
-        AfxSetModuleFileNameForTesting({});
-        theApp.m_pMainWnd = nullptr;
-        EXPECT_EQ(VisibleTopLevelWindows(), 0);
-    }
-
-    void Run(const std::function<void()>& body) {
-        theApp.m_pMainWnd = &m_dialog;
-        RunDialog(m_dialog, body);
-    }
-
-    QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
     QLineEdit* Box(int n) const { return qobject_cast<QLineEdit*>(Item(IDC_LETTER1 + n - 1)); }
-    void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
     // Settles the posted messages a key or click leaves behind.
     static void Settle() { QApplication::processEvents(); }
 
@@ -48,8 +35,6 @@ protected:
         }
         Settle();
     }
-
-    TestableSolverDlg m_dialog;
 };
 
 struct KeyCase {

@@ -1,8 +1,10 @@
 #include "app/solver_app.h"
 #include "dictionary/dictionary_writer.h"
+#include "framework/dialog_window.h"
 #include "framework/html_help.h"
 #include "framework/menu.h"
 #include "gui_test_support.h"
+#include "main_dialog_test.h"
 #include "res/resource.h"
 #include "testable_solver_dlg.h"
 
@@ -26,10 +28,10 @@ struct HelpRequest {
     CString topic;
 };
 
-class SolverDialogTest : public testing::Test {
+class SolverDialogTest : public MainDialogTest {
 protected:
     void SetUp() override {
-        AfxSetModuleFileNameForTesting(LETTERLOOM_BIN_DIR "/Letterloom");
+        MainDialogTest::SetUp();
         SetHelpViewer([this](CWnd*, const CString& book, const CString& topic) {
             m_helpRequests.push_back({book, topic});
             return TRUE;
@@ -37,25 +39,15 @@ protected:
     }
 
     void TearDown() override {
-        AfxSetModuleFileNameForTesting({});
         SetHelpViewer({});
-        theApp.m_pMainWnd = nullptr;
-        EXPECT_EQ(VisibleTopLevelWindows(), 0);
+        MainDialogTest::TearDown();
     }
 
-    INT_PTR Run(const std::function<void()>& body) {
-        theApp.m_pMainWnd = &m_dialog;
-        return RunDialog(m_dialog, body);
-    }
-
-    QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
     QString Text(int id) const { return ShownText(m_dialog, id); }
-    void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
     QToolButton* SpinArrow(int index) const {
         return Item(IDC_LETTER_COUNT_SPIN)->findChildren<QToolButton*>().at(index);
     }
 
-    TestableSolverDlg m_dialog;
     std::vector<HelpRequest> m_helpRequests;
 };
 
@@ -271,6 +263,8 @@ TEST_F(DictionaryStartTest, DamagedFileIsReportedAndTheDialogStillOpens) {
         EXPECT_EQ((*seen)->icon, QMessageBox::Critical);
         EXPECT_EQ(m_dialog.m_words, (CStringArray{"CAT", "DOG"}));
         EXPECT_EQ(m_dialog.m_wordCount, 2U);
+        EXPECT_TRUE(m_dialog.window()->createdWindows.empty()) << "no thesaurus link";
+        EXPECT_FALSE(Item(IDC_THESAURUS_LINK)->isVisible());
         EXPECT_TRUE(Item(IDC_SHOW_LETTERS)->isEnabled());
         Click(IDC_MODE_ANAGRAM);
         EXPECT_TRUE(Item(IDC_WARNING)->isVisible());

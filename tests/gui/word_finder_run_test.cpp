@@ -4,6 +4,7 @@
 #include "app/solver_app.h"
 #include "framework/menu.h"
 #include "gui_test_support.h"
+#include "main_dialog_test.h"
 #include "res/resource.h"
 #include "search/word_finder.h"
 #include "testable_solver_dlg.h"
@@ -16,27 +17,12 @@
 
 namespace {
 
-class WordFinderRunTest : public testing::Test {
+class WordFinderRunTest : public MainDialogTest {
 protected:
-    void SetUp() override { AfxSetModuleFileNameForTesting(LETTERLOOM_BIN_DIR "/Letterloom"); }
-    void TearDown() override {
-        AfxSetModuleFileNameForTesting({});
-        theApp.m_pMainWnd = nullptr;
-        EXPECT_EQ(VisibleTopLevelWindows(), 0);
-    }
-
-    void Run(const std::function<void()>& body) {
-        theApp.m_pMainWnd = &m_dialog;
-        RunDialog(m_dialog, body);
-    }
-
     void UseWords(CStringArray words) {
         m_dialog.m_words = std::move(words);
         m_dialog.m_wordCount = static_cast<UINT>(m_dialog.m_words.size());
     }
-
-    QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
-    void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
 
     // Show Letters for count boxes, then type: a space leaves a box blank.
     void TypeWord(int count, const char* letters) {
@@ -69,8 +55,6 @@ protected:
     int ProgressValue() const {
         return static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS))->GetPos();
     }
-
-    TestableSolverDlg m_dialog;
 };
 
 TEST_F(WordFinderRunTest, KnownLettersFindTheWordsThatAgree) {
