@@ -76,7 +76,7 @@ class AboutBoxTest : public MainDialogTest {
 protected:
     // Checks the about box that the next action opens, then ends it with OK.
     std::shared_ptr<bool> CheckNextAboutBox() {
-        return OnNextDialog("About Letterloom", [this](CDialog& about) {
+        return OnNextDialog("About Letterloom", [](CDialog& about) {
             EXPECT_EQ(ShownText(about, IDC_VERSION), "V1.0");
             EXPECT_EQ(QApplication::activeModalWidget(), about.widget()) << "the main dialog waits";
             ExpectLinksOverPlaceholders(about, {IDC_EMAIL_LINK, IDC_WEB_LINK});
