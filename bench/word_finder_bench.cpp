@@ -14,11 +14,22 @@ const std::string kPatterns[] = {"C T", "        "};
 
 void BM_WordFinderEngine(benchmark::State& state) {
     const WordPattern pattern(kPatterns[state.range(0)]);
-    std::size_t matches = 0;
+    // Each match is copied, as the results dialog copies it; the list keeps its storage from one
+    // run to the next, so that the figure is the matching's, not the memory system's.
+    struct Collect {
+        CStringArray& matches;
+        static bool BeforeWord(std::size_t) { return true; }
+        void OnMatch(std::size_t, const CString& word) { matches.push_back(word); }
+        static void AfterWord(std::size_t) {}
+    };
+    CStringArray matches;
     for (auto _ : state) {
-        matches = FindMatchingWords(BenchDialog().m_words, pattern).size();
+        matches.clear();
+        const CStringArray& words = BenchDialog().m_words;
+        FindMatchingWords(words, words.size(), pattern, Collect{matches});
+        benchmark::DoNotOptimize(matches.data());
     }
-    state.counters["matches"] = static_cast<double>(matches);
+    state.counters["matches"] = static_cast<double>(matches.size());
     state.counters["words_per_second"] =
         benchmark::Counter(static_cast<double>(BenchDialog().m_words.size() * state.iterations()),
                            benchmark::Counter::kIsRate);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using BOOL = int;
@@ -18,6 +19,23 @@ using LRESULT = std::intptr_t;
 using INT_PTR = std::intptr_t;
 using CString = std::string;
 using CStringArray = std::vector<std::string>;
+
+// Whether two texts are the same, without a library call for the short texts a search writes at
+// every word.
+inline bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a.size() > 16) {
+        return a == b;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;

@@ -120,21 +120,12 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const {
     }
 }
 
-int CProgressCtrl::SetPos(int position) {
-    if (m_state == nullptr) {
-        return 0;
+void CProgressCtrl::MoveBar() {
+    const int previousPixel = m_state->shownPixel;
+    MeasureBar(m_state);
+    if (m_state->shownPixel != previousPixel) {
+        AfxShowWhenDue(m_state);
     }
-    const int previous = m_state->position;
-    m_state->position = std::clamp(position, m_state->rangeLow, m_state->rangeHigh);
-    // A position that does not move the bar by a pixel is only recorded.
-    if (m_state->position < m_state->pixelFirst || m_state->position >= m_state->pixelEnd) {
-        const int previousPixel = m_state->shownPixel;
-        MeasureBar(m_state);
-        if (m_state->shownPixel != previousPixel) {
-            AfxShowWhenDue(m_state);
-        }
-    }
-    return previous;
 }
 
 int CProgressCtrl::GetPos() const {

@@ -4,6 +4,8 @@
 
 #include "framework/wnd.h"
 
+#include <algorithm>
+
 class CStatic : public CWnd {};
 
 class CButton : public CWnd {
@@ -28,8 +30,22 @@ public:
     void GetRange(int& lower, int& upper) const;
     // Returns the previous position. A position that moves the bar by less than a pixel is
     // recorded without repainting.
-    int SetPos(int position);
+    int SetPos(int position) {
+        if (m_state == nullptr) {
+            return 0;
+        }
+        const int previous = m_state->position;
+        m_state->position = std::clamp(position, m_state->rangeLow, m_state->rangeHigh);
+        if (m_state->position < m_state->pixelFirst || m_state->position >= m_state->pixelEnd) {
+            MoveBar();
+        }
+        return previous;
+    }
     [[nodiscard]] int GetPos() const;
+
+private:
+    // Brings the bar to the pixel of its new position.
+    void MoveBar();
 };
 
 class CSpinButtonCtrl : public CWnd {

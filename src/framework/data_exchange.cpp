@@ -70,18 +70,7 @@ void DDX_ControlAttach(CDataExchange* pDX, int id, CWnd& control) {
     pDX->m_pDlgWnd->BindControl(&control);
 }
 
-void DDX_Text(CDataExchange* pDX, int id, BYTE& value) {
-    CWnd& control = ControlOf(pDX, id);
-    pDX->PrepareEditCtrl(id);
-    if (pDX->m_bSaveAndValidate == FALSE) {
-        char digits[4];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        if (!SameText(control.GetWindowTextView(),
-                      std::string_view(digits, static_cast<std::size_t>(end - digits)))) {
-            control.SetWindowText(CString(digits, end));
-        }
-        return;
-    }
+void DDX_TextRead(CDataExchange* pDX, CWnd& control, BYTE& value) {
     unsigned long long parsed = 0;
     if (!ParseUnsigned(control.GetWindowText(), 255, parsed)) {
         AfxMessageBox(FormatRange(0, 255));
@@ -94,6 +83,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
     CWnd& control = ControlOf(pDX, id);
     pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate == FALSE) {
+        pDX->Watch(value, control, false);
         control.SetWindowText(std::to_string(value));
         return;
     }
@@ -103,23 +93,14 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
     }
 }
 
-void DDX_Text(CDataExchange* pDX, int id, CString& value) {
-    CWnd& control = ControlOf(pDX, id);
-    if (pDX->m_bSaveAndValidate == FALSE) {
-        if (!SameText(control.GetWindowTextView(), value)) {
-            control.SetWindowText(value);
-        }
-    } else {
-        value.assign(control.GetWindowTextView());
-    }
+void DDX_TextRead(CDataExchange* /*pDX*/, CWnd& control, CString& value) {
+    value.assign(control.GetWindowTextView());
 }
 
-void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
-    WindowState* state = ControlOf(pDX, firstId).state();
+void DDX_RadioExchange(CDataExchange* pDX, WindowState* state, int& value) {
     if (pDX->m_bSaveAndValidate != FALSE) {
         value = -1;
     }
-    // The group runs from the first button to the next control that starts a group.
     for (int index = 0; state != nullptr; ++index, state = state->next) {
         if (index > 0 && (state->style & Style::Group) != 0) {
             break;
@@ -135,6 +116,24 @@ void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
         } else {
             radio->SetCheck(index == value ? 1 : 0);
         }
+    }
+}
+
+void ExchangeWatch::Write() {
+    if (m_byte != nullptr) {
+        m_number = *m_byte;
+        m_control->SetWindowText(std::to_string(m_number));
+    } else if (m_int != nullptr) {
+        m_number = *m_int;
+        if (m_radioGroup) {
+            CDataExchange towardsControls(nullptr, FALSE, nullptr);
+            DDX_RadioExchange(&towardsControls, m_control->state(), m_number);
+        } else {
+            m_control->SetWindowText(std::to_string(m_number));
+        }
+    } else {
+        m_copy = *m_text;
+        m_control->SetWindowText(m_copy);
     }
 }
 

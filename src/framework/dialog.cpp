@@ -155,6 +155,7 @@ INT_PTR CDialog::DoModal() {
         control->Detach();
     }
     m_boundControls.clear();
+    m_exchangeWatches = {};
     m_window->widget->Disown();
     Detach();
     m_window.reset();
@@ -175,12 +176,19 @@ BOOL CDialog::PreTranslateMessage(MSG* /*msg*/) {
     return FALSE;
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange exchange(this, saveAndValidate, &m_window->exchangeBindings);
+BOOL CDialog::Exchange(BOOL saveAndValidate) {
+    ExchangeWatches* watches = saveAndValidate == FALSE ? &m_exchangeWatches : nullptr;
+    m_exchangeWatches.valid = false;
+    m_exchangeWatches.watches.clear();
+    CDataExchange exchange(this, saveAndValidate, &m_window->exchangeBindings, watches);
     try {
         DoDataExchange(&exchange);
     } catch (const CUserException&) {
         return FALSE;
+    }
+    if (watches != nullptr) {
+        watches->controlChanges = g_controlChanges;
+        watches->valid = true;
     }
     return TRUE;
 }
@@ -196,9 +204,6 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
     if (control != nullptr) {
         control->widget()->setFocus(Qt::TabFocusReason);
     }
-}
-
-void CDialog::DoDataExchange(CDataExchange* /*pDX*/) {
 }
 
 void CDialog::OnOK() {

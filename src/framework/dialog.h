@@ -3,6 +3,7 @@
 // CDialog: a dialog built from its template and run modally, with data exchange, the
 // pre-translation hook and the default OK and Cancel handling.
 
+#include "framework/exchange_watch.h"
 #include "framework/wnd.h"
 
 #include <memory>
@@ -24,7 +25,14 @@ public:
     // before the control does; returning TRUE consumes it.
     virtual BOOL PreTranslateMessage(MSG* msg);
 
-    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // Towards the controls, an exchange costs a comparison a member, and the writes of the
+    // members that changed.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE) {
+        if (saveAndValidate == FALSE && m_exchangeWatches.WriteChanges()) {
+            return TRUE;
+        }
+        return Exchange(saveAndValidate);
+    }
     void EndDialog(int result);
     void GotoDlgCtrl(CWnd* control);
 
@@ -40,7 +48,7 @@ public:
     void ShowPendingValues() const;
 
 protected:
-    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void DoDataExchange(CDataExchange* /*pDX*/) {}
     virtual void OnOK();
     virtual void OnCancel();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -50,10 +58,12 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
+    BOOL Exchange(BOOL saveAndValidate);
     void PlaceWindow();
     void SetInitialFocus();
 
     int m_nModalResult = -1;
     std::unique_ptr<DialogWindow> m_window;
     std::vector<CWnd*> m_boundControls;
+    ExchangeWatches m_exchangeWatches;
 };

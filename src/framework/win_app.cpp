@@ -198,16 +198,11 @@ BOOL CWinApp::PumpMessage() {
     return TRUE;
 }
 
-BOOL PeekMessage(MSG* /*msg*/, CWnd* /*window*/, UINT /*filterMin*/, UINT /*filterMax*/,
-                 UINT /*removeMessage*/) {
+BOOL PeekMessageAtClockRead() {
     constexpr int kCallsBetweenClockReads = 64;
     constexpr std::chrono::microseconds kQueueInterval(1000);
-    static int callsUntilClockRead = 0;
     static auto lastLook = std::chrono::steady_clock::time_point();
-    if (--callsUntilClockRead > 0) {
-        return FALSE;
-    }
-    callsUntilClockRead = kCallsBetweenClockReads;
+    g_peeksUntilClockRead = kCallsBetweenClockReads;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastLook < kQueueInterval) {
         return FALSE;

@@ -3,6 +3,7 @@
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
 #include "framework/exceptions.h"
+#include "framework/exchange_watch.h"
 #include "framework/icon.h"
 #include "framework/win_app.h"
 
@@ -164,6 +165,7 @@ void CWnd::SetWindowText(const CString& text) {
         return;
     }
     m_state->text = text;
+    AfxNoteControlChange();
     if (m_state->isDialog) {
         m_state->widget->setWindowTitle(QString::fromLatin1(text));
         return;
@@ -281,10 +283,7 @@ void CWnd::InvalidateRect(const CRect* rect, BOOL erase) {
     }
 }
 
-void CWnd::UpdateWindow() {
-    if (m_state == nullptr) {
-        return;
-    }
+void CWnd::RepaintNow() {
     if (m_state->created) {
         // A window asked to repaint while it paints is painted again after, not inside.
         if (m_state->invalid && !m_state->painting) {

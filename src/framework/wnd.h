@@ -91,6 +91,8 @@ public:
     // Repaints what is invalid now: a window of the program's own at once, with its erase; a
     // static or progress bar's new value at most once a display frame.
     void UpdateWindow();
+    // UpdateWindow when there is something to repaint.
+    void RepaintNow();
 
     // While a window holds the capture it hears of the pointer leaving it, as a move to where
     // the pointer went, and no cursor is chosen for it by the system.
@@ -200,23 +202,13 @@ void AfxShowPending(WindowState* state);
 // Whether a display frame has passed since the window was last brought up to date.
 bool AfxFrameDue(const WindowState* state);
 
-inline std::string_view CWnd::GetWindowTextView() const {
-    return m_state != nullptr ? std::string_view(m_state->text) : std::string_view();
+inline void CWnd::UpdateWindow() {
+    // A value already due at the end of the display frame waits for it.
+    if (m_state != nullptr && (m_state->created || (m_state->pending && !m_state->showScheduled))) {
+        RepaintNow();
+    }
 }
 
-// Whether two texts are the same, without a library call for the short texts a search writes at
-// every word.
-inline bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    if (a.size() > 16) {
-        return a == b;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
+inline std::string_view CWnd::GetWindowTextView() const {
+    return m_state != nullptr ? std::string_view(m_state->text) : std::string_view();
 }

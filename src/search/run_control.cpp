@@ -85,7 +85,7 @@ void CSolverDlg::ActivityStep() {
 void CSolverDlg::AdvanceActivity(std::size_t words) {
     m_spinnerPhase = static_cast<UINT>((m_spinnerPhase + words) % 200);
     const CString& frame = kActivityFrames[m_spinnerPhase / 50];
-    if (m_spinnerText != frame) {
+    if (!SameText(m_spinnerText, frame)) {
         m_spinnerText = frame;
     }
     UpdateData(FALSE);

@@ -182,6 +182,42 @@ TEST_F(SolverDialogTest, CountValidationMessages) {
     });
 }
 
+// Towards the controls, an exchange writes every member whose control does not show it, whether
+// the member changed or the control did.
+TEST_F(SolverDialogTest, ExchangeTowardsTheControlsRestoresEveryMember) {
+    Run([&] {
+        CWnd* prompt = m_dialog.GetDlgItem(IDC_PROMPT);
+        CWnd* count = m_dialog.GetDlgItem(IDC_LETTER_COUNT);
+        m_dialog.m_promptText = "first";
+        m_dialog.UpdateData(FALSE);
+        EXPECT_EQ(prompt->GetWindowText(), "first");
+
+        prompt->SetWindowText("changed on screen");
+        count->SetWindowText("9");
+        m_dialog.UpdateData(FALSE);
+        EXPECT_EQ(prompt->GetWindowText(), "first");
+        EXPECT_EQ(count->GetWindowText(), "3");
+
+        m_dialog.m_mode = 1;
+        m_dialog.m_letterCount = 12;
+        m_dialog.m_foundText = "42";
+        m_dialog.UpdateData(FALSE);
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(IDC_MODE_ANAGRAM))->isChecked());
+        EXPECT_FALSE(qobject_cast<QRadioButton*>(Item(IDC_MODE_WORD_FINDER))->isChecked());
+        EXPECT_EQ(count->GetWindowText(), "12");
+        EXPECT_EQ(Text(IDC_FOUND_COUNT), "42");
+
+        static_cast<CButton*>(m_dialog.GetDlgItem(IDC_MODE_ANAGRAM))->SetCheck(0);
+        static_cast<CButton*>(m_dialog.GetDlgItem(IDC_MODE_WORD_FINDER))->SetCheck(1);
+        m_dialog.UpdateData(FALSE);
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(IDC_MODE_ANAGRAM))->isChecked())
+            << "the member decides";
+        m_dialog.m_mode = 0;
+        m_dialog.m_letterCount = 3;
+        m_dialog.UpdateData(FALSE);
+    });
+}
+
 TEST_F(SolverDialogTest, ExitAndCloseBoxEndTheDialog) {
     EXPECT_EQ(Run([&] { Click(IDOK); }), IDOK);
     EXPECT_EQ(Run([&] { m_dialog.widget()->close(); }), IDCANCEL);
