@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -92,15 +93,16 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     if (!words) {
         return kExitFailure;
     }
-    // Results go into one block of text, so that hundreds of thousands of them cost no
-    // allocation each; the sort then orders views of them.
+    // Results go into one block of text, a line each, so that hundreds of thousands of them cost
+    // no allocation each; the sort then orders their places in it.
     struct Collect {
         std::string text;
-        std::vector<std::pair<std::size_t, std::size_t>> spans; // offset and length of each
+        std::vector<std::pair<std::size_t, std::size_t>> lines; // offset and length of each
         static bool BeforeWord() { return true; }
         void OnResult(const std::string& phrase) {
-            spans.emplace_back(text.size(), phrase.size() - 1); // without the final space
+            lines.emplace_back(text.size(), phrase.size() - 1);
             text += phrase;
+            text.back() = '\n'; // in place of the space after the last word
         }
         static void AfterWord(bool, std::size_t) {}
         static void SkipWords(bool, std::size_t, std::size_t) {}
@@ -108,21 +110,24 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     } results;
     AnagramWalk walk(*words, words->size(), letters, options);
     walk.Run(results);
-    if (results.spans.empty()) {
+    if (results.lines.empty()) {
         return kExitFailure;
     }
-    std::vector<std::string_view> sorted;
-    sorted.reserve(results.spans.size());
-    for (const auto& [offset, length] : results.spans) {
-        sorted.emplace_back(results.text.data() + offset, length);
+
+    const std::string& text = results.text;
+    const auto view = [&text](const std::pair<std::size_t, std::size_t>& line) {
+        return std::string_view(text).substr(line.first, line.second);
+    };
+    // Among capitals and spaces alone the results dialog's order is byte order, which compares
+    // a word at a time.
+    const bool capitalsOnly = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || c == ' ' || c == '\n';
+    });
+    std::sort(results.lines.begin(), results.lines.end(), [&](const auto& a, const auto& b) {
+        return capitalsOnly ? view(a) < view(b) : ListBoxOrder(view(a), view(b));
+    });
+    for (const auto& line : results.lines) {
+        std::fwrite(text.data() + line.first, 1, line.second + 1, stdout);
     }
-    std::sort(sorted.begin(), sorted.end(), ListBoxOrder);
-    std::string output;
-    output.reserve(results.text.size());
-    for (const std::string_view result : sorted) {
-        output += result;
-        output += '\n';
-    }
-    std::cout << output;
     return 0;
 }
