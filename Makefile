@@ -1,5 +1,5 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
-.PHONY: run test deps build bench fuzz lint clean
+.PHONY: run test deps build bench fuzz lint package clean
 
 FUZZ_SECONDS ?= 300
 
@@ -23,6 +23,11 @@ bench: build
 fuzz: deps
 	cmake --preset asan >/dev/null
 	FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build --preset asan --target fuzz
+
+# The Debian package, letterloom_<version>_amd64.deb, in this folder.
+package: build
+	cd build/default && cpack -G DEB -B $(CURDIR)/build/package
+	cp build/package/letterloom_*_amd64.deb .
 
 lint: build
 	scripts/lint.sh --tidy

@@ -9,6 +9,7 @@ packages="
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
     wbritish-large wamerican-large
     fonts-liberation xvfb xauth xdotool xclip an
+    librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
 "
 
 missing=""

@@ -44,7 +44,15 @@ std::string DefaultDictionaryPath() {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path directory =
         error ? std::filesystem::path(".") : executable.parent_path();
-    return FindInDirectory(directory, "LETRLOOM.BDC").string();
+    // Beside the tool, as the program keeps its own; else the installed program's, which lies
+    // at a fixed place relative to the installed tool.
+    const std::filesystem::path beside = FindInDirectory(directory, "LETRLOOM.BDC");
+    const std::filesystem::path installed =
+        FindInDirectory(directory / LETTERLOOM_INSTALLED_PROGRAM_DIRECTORY, "LETRLOOM.BDC");
+    if (!std::filesystem::exists(beside, error) && std::filesystem::exists(installed, error)) {
+        return installed.lexically_normal().string();
+    }
+    return beside.string();
 }
 
 void PrintLines(const WordList& lines) {

@@ -16,7 +16,8 @@ constexpr std::string_view kFindUsage =
     "letters, sorted as the results dialog sorts them. In the pattern '?', '.', '_' or a space\n"
     "stands for an unknown letter; letters match as capitals. Exits with 1 when nothing matches.\n"
     "\n"
-    "  --dict FILE   the dictionary to search (default: LETRLOOM.BDC beside letterloom-cli)\n";
+    "  --dict FILE   the dictionary to search (default: LETRLOOM.BDC beside\n"
+    "                letterloom-cli, else the one installed with Letterloom)\n";
 
 } // namespace
 
