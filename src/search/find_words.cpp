@@ -2,6 +2,7 @@
 // letters typed into the boxes.
 
 #include "res/resource.h"
+#include "search/run_steps.h"
 #include "search/word_finder.h"
 #include "ui/solver_dlg.h"
 #include "ui/words_found_dlg.h"

@@ -7,14 +7,6 @@
 #include "res/resource.h"
 #include "ui/solver_dlg.h"
 
-#include <array>
-
-namespace {
-
-const std::array<CString, 4> kActivityFrames = {".", "..", "...", "...."};
-
-} // namespace
-
 void CSolverDlg::OnListWords() {
     if (m_searchRunning) {
         return;
@@ -41,13 +33,6 @@ void CSolverDlg::EnableExit(BOOL bEnable) {
     m_exitButton.EnableWindow(bEnable);
 }
 
-void CSolverDlg::PumpMessages() {
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE) {
-        AfxGetApp()->PumpMessage();
-    }
-}
-
 void CSolverDlg::RunSetUp() {
     m_progress.SetRange32(0, static_cast<int>(m_wordCount));
     m_progress.SetPos(0);
@@ -59,37 +44,6 @@ void CSolverDlg::RunSetUp() {
     m_foundText = std::to_string(m_foundCount);
     UpdateData(FALSE);
     m_foundCountStatic.UpdateWindow();
-}
-
-bool CSolverDlg::WordBoundary() {
-    PumpMessages();
-    return m_cancelRequested == FALSE;
-}
-
-void CSolverDlg::HitStep() {
-    ++m_foundCount;
-    m_foundText = std::to_string(m_foundCount);
-    UpdateData(FALSE);
-    m_foundCountStatic.UpdateWindow();
-}
-
-void CSolverDlg::ProgressStep(int wordIndex) {
-    m_progress.SetPos(wordIndex);
-    m_progress.UpdateWindow();
-}
-
-void CSolverDlg::ActivityStep() {
-    AdvanceActivity(1);
-}
-
-void CSolverDlg::AdvanceActivity(std::size_t words) {
-    m_spinnerPhase = static_cast<UINT>((m_spinnerPhase + words) % 200);
-    const CString& frame = kActivityFrames[m_spinnerPhase / 50];
-    if (!SameText(m_spinnerText, frame)) {
-        m_spinnerText = frame;
-    }
-    UpdateData(FALSE);
-    m_spinnerStatic.UpdateWindow();
 }
 
 void CSolverDlg::RunTearDown() {

@@ -1,0 +1,51 @@
+#pragma once
+
+// The steps a search performs at every word: the word boundary (the queue drained, Cancel
+// looked at), the hit step, the progress step and the activity step. Inline, so that a walk of
+// a hundred thousand words pays for what the steps do and not for calls.
+
+#include "framework/win_app.h"
+#include "ui/solver_dlg.h"
+
+#include <array>
+
+// The activity dots' frames, one for each 50 words of a cycle of 200.
+inline const std::array<CString, 4> kActivityFrames = {".", "..", "...", "...."};
+
+inline void CSolverDlg::PumpMessages() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE) {
+        AfxGetApp()->PumpMessage();
+    }
+}
+
+inline bool CSolverDlg::WordBoundary() {
+    PumpMessages();
+    return m_cancelRequested == FALSE;
+}
+
+inline void CSolverDlg::HitStep() {
+    ++m_foundCount;
+    m_foundText = std::to_string(m_foundCount);
+    UpdateData(FALSE);
+    m_foundCountStatic.UpdateWindow();
+}
+
+inline void CSolverDlg::ProgressStep(int wordIndex) {
+    m_progress.SetPos(wordIndex);
+    m_progress.UpdateWindow();
+}
+
+inline void CSolverDlg::ActivityStep() {
+    AdvanceActivity(1);
+}
+
+inline void CSolverDlg::AdvanceActivity(std::size_t words) {
+    m_spinnerPhase = static_cast<UINT>((m_spinnerPhase + words) % 200);
+    const CString& frame = kActivityFrames[m_spinnerPhase / 50];
+    if (!SameText(m_spinnerText, frame)) {
+        m_spinnerText = frame;
+    }
+    UpdateData(FALSE);
+    m_spinnerStatic.UpdateWindow();
+}
