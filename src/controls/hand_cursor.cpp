@@ -15,12 +15,13 @@ constexpr std::array<unsigned char, 32> kHandXor = {
 // The picture in the top-left corner of a larger cursor, the rest transparent.
 constexpr HandCursorPlanes Widened(int size, CPoint hotSpot) {
     HandCursorPlanes planes{size, hotSpot, {}, {}};
-    const int rowBytes = size / 8;
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < rowBytes; ++column) {
+    const auto rows = static_cast<std::size_t>(size);
+    const std::size_t rowBytes = rows / 8;
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < rowBytes; ++column) {
             const bool picture = row < 16 && column < 2;
-            const auto at = static_cast<std::size_t>(row * rowBytes + column);
-            const auto from = static_cast<std::size_t>(row * 2 + column);
+            const std::size_t at = row * rowBytes + column;
+            const std::size_t from = row * 2 + column;
             planes.andPlane[at] = picture ? kHandAnd[from] : 0xFF;
             planes.xorPlane[at] = picture ? kHandXor[from] : 0x00;
         }

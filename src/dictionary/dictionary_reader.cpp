@@ -123,11 +123,12 @@ void ReadWord(ArchiveReader& reader, std::string& word) {
 void PrefaultStorage(void* storage, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
     const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(storage) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(storage) + bytes;
+    // From the start of the page the storage begins in.
+    const std::size_t intoPage = reinterpret_cast<std::uintptr_t>(storage) & (page - 1);
+    char* begin = static_cast<char*>(storage) - intoPage;
     if (bytes >= 16 * page) {
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+        ::madvise(begin, bytes + intoPage, MADV_HUGEPAGE);
+        ::madvise(begin, bytes + intoPage, MADV_POPULATE_WRITE);
     }
 #else
     (void)storage;

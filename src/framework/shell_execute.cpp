@@ -17,15 +17,15 @@ bool OpenOnDesktop(const CString& verb, const CString& file) {
     return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromLatin1(file)));
 }
 
-HINSTANCE Result(bool opened) {
-    // The system's opener answers with a number: above 32 for success, 2 for a file not found.
-    return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(opened ? 42 : 2));
+INT_PTR Result(bool opened) {
+    // Above 32 for success, 2 for a file not found.
+    return opened ? 42 : 2;
 }
 
 } // namespace
 
-HINSTANCE ShellExecute(CWnd* /*owner*/, const CString& verb, const CString& file,
-                       const CString& /*parameters*/, const CString& /*directory*/, int /*show*/) {
+INT_PTR ShellExecute(CWnd* /*owner*/, const CString& verb, const CString& file,
+                     const CString& /*parameters*/, const CString& /*directory*/, int /*show*/) {
     const ShellOpener& opener = ReplacedOpener();
     return Result(opener ? opener(verb, file) : OpenOnDesktop(verb, file));
 }

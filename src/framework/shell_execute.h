@@ -3,15 +3,15 @@
 // Handing a document or address to the desktop: a web address opens in the browser, a "mailto:"
 // address in the mail program. Tests replace the opener to observe what is asked.
 
-#include "framework/bitmap.h"
+#include "framework/afx_types.h"
 
 #include <functional>
 
 class CWnd;
 
-// Returns a value above 32 on success, as the system's opener does.
-HINSTANCE ShellExecute(CWnd* owner, const CString& verb, const CString& file,
-                       const CString& parameters, const CString& directory, int show);
+// Returns a number above 32 on success, as the system's opener does.
+INT_PTR ShellExecute(CWnd* owner, const CString& verb, const CString& file,
+                     const CString& parameters, const CString& directory, int show);
 
 CWnd* GetDesktopWindow();
 
