@@ -192,7 +192,7 @@ int CListBox::GetCount() const {
 void CListBox::GetText(int index, CString& text) const {
     const ListBoxModel* model = Model(m_state);
     text = model != nullptr && index >= 0 && index < model->rowCount()
-               ? model->Items()[static_cast<std::size_t>(index)]
+               ? CString(model->Text(static_cast<std::size_t>(index)))
                : CString{};
 }
 

@@ -1,30 +1,55 @@
 #include "framework/list_box_model.h"
 
+#include "framework/exceptions.h"
+
 #include <algorithm>
+#include <limits>
+
+ListBoxModel::Item ListBoxModel::Append(const CString& text) {
+    if (m_text.size() + text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw CMemoryException();
+    }
+    const Item item{static_cast<std::uint32_t>(m_text.size()),
+                    static_cast<std::uint32_t>(text.size())};
+    m_text += text;
+    return item;
+}
 
 int ListBoxModel::Add(const CString& text) {
-    const auto position = m_sorted
-                              ? std::upper_bound(m_items.begin(), m_items.end(), text, ListBoxOrder)
-                              : m_items.end();
+    const Item item = Append(text);
+    const auto position =
+        m_sorted ? std::upper_bound(m_items.begin(), m_items.end(), item,
+                                    [this](const Item& a, const Item& b) { return Before(a, b); })
+                 : m_items.end();
     const int row = static_cast<int>(position - m_items.begin());
     beginInsertRows({}, row, row);
-    m_items.insert(position, text);
+    m_items.insert(position, item);
     endInsertRows();
     return row;
 }
 
 void ListBoxModel::AddAll(const CStringArray& texts) {
     beginResetModel();
+    std::size_t length = m_text.size();
+    for (const CString& text : texts) {
+        length += text.size();
+    }
+    m_text.reserve(length);
     m_items.reserve(m_items.size() + texts.size());
-    m_items.insert(m_items.end(), texts.begin(), texts.end());
+    for (const CString& text : texts) {
+        m_items.push_back(Append(text));
+    }
     if (m_sorted) {
-        std::stable_sort(m_items.begin(), m_items.end(), ListBoxOrder);
+        // Equal texts are alike, so the order among them needs no keeping.
+        std::sort(m_items.begin(), m_items.end(),
+                  [this](const Item& a, const Item& b) { return Before(a, b); });
     }
     endResetModel();
 }
 
 void ListBoxModel::Clear() {
     beginResetModel();
+    m_text.clear();
     m_items.clear();
     endResetModel();
 }
@@ -37,5 +62,6 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return QString::fromLatin1(m_items[static_cast<std::size_t>(index.row())]);
+    const std::string_view text = Text(static_cast<std::size_t>(index.row()));
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -14,7 +14,12 @@ CSolverDlg::CSolverDlg(CWnd* parent)
       m_hSmallIcon(AfxLoadIconImage(IDR_MAINFRAME, 16)) {
 }
 
-CSolverDlg::~CSolverDlg() = default;
+CSolverDlg::~CSolverDlg() {
+    // A dialog that never opened its window never had OnDestroy release it.
+    if (m_hSmallIcon != nullptr) {
+        DestroyIcon(m_hSmallIcon);
+    }
+}
 
 void CSolverDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
