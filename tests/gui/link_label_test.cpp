@@ -41,7 +41,11 @@ protected:
             m_link.SetLayout(3, 0);
             m_link.SetBaseFont(m_dialog.GetFont(), FALSE);
             ASSERT_TRUE(WaitFor([&] { return m_link.paints > 0; }));
-            QApplication::processEvents();
+            // A window system may expose the new window again a moment later.
+            for (int settled = -1; settled != m_link.paints;) {
+                settled = m_link.paints;
+                QTest::qWait(20);
+            }
             body();
         });
     }
@@ -277,6 +281,27 @@ TEST_F(LinkLabelTest, PaintsNavyThenBlueUnderlinedOnTheAdoptedBackground) {
         shown = Shown();
         EXPECT_EQ(shown.pixel(0, 0), dialogColour.rgb());
         EXPECT_EQ(shown.pixel(kLinkRect.Width() - 1, kLinkRect.Height() - 1), dialogColour.rgb());
+    });
+}
+
+TEST_F(LinkLabelTest, TextBackgroundOnlyWhenTheTextStandsApartFromTheBitmap) {
+    struct PlacementCase {
+        int placement;
+        bool filled;
+    };
+    const QRgb yellow = QColor(Qt::yellow).rgb();
+    WithLink("Weave", [&] {
+        m_link.m_crTextBackground = RGB(255, 255, 0);
+        for (const PlacementCase c :
+             {PlacementCase{5, true}, PlacementCase{1, true}, PlacementCase{3, false},
+              PlacementCase{2, false}, PlacementCase{4, false}}) {
+            m_link.SetLayout(c.placement, 1);
+            const QImage shown = Shown();
+            const CRect text = m_link.m_rcText;
+            // The top row of the text's cell, above its letters.
+            EXPECT_EQ(shown.pixel((text.left + text.right) / 2, text.top) == yellow, c.filled)
+                << c.placement;
+        }
     });
 }
 
