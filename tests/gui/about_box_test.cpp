@@ -172,19 +172,40 @@ TEST_F(AboutBoxTest, OpensCentredOverTheMainDialogAndInsideTheWorkArea) {
     });
 }
 
+// A long word list, a pattern typed, and List pressed: the results dialog's items once closed.
+QStringList SearchWhile(TestableSolverDlg& dialog, const std::function<void()>& during) {
+    CStringArray words(400'000, "DOG");
+    words.insert(words.begin() + 1000, "CAT");
+    words.emplace_back("COT");
+    dialog.m_words = std::move(words);
+    dialog.m_wordCount = static_cast<UINT>(dialog.m_words.size());
+    dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText("3");
+    QTest::mouseClick(ItemWidget(dialog, IDC_SHOW_LETTERS), Qt::LeftButton);
+    for (const char c : std::string("c t")) {
+        QTest::keyClick(QApplication::focusWidget(), c);
+    }
+    QTimer::singleShot(0, during);
+    auto results = AnswerNextResultsDialog();
+    QTest::mouseClick(ItemWidget(dialog, IDC_LIST_WORDS), Qt::LeftButton);
+    EXPECT_TRUE(results->has_value());
+    return results->value_or(SeenResults{}).items;
+}
+
+TEST_F(AboutBoxTest, ThesaurusLinkOpensInTheMiddleOfASearch) {
+    Run([&] {
+        bool running = false;
+        const QStringList results = SearchWhile(m_dialog, [&] {
+            running = m_dialog.GetDlgItem(IDC_CANCEL_SEARCH)->IsWindowEnabled() != FALSE;
+            ClickLink(m_dialog, m_dialog.window()->createdWindows[0]);
+        });
+        EXPECT_TRUE(running);
+        EXPECT_EQ(OpenedLinks(), (std::vector<OpenedLink>{{"open", "https://www.thesaurus.com"}}));
+        EXPECT_EQ(results, (QStringList{"CAT", "COT"})) << "the search went on";
+    });
+}
+
 TEST_F(AboutBoxTest, OpenedDuringASearchSuspendsItUntilClosed) {
     Run([&] {
-        CStringArray words(400'000, "DOG");
-        words.insert(words.begin() + 1000, "CAT");
-        words.emplace_back("COT");
-        m_dialog.m_words = std::move(words);
-        m_dialog.m_wordCount = static_cast<UINT>(m_dialog.m_words.size());
-        m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText("3");
-        QTest::mouseClick(ItemWidget(m_dialog, IDC_SHOW_LETTERS), Qt::LeftButton);
-        for (const char c : std::string("c t")) {
-            QTest::keyClick(QApplication::focusWidget(), c);
-        }
-
         auto* progress = static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS));
         auto about = OnNextDialog("About Letterloom", [&](CDialog& box) {
             EXPECT_TRUE(m_dialog.GetDlgItem(IDC_CANCEL_SEARCH)->IsWindowEnabled())
@@ -195,12 +216,10 @@ TEST_F(AboutBoxTest, OpenedDuringASearchSuspendsItUntilClosed) {
             EXPECT_EQ(progress->GetPos(), position) << "the search waits for the about box";
             box.EndDialog(IDOK);
         });
-        QTimer::singleShot(0, [&] { m_dialog.SendMessage(WM_COMMAND, IDC_ABOUT, 0); });
-        auto results = AnswerNextResultsDialog();
-        QTest::mouseClick(ItemWidget(m_dialog, IDC_LIST_WORDS), Qt::LeftButton);
+        const QStringList results =
+            SearchWhile(m_dialog, [&] { m_dialog.SendMessage(WM_COMMAND, IDC_ABOUT, 0); });
         EXPECT_TRUE(*about);
-        ASSERT_TRUE(results->has_value());
-        EXPECT_EQ((*results)->items, (QStringList{"CAT", "COT"}));
+        EXPECT_EQ(results, (QStringList{"CAT", "COT"}));
         EXPECT_EQ(progress->GetPos(), static_cast<int>(m_dialog.m_wordCount) - 1);
     });
 }

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -50,7 +51,7 @@ protected:
         const auto pick = [&](int count) {
             return std::uniform_int_distribution<int>(0, count - 1)(random);
         };
-        switch (pick(8)) {
+        switch (pick(9)) {
         case 0: {
             const WindowState* control =
                 controls[static_cast<std::size_t>(pick(static_cast<int>(controls.size())))].get();
@@ -90,6 +91,17 @@ protected:
         case 6:
             QTest::keyClick(m_dialog.widget(), Qt::Key_F4, Qt::AltModifier);
             return "Alt+F4";
+        case 7: {
+            // Onto the thesaurus link and click it.
+            QWindow* window = m_dialog.widget()->windowHandle();
+            const QPoint link =
+                m_dialog.window()->createdWindows.front()->widget()->geometry().center();
+            const QPoint onLink = link + QPoint(pick(5) - 2, 0);
+            QTest::mouseMove(window, onLink);
+            QTest::mouseClick(window, Qt::LeftButton, {}, onLink);
+            QTest::mouseMove(window, QPoint(3 + pick(5), 3));
+            return "link";
+        }
         default: {
             static const int commands[] = {IDC_LIST_WORDS,       IDC_SHOW_LETTERS, IDC_MODE_ANAGRAM,
                                            IDC_MODE_WORD_FINDER, IDC_ABOUT,        ID_HELP};
@@ -144,8 +156,9 @@ TEST_F(AbuseTest, SearchFinishesUndisturbedAndTheDialogStaysOpen) {
         PrintFigure(std::to_string(total) + " random pokes during an anagram search of " + letters +
                     " (seed " + std::to_string(seed) + "):" + kinds + " " +
                     std::to_string(m_clicked.size()) + " distinct controls clicked, help opened " +
-                    std::to_string(m_helpRequests) + " times; " + std::to_string(expected.size()) +
-                    " results as undisturbed");
+                    std::to_string(m_helpRequests) + " times, the link " +
+                    std::to_string(OpenedLinks().size()) + " times; " +
+                    std::to_string(expected.size()) + " results as undisturbed");
     });
 }
 
