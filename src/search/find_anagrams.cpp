@@ -21,25 +21,51 @@ void CSolverDlg::FindAnagrams() {
 }
 
 void CSolverDlg::AnagramSearch(const CString& letters, CWordsFoundDlg* results) {
+    // The words the walk passes over are reported with the dialog's next step, or before the
+    // queue next dispatches a message: nothing can see the dialog in between, and the bar and
+    // the dots come out as if each batch had been reported at once.
     struct RunSteps {
         CSolverDlg& dialog;
         CWordsFoundDlg* results;
-        bool BeforeWord() { return dialog.WordBoundary(); }
+        std::size_t passedOver = 0;
+        int lastTopLevelPassedOver = -1;
+
+        void ReportPassedOver() {
+            if (passedOver == 0) {
+                return;
+            }
+            if (lastTopLevelPassedOver >= 0) {
+                dialog.ProgressStep(lastTopLevelPassedOver);
+            }
+            dialog.AdvanceActivity(passedOver);
+            passedOver = 0;
+            lastTopLevelPassedOver = -1;
+        }
+        bool BeforeWord() {
+            return dialog.WordBoundary([this] { ReportPassedOver(); });
+        }
         void OnResult(const CString& phrase) {
+            ReportPassedOver();
             results->AddWord(phrase);
             dialog.HitStep();
         }
         void AfterWord(bool topLevel, std::size_t index) {
+            // The progress and activity steps of this word, with those of the words passed over
+            // since the last step.
             if (topLevel) {
                 dialog.ProgressStep(static_cast<int>(index));
+            } else if (lastTopLevelPassedOver >= 0) {
+                dialog.ProgressStep(lastTopLevelPassedOver);
             }
-            dialog.ActivityStep();
+            dialog.AdvanceActivity(passedOver + 1);
+            passedOver = 0;
+            lastTopLevelPassedOver = -1;
         }
         void SkipWords(bool topLevel, std::size_t lastIndex, std::size_t count) {
+            passedOver += count;
             if (topLevel) {
-                dialog.ProgressStep(static_cast<int>(lastIndex));
+                lastTopLevelPassedOver = static_cast<int>(lastIndex);
             }
-            dialog.AdvanceActivity(count);
         }
         [[nodiscard]] bool Stopped() const { return dialog.m_cancelRequested != FALSE; }
     };
@@ -48,5 +74,6 @@ void CSolverDlg::AnagramSearch(const CString& letters, CWordsFoundDlg* results) 
     AnagramWalk walk(m_words, m_wordCount, letters);
     RunSteps steps{*this, results};
     walk.Run(steps);
+    steps.ReportPassedOver();
     RunTearDown();
 }

@@ -8,20 +8,32 @@
 #include "ui/solver_dlg.h"
 
 #include <array>
+#include <utility>
 
 // The activity dots' frames, one for each 50 words of a cycle of 200.
 inline const std::array<CString, 4> kActivityFrames = {".", "..", "...", "...."};
 
-inline void CSolverDlg::PumpMessages() {
+template <typename BeforeDispatch>
+inline void CSolverDlg::PumpMessages(BeforeDispatch&& beforeDispatch) {
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE) {
+        beforeDispatch();
         AfxGetApp()->PumpMessage();
     }
 }
 
-inline bool CSolverDlg::WordBoundary() {
-    PumpMessages();
+inline void CSolverDlg::PumpMessages() {
+    PumpMessages([] {});
+}
+
+template <typename BeforeDispatch>
+inline bool CSolverDlg::WordBoundary(BeforeDispatch&& beforeDispatch) {
+    PumpMessages(std::forward<BeforeDispatch>(beforeDispatch));
     return m_cancelRequested == FALSE;
+}
+
+inline bool CSolverDlg::WordBoundary() {
+    return WordBoundary([] {});
 }
 
 inline void CSolverDlg::HitStep() {

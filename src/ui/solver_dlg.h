@@ -47,9 +47,12 @@ protected:
     void OnCancelSearch();
     void EnableExit(BOOL bEnable);
     void PumpMessages();
+    // PumpMessages, bringing the dialog up to date first when a message is to be dispatched.
+    template <typename BeforeDispatch> void PumpMessages(BeforeDispatch&& beforeDispatch);
     void RunSetUp();
     // False when Cancel was pressed: the walk ends before this word.
     bool WordBoundary();
+    template <typename BeforeDispatch> bool WordBoundary(BeforeDispatch&& beforeDispatch);
     void HitStep();
     void ProgressStep(int wordIndex);
     void ActivityStep();

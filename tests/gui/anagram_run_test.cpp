@@ -109,6 +109,22 @@ TEST_F(AnagramRunTest, CombinationsWithTheLoneLetterAndTheRunsSteps) {
     });
 }
 
+TEST_F(AnagramRunTest, DefaultListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
+    Run([&] {
+        m_dialog.m_spinnerPhase = 7;
+        TypeLetters(11, "anagramming");
+        const SeenResults results = ListCombinations();
+        StepCount steps;
+        AnagramWalk walk(m_dialog.m_words, m_dialog.m_wordCount, "ANAGRAMMING");
+        walk.Run(steps);
+        EXPECT_EQ(results.items.size(), 14'536);
+        EXPECT_EQ(ProgressValue(), steps.progress);
+        EXPECT_EQ(m_dialog.m_spinnerPhase, (7 + steps.activity) % 200);
+        const char* frames[] = {".", "..", "...", "...."};
+        EXPECT_EQ(ShownText(m_dialog, IDC_SPINNER), frames[m_dialog.m_spinnerPhase / 50]);
+    });
+}
+
 TEST_F(AnagramRunTest, CancelInADeepSearchShowsWhatWasFoundSoFar) {
     Run([&] {
         ASSERT_GT(m_dialog.m_wordCount, 100'000U) << "needs the default dictionary";
