@@ -69,7 +69,11 @@ protected:
                                            Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down};
             QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                                     : m_dialog.widget();
-            QTest::keyClick(focus, keys[pick(static_cast<int>(std::size(keys)))]);
+            const Qt::Key key = keys[pick(static_cast<int>(std::size(keys)))];
+            if (key == Qt::Key_Space && focus == Item(IDC_CANCEL_SEARCH)) {
+                return "none"; // the space presses the focused Cancel button
+            }
+            QTest::keyClick(focus, key);
             return "key";
         }
         case 2:

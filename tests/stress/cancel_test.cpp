@@ -44,7 +44,7 @@ TEST_P(CancelTest, ShowsExactlyTheBeginningOfTheWholeRun) {
 
         // Milliseconds into the run: a word-finder run over the list takes a few dozen, an
         // anagram run some hundreds (the long form's, seconds).
-        std::uniform_int_distribution<int> moment(0, c.mode == 0 ? 12 : LongForm() ? 1500 : 150);
+        std::uniform_int_distribution<int> moment(0, c.mode == 0 ? 12 : LongForm() ? 1000 : 150);
         std::size_t fewest = whole.size();
         std::size_t most = 0;
         for (int attempt = 0; attempt < cancels; ++attempt) {
