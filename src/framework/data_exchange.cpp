@@ -13,20 +13,8 @@ CWnd& ControlOf(CDataExchange* pDX, int id) {
     return pDX->Control(id);
 }
 
-// Reads an unsigned decimal number surrounded by nothing but spaces; fails past maximum.
-bool ParseUnsigned(const CString& text, unsigned long long maximum, unsigned long long& value) {
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first == CString::npos) {
-        return false;
-    }
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && stop == end && value <= maximum;
-}
-
-bool ParseSigned(const CString& text, int& value) {
+// Reads a decimal number surrounded by nothing but spaces.
+template <typename Number> bool ParseNumber(const CString& text, Number& value) {
     const auto first = text.find_first_not_of(" \t");
     const auto last = text.find_last_not_of(" \t");
     if (first == CString::npos) {
@@ -72,7 +60,7 @@ void DDX_ControlAttach(CDataExchange* pDX, int id, CWnd& control) {
 
 void DDX_TextRead(CDataExchange* pDX, CWnd& control, BYTE& value) {
     unsigned long long parsed = 0;
-    if (!ParseUnsigned(control.GetWindowText(), 255, parsed)) {
+    if (!ParseNumber(control.GetWindowText(), parsed) || parsed > 255) {
         AfxMessageBox(FormatRange(0, 255));
         pDX->Fail();
     }
@@ -87,7 +75,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
         control.SetWindowText(std::to_string(value));
         return;
     }
-    if (!ParseSigned(control.GetWindowText(), value)) {
+    if (!ParseNumber(control.GetWindowText(), value)) {
         AfxMessageBox("Please enter an integer.");
         pDX->Fail();
     }

@@ -35,13 +35,6 @@ protected:
         QApplication::processEvents();
     }
 
-    SeenResults ListCombinations() {
-        auto seen = AnswerNextResultsDialog();
-        Click(IDC_LIST_WORDS);
-        EXPECT_TRUE(seen->has_value()) << "no results dialog";
-        return seen->value_or(SeenResults{});
-    }
-
     int ProgressValue() const {
         return static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS))->GetPos();
     }
@@ -69,7 +62,7 @@ TEST_F(AnagramRunTest, BlankBoxIsRefusedWithNoRun) {
         m_dialog.m_words = {"CAT"};
         m_dialog.m_wordCount = 1;
         TypeLetters(3, "cat");
-        ListCombinations();
+        List();
         const QString counterBefore = ShownText(m_dialog, IDC_FOUND_COUNT);
         const int progressBefore = ProgressValue();
 
@@ -95,7 +88,7 @@ TEST_F(AnagramRunTest, CombinationsWithTheLoneLetterAndTheRunsSteps) {
         m_dialog.m_wordCount = static_cast<UINT>(words.size());
         m_dialog.m_spinnerPhase = 190;
         TypeLetters(4, "cati");
-        const SeenResults results = ListCombinations();
+        const SeenResults results = List();
         EXPECT_EQ(results.heading, "The following words were found:");
         EXPECT_EQ(results.items, (QStringList{"ACT I ", "CAT I ", "TAC I "}));
         EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), "3");
@@ -113,7 +106,7 @@ TEST_F(AnagramRunTest, DefaultListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
     Run([&] {
         m_dialog.m_spinnerPhase = 7;
         TypeLetters(11, "anagramming");
-        const SeenResults results = ListCombinations();
+        const SeenResults results = List();
         StepCount steps;
         AnagramWalk walk(m_dialog.m_words, m_dialog.m_wordCount, "ANAGRAMMING");
         walk.Run(steps);
@@ -135,7 +128,7 @@ TEST_F(AnagramRunTest, CancelInADeepSearchShowsWhatWasFoundSoFar) {
                      !m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE);
             QTest::keyClick(Item(IDC_LETTER1), Qt::Key_Escape);
         });
-        const SeenResults results = ListCombinations();
+        const SeenResults results = List();
         EXPECT_TRUE(sawRun);
         ASSERT_GT(results.items.size(), 0);
         ASSERT_LT(results.items.size(), 685'611) << "the search ended before the Cancel";

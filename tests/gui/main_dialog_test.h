@@ -6,6 +6,7 @@
 
 #include "app/solver_app.h"
 #include "gui_test_support.h"
+#include "res/resource.h"
 #include "testable_solver_dlg.h"
 
 #include <QTest>
@@ -30,6 +31,14 @@ protected:
 
     QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
     void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
+
+    // Presses List and returns what the results dialog showed, once it has been closed.
+    SeenResults List() {
+        auto seen = AnswerNextResultsDialog();
+        Click(IDC_LIST_WORDS);
+        EXPECT_TRUE(seen->has_value()) << "no results dialog";
+        return seen->value_or(SeenResults{});
+    }
 
     TestableSolverDlg m_dialog;
 };

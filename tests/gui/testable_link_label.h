@@ -11,7 +11,6 @@ public:
     using CLinkLabel::m_crTextBackground;
     using CLinkLabel::m_hCursor;
     using CLinkLabel::m_nAlignment;
-    using CLinkLabel::m_nHoverEffect;
     using CLinkLabel::m_nPlacement;
     using CLinkLabel::m_pBaseFont;
     using CLinkLabel::m_rcBitmap;

@@ -35,14 +35,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // Presses List Words and returns what the results dialog showed.
-    SeenResults ListWords() {
-        auto seen = AnswerNextResultsDialog();
-        Click(IDC_LIST_WORDS);
-        EXPECT_TRUE(seen->has_value()) << "no results dialog";
-        return seen->value_or(SeenResults{});
-    }
-
     void ExpectIdleStates() {
         EXPECT_FALSE(Item(IDC_CANCEL_SEARCH)->isEnabled());
         EXPECT_TRUE(Item(IDOK)->isEnabled());
@@ -62,7 +54,7 @@ TEST_F(WordFinderRunTest, KnownLettersFindTheWordsThatAgree) {
         UseWords({"CAT", "COT", "cat", "CART", "CUT", "CAT", "DOG"});
         TypeWord(3, "c t");
         EXPECT_EQ(QApplication::focusWidget(), Item(IDC_LIST_WORDS));
-        const SeenResults results = ListWords();
+        const SeenResults results = List();
         EXPECT_EQ(results.heading, "The following words were found:");
         EXPECT_EQ(results.items, (QStringList{"CAT", "CAT", "COT", "CUT"}));
         EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), "4");
@@ -78,14 +70,14 @@ TEST_F(WordFinderRunTest, BlankBoxesMatchAnyLetterAndBoxesBeyondTheLengthAreNotR
     Run([&] {
         UseWords({"CAT", "CATS", "DOG", "OX", "DOG"});
         TypeWord(3, "   ");
-        EXPECT_EQ(ListWords().items, (QStringList{"CAT", "DOG", "DOG"}));
+        EXPECT_EQ(List().items, (QStringList{"CAT", "DOG", "DOG"}));
 
         for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
             m_dialog.GetDlgItem(id)->SetWindowText("");
         }
         TypeWord(4, "cats");
         m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText("3");
-        EXPECT_EQ(ListWords().items, QStringList{"CAT"});
+        EXPECT_EQ(List().items, QStringList{"CAT"});
     });
 }
 
@@ -93,7 +85,7 @@ TEST_F(WordFinderRunTest, EmptyWordListSaysNoMatchesAtOnce) {
     Run([&] {
         UseWords({});
         TypeWord(3, "cat");
-        const SeenResults results = ListWords();
+        const SeenResults results = List();
         EXPECT_EQ(results.heading, "No matches found!");
         EXPECT_TRUE(results.items.isEmpty());
         EXPECT_EQ(ProgressMaximum(), 0);
@@ -114,7 +106,7 @@ TEST_F(WordFinderRunTest, ActivityDotsGrowEveryFiftyWordsAndStartOverAtTwoHundre
         for (const Dots& dots : table) {
             UseWords(CStringArray(dots.words, "ZZZZ"));
             m_dialog.m_spinnerPhase = 0;
-            ListWords();
+            List();
             EXPECT_EQ(m_dialog.m_spinnerText, dots.shown) << dots.words;
             EXPECT_EQ(ShownText(m_dialog, IDC_SPINNER), dots.shown) << dots.words;
             EXPECT_EQ(ProgressValue(), static_cast<int>(dots.words) - 1) << dots.words;
@@ -126,11 +118,11 @@ TEST_F(WordFinderRunTest, SecondRunResetsCounterAndBarButNotTheDots) {
     Run([&] {
         UseWords({"CAT", "COT", "ZZZZ"});
         TypeWord(3, "c t");
-        ListWords();
+        List();
         EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), "2");
         const UINT phaseAfterFirst = m_dialog.m_spinnerPhase;
         UseWords({"DOG"});
-        ListWords();
+        List();
         EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), "0");
         EXPECT_EQ(ProgressMaximum(), 1);
         EXPECT_EQ(ProgressValue(), 0);
@@ -168,7 +160,7 @@ TEST_P(CancelledRunTest, ShowsExactlyWhatWasFoundBeforeTheCancel) {
                 Click(IDC_CANCEL_SEARCH);
             }
         });
-        const SeenResults results = ListWords();
+        const SeenResults results = List();
         EXPECT_TRUE(sawRunningStates);
 
         const int examined = ProgressValue() + 1;

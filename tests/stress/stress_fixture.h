@@ -19,24 +19,15 @@ protected:
     // a space leaves a box blank.
     void TypeInto(int mode, const std::string& letters) {
         Click(mode == 0 ? IDC_MODE_WORD_FINDER : IDC_MODE_ANAGRAM);
-        m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText(std::to_string(letters.size()));
-        Click(IDC_SHOW_LETTERS);
         for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
             m_dialog.GetDlgItem(id)->SetWindowText("");
         }
+        m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText(std::to_string(letters.size()));
         Click(IDC_SHOW_LETTERS);
         for (const char letter : letters) {
             QTest::keyClick(QApplication::focusWidget(), letter);
         }
         QApplication::processEvents();
-    }
-
-    // Presses List and returns what the results dialog showed, once it has been closed.
-    SeenResults List() {
-        auto seen = AnswerNextResultsDialog();
-        Click(IDC_LIST_WORDS);
-        EXPECT_TRUE(seen->has_value()) << "no results dialog";
-        return seen->value_or(SeenResults{});
     }
 
     [[nodiscard]] bool Running() const {
