@@ -26,7 +26,7 @@ void BM_WordFinderEngine(benchmark::State& state) {
     for (auto _ : state) {
         matches.clear();
         const CStringArray& words = BenchDialog().m_words;
-        FindMatchingWords(words, words.size(), pattern, Collect{matches});
+        FindMatchingWords(words, pattern, Collect{matches});
         benchmark::DoNotOptimize(matches.data());
     }
     state.counters["matches"] = static_cast<double>(matches.size());

@@ -87,7 +87,7 @@ struct TraceHooks {
 
 RunTrace Walk(const WordList& words, const std::string& letters) {
     TraceHooks hooks;
-    AnagramWalk walk(words, words.size(), letters);
+    AnagramWalk walk(words, letters);
     walk.Run(hooks);
     return hooks.trace;
 }

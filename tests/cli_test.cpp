@@ -1,44 +1,12 @@
+#include "cli_fixture.h"
 #include "dictionary/dictionary_file.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct CommandResult {
-    int exitCode;
-    std::string output;
-};
-
-CommandResult RunCli(const std::string& arguments) {
-    const std::string command = std::string(LETTERLOOM_CLI) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-class CliDictTest : public testing::Test {
-protected:
-    void SetUp() override {
-        m_directory = std::filesystem::temp_directory_path() /
-                      ("letterloom-cli-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_directory);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_directory); }
-
-    std::string Path(const std::string& name) const { return (m_directory / name).string(); }
-
-    std::filesystem::path m_directory;
-};
+using CliDictTest = CliTest;
 
 TEST_F(CliDictTest, BuildWritesEveryLineAsGivenAndDumpPrintsThem) {
     std::ofstream(Path("words.txt")) << "zebra\nNATO\n\ncat's\nzebra\n";
@@ -60,14 +28,14 @@ TEST_F(CliDictTest, CrosswordFilterAndStats) {
 
 TEST_F(CliDictTest, MissingAndDamagedFilesFailClearly) {
     const CommandResult missing = RunCli("dict stats " + Path("absent.bdc"));
-    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.output.find("cannot open dictionary"), std::string::npos) << missing.output;
 
     std::ofstream(Path("damaged.bdc"), std::ios::binary) << std::string("\x05\x00\x03"
                                                                         "CAT",
                                                                         6);
     const CommandResult damaged = RunCli("dict dump " + Path("damaged.bdc"));
-    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_EQ(damaged.exitCode, 2);
     EXPECT_NE(damaged.output.find("An attempt was made to access an unnamed file past its end."),
               std::string::npos)
         << damaged.output;

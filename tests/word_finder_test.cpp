@@ -42,7 +42,7 @@ TEST(WordFinder, WalkStopsBeforeTheWordItIsToldTo) {
         void OnMatch(std::size_t, const std::string&) {}
         void AfterWord(std::size_t index) { examined.push_back(index); }
     } hooks;
-    FindMatchingWords(kWords, kWords.size(), WordPattern("C T"), hooks);
+    FindMatchingWords(kWords, WordPattern("C T"), hooks);
     EXPECT_EQ(hooks.examined, (std::vector<std::size_t>{0, 1, 2}));
 }
 

@@ -89,10 +89,15 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     if (letters.empty()) {
         return UsageError("anagram needs LETTERS", kAnagramUsage);
     }
+    if (!AnagramWalk::WithinLimits(letters)) {
+        return Fail("anagram takes at most " + std::to_string(AnagramWalk::kMaxLetters) +
+                    " letters, of at most " + std::to_string(AnagramWalk::kMaxDistinctLetters) +
+                    " different kinds");
+    }
     const std::optional<WordList> words =
         LoadDictionaryForTool(dictionary.empty() ? DefaultDictionaryPath() : dictionary);
     if (!words) {
-        return kExitFailure;
+        return kExitTrouble;
     }
     // Results go into one block of text, a line each, so that hundreds of thousands of them cost
     // no allocation each; the sort then orders their places in it.
@@ -109,10 +114,10 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         static void SkipWords(bool, std::size_t, std::size_t) {}
         static bool Stopped() { return false; }
     } results;
-    AnagramWalk walk(*words, words->size(), letters, options);
+    AnagramWalk walk(*words, letters, options);
     walk.Run(results);
     if (results.lines.empty()) {
-        return kExitFailure;
+        return kExitNotFound;
     }
 
     const std::string& text = results.text;

@@ -2,17 +2,39 @@
 
 #include "dictionary/dictionary_file.h"
 #include "framework/exceptions.h"
+#include "printable_word.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 int Fail(std::string_view message) {
     std::cerr << "letterloom-cli: " << message << '\n';
-    return kExitFailure;
+    return kExitTrouble;
 }
 
 int UsageError(std::string_view message, std::string_view usage) {
     std::cerr << "letterloom-cli: " << message << "\n\n" << usage;
-    return kExitUsage;
+    return kExitTrouble;
+}
+
+int FinishOutput(int exitCode) {
+    std::cout.flush();
+    bool failed = !std::cout;
+    int error = failed ? EIO : 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        failed = true;
+        error = errno != 0 ? errno : EIO;
+    }
+    if (std::fclose(stdout) != 0 && !failed) {
+        failed = true;
+        error = errno;
+    }
+    if (failed) {
+        return Fail(std::string("write error on standard output: ") + std::strerror(error));
+    }
+    return exitCode;
 }
 
 bool WantsHelp(std::span<const std::string_view> args) {
@@ -58,7 +80,7 @@ std::string DefaultDictionaryPath() {
 void PrintLines(const WordList& lines) {
     std::string text;
     for (const std::string& line : lines) {
-        text += line;
+        text += PrintableWord(line);
         text += '\n';
     }
     std::cout << text;

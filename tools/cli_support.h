@@ -10,17 +10,22 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
+// Exit codes, as grep has them: something found, nothing found, trouble.
+inline constexpr int kExitFound = 0;
+inline constexpr int kExitNotFound = 1;
+inline constexpr int kExitTrouble = 2;
 
-// Prints "letterloom-cli: message" on standard error and returns kExitFailure.
+// Prints "letterloom-cli: message" on standard error and returns kExitTrouble.
 int Fail(std::string_view message);
-// Prints the usage text on standard error and returns kExitUsage.
+// Prints the usage text on standard error and returns kExitTrouble.
 int UsageError(std::string_view message, std::string_view usage);
+// Flushes and closes standard output. Returns exitCode when everything written reached it, else
+// kExitTrouble after a message: output that was lost is never reported as success.
+int FinishOutput(int exitCode);
 bool WantsHelp(std::span<const std::string_view> args);
 // The word list of the dictionary at path, or nothing after a message on standard error.
 std::optional<WordList> LoadDictionaryForTool(std::string_view path);
 // LETRLOOM.BDC beside the running letterloom-cli, found whatever the case of its name.
 std::string DefaultDictionaryPath();
-// Writes each string and a newline to standard output in one go.
+// Writes each word, made printable, and a newline to standard output in one go.
 void PrintLines(const WordList& lines);

@@ -2,10 +2,13 @@
 
 #include "cli_support.h"
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/replace_file.h"
 #include "dictionary/word_list_filter.h"
+#include "dictionary/word_list_text.h"
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -45,13 +48,8 @@ constexpr std::string_view kStatsUsage =
     "Prints the number of words in a dictionary and how many there are of each length.\n";
 
 bool ReadLines(std::istream& in, WordList& words) {
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        words.push_back(line);
-    }
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    AppendWordListLines(text, words);
     return !in.bad();
 }
 
@@ -107,12 +105,9 @@ int Build(std::span<const std::string_view> args) {
     }
     words = FilterWordList(std::move(words), options);
 
-    const std::string bytes = EncodeWordList(words);
-    std::ofstream out{std::string(output), std::ios::binary | std::ios::trunc};
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        return Fail("cannot write dictionary " + std::string(output));
+    if (const std::string error = ReplaceFile(std::filesystem::path(output), EncodeWordList(words));
+        !error.empty()) {
+        return Fail("cannot write dictionary " + std::string(output) + ": " + error);
     }
     return 0;
 }
@@ -127,7 +122,7 @@ int Dump(std::span<const std::string_view> args) {
     }
     const std::optional<WordList> words = LoadDictionaryForTool(args[0]);
     if (!words) {
-        return kExitFailure;
+        return kExitTrouble;
     }
     PrintLines(*words);
     return 0;
@@ -143,7 +138,7 @@ int Stats(std::span<const std::string_view> args) {
     }
     const std::optional<WordList> words = LoadDictionaryForTool(args[0]);
     if (!words) {
-        return kExitFailure;
+        return kExitTrouble;
     }
     std::map<std::size_t, std::size_t> perLength;
     for (const std::string& word : *words) {
@@ -161,7 +156,7 @@ int Stats(std::span<const std::string_view> args) {
 int RunDictCommand(std::span<const std::string_view> args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::cout << kDictUsage;
-        return args.empty() ? kExitUsage : 0;
+        return args.empty() ? kExitTrouble : 0;
     }
     const std::string_view subcommand = args[0];
     const auto rest = args.subspan(1);

@@ -48,11 +48,11 @@ int RunFindCommand(std::span<const std::string_view> args) {
     const std::optional<WordList> words =
         LoadDictionaryForTool(dictionary.empty() ? DefaultDictionaryPath() : dictionary);
     if (!words) {
-        return kExitFailure;
+        return kExitTrouble;
     }
     WordList matches = FindMatchingWords(*words, WordPattern::FromQuery(query));
     if (matches.empty()) {
-        return kExitFailure;
+        return kExitNotFound;
     }
     std::stable_sort(matches.begin(), matches.end(), ListBoxOrder);
     PrintLines(matches);

@@ -20,13 +20,10 @@ constexpr std::string_view kUsage =
     "\n"
     "Run 'letterloom-cli COMMAND --help' for the arguments of one command.\n";
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+int RunCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) {
         std::cerr << kUsage;
-        return kExitUsage;
+        return kExitTrouble;
     }
     if (args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
@@ -43,4 +40,10 @@ int main(int argc, char** argv) {
         return RunDictCommand(rest);
     }
     return UsageError("unknown command " + std::string(args[0]), kUsage);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return FinishOutput(RunCommand(std::vector<std::string_view>(argv + 1, argv + argc)));
 }

@@ -3,7 +3,9 @@
 #include "dictionary/windows_1252.h"
 #include "framework/exceptions.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -118,23 +120,51 @@ void ReadWord(ArchiveReader& reader, std::string& word) {
     word = Utf16LeToWindows1252(units);
 }
 
-// Asks the system for the list's pages in one go, where it can, instead of taking a page fault
-// for each of the thousands of pages as the words arrive.
-void PrefaultStorage(void* storage, std::size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
-    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    // From the start of the page the storage begins in.
-    const std::size_t intoPage = reinterpret_cast<std::uintptr_t>(storage) & (page - 1);
-    char* begin = static_cast<char*>(storage) - intoPage;
-    if (bytes >= 16 * page) {
-        ::madvise(begin, bytes + intoPage, MADV_HUGEPAGE);
-        ::madvise(begin, bytes + intoPage, MADV_POPULATE_WRITE);
-    }
-#else
-    (void)storage;
-    (void)bytes;
+// Commits the list's storage a stretch at a time as the words arrive, asking the system for each
+// stretch's pages in one go instead of taking a page fault for each of them. Only the address
+// space is reserved up front: a damaged file's count commits nothing that no word fills.
+class StoragePrefault {
+public:
+    explicit StoragePrefault(const WordList& words)
+        : m_begin(reinterpret_cast<std::uintptr_t>(words.data())),
+          m_end(m_begin + words.capacity() * sizeof(std::string)), m_next(m_begin) {
+#ifdef MADV_HUGEPAGE
+        if (m_end - m_begin >= kStretch) {
+            ::madvise(PageStart(m_begin), m_end - PageStartAddress(m_begin), MADV_HUGEPAGE);
+        }
 #endif
-}
+    }
+
+    // Called with the list's size before each word is added.
+    void Reach(std::size_t wordsSoFar) {
+        const std::uintptr_t reached = m_begin + (wordsSoFar + 1) * sizeof(std::string);
+        if (reached <= m_next) {
+            return;
+        }
+        const std::uintptr_t from = PageStartAddress(m_next);
+        m_next = std::min(m_end, m_next + kStretch);
+#ifdef MADV_POPULATE_WRITE
+        if (m_next > from) {
+            ::madvise(reinterpret_cast<void*>(from), m_next - from, MADV_POPULATE_WRITE);
+        }
+#endif
+    }
+
+private:
+    static constexpr std::uintptr_t kStretch = std::uintptr_t{2} << 20;
+
+    static std::uintptr_t PageStartAddress(std::uintptr_t address) {
+        static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        return address & ~(page - 1);
+    }
+    static void* PageStart(std::uintptr_t address) {
+        return reinterpret_cast<void*>(PageStartAddress(address));
+    }
+
+    std::uintptr_t m_begin;
+    std::uintptr_t m_end;
+    std::uintptr_t m_next; // storage below this has been committed
+};
 
 } // namespace
 
@@ -151,14 +181,21 @@ void DecodeWordList(ByteSource& source, WordList& words) {
         // front, and the end of the file is reported when it comes.
         if (count <= reader.Remaining()) {
             words.reserve(count);
-            PrefaultStorage(words.data(), words.capacity() * sizeof(std::string));
         }
+        StoragePrefault prefault(words);
         for (std::uint32_t i = 0; i < count; ++i) {
             std::string word;
             ReadWord(reader, word);
+            prefault.Reach(words.size());
             words.push_back(std::move(word));
         }
     } catch (const std::bad_alloc&) {
+        words.shrink_to_fit();
         throw CMemoryException();
+    } catch (...) {
+        // A damaged file keeps the words read before the damage, not the storage its count asked
+        // for.
+        words.shrink_to_fit();
+        throw;
     }
 }

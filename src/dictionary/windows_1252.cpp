@@ -48,3 +48,11 @@ std::string Utf16LeToWindows1252(std::string_view utf16LeBytes) {
     }
     return result;
 }
+
+char32_t Windows1252ToUnicode(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0) {
+        return byte;
+    }
+    const char16_t mapped = kHighControlBlock[byte - 0x80U];
+    return mapped == 0 ? char32_t{byte} : char32_t{mapped};
+}

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-AnagramWalk::AnagramWalk(const WordList& words, std::size_t count, std::string_view letters,
-                         AnagramOptions options)
-    : m_words(words), m_count(std::min(count, words.size())), m_options(std::move(options)) {
+AnagramWalk::AnagramWalk(WordListView words, std::string_view letters, AnagramOptions options)
+    : m_words(words), m_count(words.size()), m_options(std::move(options)) {
     m_lane.fill(-1);
     int lanes = 0;
     for (const char letter : letters) {
@@ -17,7 +16,7 @@ AnagramWalk::AnagramWalk(const WordList& words, std::size_t count, std::string_v
     m_laneA = m_lane['A'];
     m_laneI = m_lane['I'];
     // Counts stay below 128, so that no lane of the counts borrows from the next.
-    m_valid = !letters.empty() && letters.size() < 128 && ToCounts(letters, m_letters);
+    m_valid = !letters.empty() && letters.size() <= kMaxLetters && ToCounts(letters, m_letters);
     m_letterTotal = letters.size();
     if (!m_valid) {
         return;
@@ -40,6 +39,17 @@ AnagramWalk::AnagramWalk(const WordList& words, std::size_t count, std::string_v
             m_candidates.push_back(candidate);
         }
     }
+}
+
+bool AnagramWalk::WithinLimits(std::string_view letters) {
+    std::array<bool, 256> seen{};
+    std::size_t distinct = 0;
+    for (const char letter : letters) {
+        bool& letterSeen = seen[static_cast<unsigned char>(letter)];
+        distinct += letterSeen ? 0 : 1;
+        letterSeen = true;
+    }
+    return letters.size() <= kMaxLetters && distinct <= kMaxDistinctLetters;
 }
 
 bool AnagramWalk::ToCounts(std::string_view text, Counts& counts) const {
@@ -83,7 +93,7 @@ WordList FindAnagrams(const WordList& words, std::string_view letters,
     };
     WordList results;
     Collect collect{results};
-    AnagramWalk walk(words, words.size(), letters, options);
+    AnagramWalk walk(words, letters, options);
     walk.Run(collect);
     return results;
 }

@@ -37,10 +37,15 @@ struct AnagramOptions {
 //   bool Stopped() const                       whether the walk has been told to stop
 class AnagramWalk {
 public:
-    AnagramWalk(const WordList& words, std::size_t count, std::string_view letters,
-                AnagramOptions options = {});
+    AnagramWalk(WordListView words, std::string_view letters, AnagramOptions options = {});
 
     template <typename Hooks> void Run(Hooks& hooks);
+
+    // The most letters, and the most different letters, a search can take. Beyond them the walk
+    // finds nothing, which would be a wrong answer: callers refuse such letters.
+    static constexpr std::size_t kMaxLetters = 127;
+    static constexpr std::size_t kMaxDistinctLetters = 32;
+    [[nodiscard]] static bool WithinLimits(std::string_view letters);
 
     // How many list words could take part at all.
     [[nodiscard]] std::size_t CandidateCount() const { return m_candidates.size(); }
@@ -48,7 +53,7 @@ public:
 private:
     // Letter counts, one byte lane per distinct letter of the search (at most 32, each count
     // below 128, so that a lane never borrows from the next).
-    static constexpr int kLanes = 32;
+    static constexpr int kLanes = static_cast<int>(kMaxDistinctLetters);
     struct Counts {
         std::array<std::uint64_t, 4> words{};
     };
@@ -88,8 +93,8 @@ private:
     void Search(Hooks& hooks, std::size_t depth, std::span<const Candidate> candidates,
                 std::size_t start, const Counts& left, std::size_t total, bool containsTaken);
 
-    const WordList& m_words;
-    std::size_t m_count;
+    WordListView m_words;
+    std::size_t m_count; // the number of words in the view
     AnagramOptions m_options;
     std::array<int, 256> m_lane{};
     std::size_t m_laneWords = 4; // the words of Counts that hold lanes
@@ -150,14 +155,14 @@ void AnagramWalk::Search(Hooks& hooks, std::size_t depth, std::span<const Candid
         m_phrase += word;
         m_phrase += ' ';
         ++m_phraseWords;
-        const bool taken =
-            containsTaken || (!m_options.contains.empty() && word == m_options.contains);
+        bool taken = containsTaken || (!m_options.contains.empty() && word == m_options.contains);
         Counts rest = Minus(left, candidate.counts);
         std::size_t restTotal = total - candidate.length;
         if (const char lone = LoneLetter(rest, restTotal); lone != 0) {
             m_phrase += lone;
             m_phrase += ' ';
             ++m_phraseWords;
+            taken = taken || m_options.contains == std::string_view(&lone, 1);
             rest = {};
             restTotal = 0;
         }

@@ -71,7 +71,7 @@ void CSolverDlg::AnagramSearch(const CString& letters, CWordsFoundDlg* results) 
     };
 
     RunSetUp();
-    AnagramWalk walk(m_words, m_wordCount, letters);
+    AnagramWalk walk(FirstWords(m_words, m_wordCount), letters);
     RunSteps steps{*this, results};
     walk.Run(steps);
     steps.ReportPassedOver();

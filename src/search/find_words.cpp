@@ -49,6 +49,6 @@ void CSolverDlg::RunWordFinder(CWordsFoundDlg& results) {
     };
 
     RunSetUp();
-    FindMatchingWords(m_words, m_wordCount, pattern, RunSteps{*this, results});
+    FindMatchingWords(FirstWords(m_words, m_wordCount), pattern, RunSteps{*this, results});
     RunTearDown();
 }

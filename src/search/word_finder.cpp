@@ -20,6 +20,6 @@ WordList FindMatchingWords(const WordList& words, const WordPattern& pattern) {
         static void AfterWord(std::size_t) {}
     };
     WordList matches;
-    FindMatchingWords(words, words.size(), pattern, Collect{matches});
+    FindMatchingWords(WordListView(words), pattern, Collect{matches});
     return matches;
 }

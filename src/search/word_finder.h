@@ -39,11 +39,10 @@ private:
 };
 
 // Hooks: bool BeforeWord(index) (false ends the walk before that word), void OnMatch(index,
-// word), void AfterWord(index). Words are visited by index from 0 while below count.
+// word), void AfterWord(index). Words are visited by index from the first to the last.
 template <typename Hooks>
-void FindMatchingWords(const WordList& words, std::size_t count, const WordPattern& pattern,
-                       Hooks&& hooks) {
-    for (std::size_t i = 0; i < count; ++i) {
+void FindMatchingWords(WordListView words, const WordPattern& pattern, Hooks&& hooks) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
         if (!hooks.BeforeWord(i)) {
             return;
         }

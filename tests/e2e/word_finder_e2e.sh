@@ -12,6 +12,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits, up to ten seconds, until the command succeeds.
+wait_until() {
+    tries=200
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { echo "timed out waiting for: $*"; return 1; }
+        sleep 0.05
+    done
+}
+windows_of_app() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(windows_of_app)" -gt "$1" ]; }
+focused_is() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+results_gone() { ! xdotool search --onlyvisible --name '^Words Found$'; }
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
 cp "$bin_dir/Letterloom" "$work/Letterloom"
 printf 'CAT\nCOT\ncat\nCART\nCUT\nDOG\n' > "$work/words.txt"
 "$bin_dir/letterloom-cli" dict build "$work/words.txt" -o "$work/LETRLOOM.BDC"
@@ -21,20 +36,21 @@ app_pid=$!
 
 main=$(xdotool search --sync --onlyvisible --name '^Letterloom$' | head -n 1)
 xdotool windowfocus --sync "$main"
-sleep 0.3
+wait_until focused_is "$main"
 xdotool key --delay 80 alt+s          # Show Letters: three boxes, the focus in the first
 xdotool type --delay 80 'c t'         # a space leaves the middle box blank
 xdotool key --delay 80 alt+l          # List Words
 
 results=$(xdotool search --sync --onlyvisible --name '^Words Found$' | head -n 1)
 xdotool windowfocus --sync "$results"
-sleep 0.3
+wait_until focused_is "$results"
+before_menu=$(windows_of_app)
 xdotool mousemove --window "$results" 40 60 click 3
-sleep 0.3
+wait_until more_windows_than "$before_menu"   # the context menu is up
 xdotool key --delay 80 a              # Copy All
-sleep 0.3
-copied=$(xclip -o -selection clipboard)
 expected=$(printf 'CAT\nCOT\nCUT')
+wait_until clipboard_holds "$expected" || true
+copied=$(xclip -o -selection clipboard)
 if [ "$copied" != "$expected" ]; then
     echo "the results dialog listed:"; echo "$copied"
     echo "expected:"; echo "$expected"
@@ -42,8 +58,9 @@ if [ "$copied" != "$expected" ]; then
 fi
 
 xdotool key --delay 80 Return         # OK closes the results
-sleep 0.3
+wait_until results_gone
 xdotool windowfocus --sync "$main"
+wait_until focused_is "$main"
 xdotool key --delay 80 alt+F4         # and the main dialog ends the program
 wait "$app_pid"
 status=$?

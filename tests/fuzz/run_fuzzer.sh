@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs the decoder fuzzer for a given number of seconds, seeded with the committed corpus;
+# Runs one fuzzer for a given number of seconds, seeded with the committed corpus;
 # what it discovers stays in the build folder.
 set -eu
 fuzzer=$1 seeds=$2 work=$3 seconds=${4:-60}

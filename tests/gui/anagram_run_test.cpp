@@ -94,7 +94,7 @@ TEST_F(AnagramRunTest, CombinationsWithTheLoneLetterAndTheRunsSteps) {
         EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), "3");
 
         StepCount steps;
-        AnagramWalk walk(words, words.size(), "CATI");
+        AnagramWalk walk(words, "CATI");
         walk.Run(steps);
         EXPECT_EQ(ProgressValue(), steps.progress);
         EXPECT_EQ(m_dialog.m_spinnerPhase, (190 + steps.activity) % 200);
@@ -108,7 +108,7 @@ TEST_F(AnagramRunTest, DefaultListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
         TypeLetters(11, "anagramming");
         const SeenResults results = List();
         StepCount steps;
-        AnagramWalk walk(m_dialog.m_words, m_dialog.m_wordCount, "ANAGRAMMING");
+        AnagramWalk walk(FirstWords(m_dialog.m_words, m_dialog.m_wordCount), "ANAGRAMMING");
         walk.Run(steps);
         EXPECT_EQ(results.items.size(), 14'536);
         EXPECT_EQ(ProgressValue(), steps.progress);
@@ -123,7 +123,7 @@ TEST_F(AnagramRunTest, CancelInADeepSearchShowsWhatWasFoundSoFar) {
         ASSERT_GT(m_dialog.m_wordCount, 100'000U) << "needs the default dictionary";
         TypeLetters(15, "crosswordpuzzle");
         bool sawRun = false;
-        QTimer::singleShot(60, [&] {
+        DoOnceWhen([&] { return m_dialog.m_foundCount >= 1000; }, [&] {
             sawRun = Item(IDC_CANCEL_SEARCH)->isEnabled() && !Item(IDOK)->isEnabled() &&
                      !m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE);
             QTest::keyClick(Item(IDC_LETTER1), Qt::Key_Escape);

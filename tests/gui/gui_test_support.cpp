@@ -178,6 +178,21 @@ std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog() {
     return seen;
 }
 
+void DoOnceWhen(std::function<bool()> ready, std::function<void()> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout,
+                     [poll, ready = std::move(ready), action = std::move(action)] {
+                         if (!ready()) {
+                             return;
+                         }
+                         poll->stop();
+                         poll->deleteLater();
+                         action();
+                     });
+    poll->start();
+}
+
 std::vector<OpenedLink>& OpenedLinks() {
     static std::vector<OpenedLink> opened;
     return opened;

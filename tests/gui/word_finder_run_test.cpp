@@ -147,19 +147,21 @@ TEST_P(CancelledRunTest, ShowsExactlyWhatWasFoundBeforeTheCancel) {
         UseWords(LongList());
         TypeWord(3, "c t");
         bool sawRunningStates = false;
-        QTimer::singleShot(5, [&] {
-            sawRunningStates = Item(IDC_CANCEL_SEARCH)->isEnabled() && !Item(IDOK)->isEnabled() &&
-                               !m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE);
-            m_dialog.widget()->close();
-            EXPECT_TRUE(m_dialog.widget()->isVisible())
-                << "the close box closed the dialog during a run";
-            Click(IDC_LIST_WORDS); // ignored: no nested run
-            if (byEscape) {
-                QTest::keyClick(Item(IDC_LETTER1), Qt::Key_Escape);
-            } else {
-                Click(IDC_CANCEL_SEARCH);
-            }
-        });
+        DoOnceWhen([&] { return Item(IDC_CANCEL_SEARCH)->isEnabled() && ProgressValue() > 1000; },
+                   [&] {
+                       sawRunningStates =
+                           Item(IDC_CANCEL_SEARCH)->isEnabled() && !Item(IDOK)->isEnabled() &&
+                           !m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE);
+                       m_dialog.widget()->close();
+                       EXPECT_TRUE(m_dialog.widget()->isVisible())
+                           << "the close box closed the dialog during a run";
+                       Click(IDC_LIST_WORDS); // ignored: no nested run
+                       if (byEscape) {
+                           QTest::keyClick(Item(IDC_LETTER1), Qt::Key_Escape);
+                       } else {
+                           Click(IDC_CANCEL_SEARCH);
+                       }
+                   });
         const SeenResults results = List();
         EXPECT_TRUE(sawRunningStates);
 

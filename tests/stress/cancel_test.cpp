@@ -53,7 +53,7 @@ TEST_P(CancelTest, ShowsExactlyTheBeginningOfTheWholeRun) {
                     return;
                 }
                 if (c.escape) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    QTest::keyClick(Focused(), Qt::Key_Escape);
                 } else {
                     Click(IDC_CANCEL_SEARCH);
                 }

@@ -104,7 +104,7 @@ TEST_F(DamagedDictionaryTest, EveryFileGivesItsWordsOrItsMessage) {
                 << name << ": the thesaurus link only after a whole read";
             // Still usable: the boxes open and take letters.
             QTest::mouseClick(ItemWidget(dialog, IDC_SHOW_LETTERS), Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+            QTest::keyClick(dialog.widget()->focusWidget(), Qt::Key_Q);
             EXPECT_EQ(dialog.GetDlgItem(IDC_LETTER1)->GetWindowText(), "Q") << name;
         });
         theApp.m_pMainWnd = nullptr;

@@ -96,7 +96,7 @@ TEST_F(HugeInputTest, MillionsOfWordsLoadAndAreSearched) {
         dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText("4");
         QTest::mouseClick(ItemWidget(dialog, IDC_SHOW_LETTERS), Qt::LeftButton);
         for (const char letter : std::string("q  z")) {
-            QTest::keyClick(QApplication::focusWidget(), letter);
+            QTest::keyClick(Focused(), letter);
         }
         auto seen = AnswerNextResultsDialog();
         clock.restart();

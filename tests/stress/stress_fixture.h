@@ -25,9 +25,17 @@ protected:
         m_dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText(std::to_string(letters.size()));
         Click(IDC_SHOW_LETTERS);
         for (const char letter : letters) {
-            QTest::keyClick(QApplication::focusWidget(), letter);
+            QTest::keyClick(Focused(), letter);
         }
         QApplication::processEvents();
+    }
+
+    // The dialog's focused control, where a key reaches it when the window is active. After a
+    // modal dialog closes the application may have no active window for a moment, and so no
+    // focus widget of its own.
+    [[nodiscard]] QWidget* Focused() const {
+        QWidget* focused = m_dialog.widget()->focusWidget();
+        return focused != nullptr ? focused : m_dialog.widget();
     }
 
     [[nodiscard]] bool Running() const {

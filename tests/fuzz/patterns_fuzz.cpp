@@ -1,0 +1,55 @@
+// Feeds arbitrary queries to the two searches: the first line is a word-finder pattern, the
+// second the letters of an anagram, the rest a word list. Every match must fit the pattern's
+// length, and every anagram must use exactly the letters given.
+
+#include "dictionary/word_list_text.h"
+#include "search/anagram_search.h"
+#include "search/word_finder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+std::string SortedLetters(std::string_view text) {
+    std::string letters;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(letters),
+                 [](char c) { return c != ' '; });
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    WordList lines;
+    AppendWordListLines({reinterpret_cast<const char*>(data), size}, lines);
+    if (lines.size() < 2) {
+        return 0;
+    }
+    const std::string query = lines[0];
+    const std::string letters = lines[1];
+    const WordList words(lines.begin() + 2, lines.end());
+
+    const WordPattern pattern = WordPattern::FromQuery(query);
+    for (const std::string& match : FindMatchingWords(words, pattern)) {
+        if (match.size() != query.size()) {
+            std::abort();
+        }
+    }
+
+    if (letters.empty() || letters.size() > 12 || !AnagramWalk::WithinLimits(letters) ||
+        letters.find(' ') != std::string::npos) {
+        return 0;
+    }
+    AnagramOptions options;
+    options.limit = 2000;
+    const std::string expected = SortedLetters(letters);
+    for (const std::string& phrase : FindAnagrams(words, letters, options)) {
+        if (SortedLetters(phrase) != expected) {
+            std::abort();
+        }
+    }
+    return 0;
+}
