@@ -123,11 +123,12 @@ TEST_F(AnagramRunTest, CancelInADeepSearchShowsWhatWasFoundSoFar) {
         ASSERT_GT(m_dialog.m_wordCount, 100'000U) << "needs the default dictionary";
         TypeLetters(15, "crosswordpuzzle");
         bool sawRun = false;
-        DoOnceWhen([&] { return m_dialog.m_foundCount >= 1000; }, [&] {
-            sawRun = Item(IDC_CANCEL_SEARCH)->isEnabled() && !Item(IDOK)->isEnabled() &&
-                     !m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE);
-            QTest::keyClick(Item(IDC_LETTER1), Qt::Key_Escape);
-        });
+        DoOnceWhen([&] { return m_dialog.m_foundCount >= 1000; },
+                   [&] {
+                       sawRun = Item(IDC_CANCEL_SEARCH)->isEnabled() && !Item(IDOK)->isEnabled() &&
+                                !m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE);
+                       QTest::keyClick(Item(IDC_LETTER1), Qt::Key_Escape);
+                   });
         const SeenResults results = List();
         EXPECT_TRUE(sawRun);
         ASSERT_GT(results.items.size(), 0);
