@@ -7,7 +7,7 @@ packages="
     g++ clang libclang-rt-14-dev cmake ninja-build make pkgconf
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-    wbritish-large wamerican-large
+    scowl
     fonts-liberation xvfb xauth xdotool xclip an
     librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
 "

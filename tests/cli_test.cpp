@@ -1,5 +1,6 @@
 #include "cli_fixture.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/word_list_filter.h"
 
 #include <algorithm>
 #include <fstream>
@@ -53,21 +54,26 @@ TEST_F(CliDictTest, EverySubcommandHasHelpAndRefusesBadUsage) {
     EXPECT_EQ(RunCli("").exitCode, 2);
 }
 
-TEST(DefaultDictionary, HoldsCapitalisedWordsOfTheLargeLists) {
+TEST(DefaultDictionary, IsACleanCrosswordListWithCommonness) {
     WordList words;
-    ASSERT_TRUE(ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words));
+    WordRanks ranks;
+    ASSERT_TRUE(ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words, &ranks));
     EXPECT_GT(words.size(), 100'000U);
     EXPECT_LT(words.size(), 200'000U);
+    EXPECT_EQ(ranks.size(), words.size());
     EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
     EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end());
     for (const std::string& word : words) {
-        ASSERT_GE(word.size(), 2U) << word;
-        ASSERT_TRUE(std::all_of(word.begin(), word.end(), [](char c) {
-            return c >= 'A' && c <= 'Z';
-        })) << word;
+        ASSERT_TRUE(IsCrosswordWord(word)) << word;
     }
-    for (const char* expected : {"CROSSWORD", "COLOUR", "COLOR", "LOOM"}) {
-        EXPECT_TRUE(std::binary_search(words.begin(), words.end(), expected)) << expected;
+    const auto holds = [&words](const char* word) {
+        return std::binary_search(words.begin(), words.end(), word);
+    };
+    for (const char* expected : {"CROSSWORD", "COLOUR", "COLOR", "CAFE", "EPEE", "ETUI", "PARIS"}) {
+        EXPECT_TRUE(holds(expected)) << expected;
+    }
+    for (const char* abbreviation : {"CWT", "BLDG", "MPH", "XXXVIII"}) {
+        EXPECT_FALSE(holds(abbreviation)) << abbreviation;
     }
 }
 

@@ -38,6 +38,10 @@ struct DamagedCase {
 
 using HostileDictionary = CliTest;
 
+// The address sanitizer writes the shadow of every allocation, an eighth of its size, so that
+// the storage reserved for 64 M words costs 256 MB there, touched or not.
+constexpr long kPeakBoundKilobytes = (LETTERLOOM_SANITIZED ? 64 + 256 : 64) * 1024;
+
 TEST_F(HostileDictionary, ClaimsOfMillionsOfWordsCommitOnlyWhatIsRead) {
     constexpr std::uintmax_t kMegabyte = 1U << 20;
     const DamagedCase cases[] = {
@@ -61,7 +65,7 @@ TEST_F(HostileDictionary, ClaimsOfMillionsOfWordsCommitOnlyWhatIsRead) {
                   std::string::npos)
             << c.name << ": " << dump.output;
         // Next to nothing was read: the bound is the program's own size and a little more.
-        EXPECT_LT(dump.peakKilobytes, 64 * 1024) << c.name;
+        EXPECT_LT(dump.peakKilobytes, kPeakBoundKilobytes) << c.name;
     }
 }
 

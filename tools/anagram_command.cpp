@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -26,7 +27,10 @@ constexpr std::string_view kAnagramUsage =
     "  --max-words N     combinations of at most N words\n"
     "  --min-length N    words of at least N letters (a lone A or I still allowed)\n"
     "  --contains WORD   combinations that include WORD\n"
-    "  --limit N         stop after N combinations\n";
+    "  --limit N         stop after N combinations\n"
+    "  --sort common     the combinations of common words first (a combination is as common\n"
+    "                    as its rarest word), where the dictionary records how common its\n"
+    "                    words are (the default one does)\n";
 
 bool ParseCount(std::string_view text, std::size_t& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -43,6 +47,36 @@ std::string Capitals(std::string_view text) {
     return result;
 }
 
+// One result in the block of text that holds them all.
+struct Line {
+    std::size_t offset;
+    std::size_t length;
+    std::uint8_t rank = 0; // of its rarest word, with --sort common
+};
+
+// Gives each result the rank of its rarest word. A lone A or I is no dictionary word but the
+// commonest of all.
+void RankLines(const ToolDictionary& dictionary, std::string_view text, std::vector<Line>& lines) {
+    constexpr std::uint8_t kLoneLetterRank = 10;
+    std::unordered_map<std::string_view, std::uint8_t> rankOf;
+    rankOf.reserve(dictionary.words.size());
+    for (std::size_t i = 0; i < dictionary.words.size(); ++i) {
+        rankOf.emplace(dictionary.words[i], RankSortKey(dictionary.ranks, i));
+    }
+    for (Line& line : lines) {
+        std::string_view phrase = text.substr(line.offset, line.length);
+        line.rank = 0;
+        while (!phrase.empty()) {
+            const std::size_t space = phrase.find(' ');
+            const std::string_view word = phrase.substr(0, space);
+            phrase.remove_prefix(space == std::string_view::npos ? phrase.size() : space + 1);
+            const auto found = rankOf.find(word);
+            line.rank =
+                std::max(line.rank, found != rankOf.end() ? found->second : kLoneLetterRank);
+        }
+    }
+}
+
 } // namespace
 
 int RunAnagramCommand(std::span<const std::string_view> args) {
@@ -54,10 +88,11 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     std::string dictionary;
     AnagramOptions options;
     bool haveLetters = false;
+    bool sortCommon = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool takesValue = arg == "--dict" || arg == "--max-words" || arg == "--min-length" ||
-                                arg == "--contains" || arg == "--limit";
+                                arg == "--contains" || arg == "--limit" || arg == "--sort";
         if (takesValue) {
             if (++i == args.size()) {
                 return UsageError(std::string(arg) + " needs a value", kAnagramUsage);
@@ -66,6 +101,11 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
             bool ok = true;
             if (arg == "--dict") {
                 dictionary = value;
+            } else if (arg == "--sort") {
+                if (value != "common") {
+                    return UsageError("--sort takes 'common'", kAnagramUsage);
+                }
+                sortCommon = true;
             } else if (arg == "--contains") {
                 options.contains = Capitals(value);
             } else if (arg == "--max-words") {
@@ -94,19 +134,20 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
                     " letters, of at most " + std::to_string(AnagramWalk::kMaxDistinctLetters) +
                     " different kinds");
     }
-    const std::optional<WordList> words =
+    const std::optional<ToolDictionary> loaded =
         LoadDictionaryForTool(dictionary.empty() ? DefaultDictionaryPath() : dictionary);
-    if (!words) {
+    if (!loaded) {
         return kExitTrouble;
     }
+    const WordList& words = loaded->words;
     // Results go into one block of text, a line each, so that hundreds of thousands of them cost
     // no allocation each; the sort then orders their places in it.
     struct Collect {
         std::string text;
-        std::vector<std::pair<std::size_t, std::size_t>> lines; // offset and length of each
+        std::vector<Line> lines;
         static bool BeforeWord() { return true; }
         void OnResult(const std::string& phrase) {
-            lines.emplace_back(text.size(), phrase.size() - 1);
+            lines.push_back({text.size(), phrase.size() - 1});
             text += phrase;
             text.back() = '\n'; // in place of the space after the last word
         }
@@ -114,26 +155,33 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         static void SkipWords(bool, std::size_t, std::size_t) {}
         static bool Stopped() { return false; }
     } results;
-    AnagramWalk walk(*words, letters, options);
+    AnagramWalk walk(words, letters, options);
     walk.Run(results);
     if (results.lines.empty()) {
         return kExitNotFound;
     }
 
     const std::string& text = results.text;
-    const auto view = [&text](const std::pair<std::size_t, std::size_t>& line) {
-        return std::string_view(text).substr(line.first, line.second);
+    const auto view = [&text](const Line& line) {
+        return std::string_view(text).substr(line.offset, line.length);
     };
+    const bool common = sortCommon && CanSortByCommonness(*loaded);
+    if (common) {
+        RankLines(*loaded, text, results.lines);
+    }
     // Among capitals and spaces alone the results dialog's order is byte order, which compares
     // a word at a time.
     const bool capitalsOnly = std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || c == ' ' || c == '\n';
     });
-    std::sort(results.lines.begin(), results.lines.end(), [&](const auto& a, const auto& b) {
+    std::sort(results.lines.begin(), results.lines.end(), [&](const Line& a, const Line& b) {
+        if (a.rank != b.rank) {
+            return a.rank < b.rank;
+        }
         return capitalsOnly ? view(a) < view(b) : ListBoxOrder(view(a), view(b));
     });
-    for (const auto& line : results.lines) {
-        std::fwrite(text.data() + line.first, 1, line.second + 1, stdout);
+    for (const Line& line : results.lines) {
+        std::fwrite(text.data() + line.offset, 1, line.length + 1, stdout);
     }
     return 0;
 }

@@ -46,10 +46,10 @@ bool WantsHelp(std::span<const std::string_view> args) {
     return false;
 }
 
-std::optional<WordList> LoadDictionaryForTool(std::string_view path) {
-    WordList words;
+std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
+    ToolDictionary dictionary;
     try {
-        if (!ReadDictionaryFile(std::filesystem::path(path), words)) {
+        if (!ReadDictionaryFile(std::filesystem::path(path), dictionary.words, &dictionary.ranks)) {
             Fail("cannot open dictionary " + std::string(path) +
                  ": missing, unreadable, not a file, or in use");
             return std::nullopt;
@@ -58,7 +58,16 @@ std::optional<WordList> LoadDictionaryForTool(std::string_view path) {
         Fail(std::string(path) + ": damaged dictionary: " + failure.GetErrorMessage());
         return std::nullopt;
     }
-    return std::optional<WordList>(std::move(words));
+    return dictionary;
+}
+
+bool CanSortByCommonness(const ToolDictionary& dictionary) {
+    if (dictionary.ranks.empty() && !dictionary.words.empty()) {
+        std::cerr << "letterloom-cli: warning: the dictionary does not record how common its "
+                     "words are; --sort common keeps the usual order\n";
+        return false;
+    }
+    return true;
 }
 
 std::string DefaultDictionaryPath() {

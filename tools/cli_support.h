@@ -4,6 +4,7 @@
 // dictionary with the tool's own messages.
 
 #include "dictionary/word_list.h"
+#include "dictionary/word_ranks.h"
 
 #include <optional>
 #include <span>
@@ -23,8 +24,16 @@ int UsageError(std::string_view message, std::string_view usage);
 // kExitTrouble after a message: output that was lost is never reported as success.
 int FinishOutput(int exitCode);
 bool WantsHelp(std::span<const std::string_view> args);
-// The word list of the dictionary at path, or nothing after a message on standard error.
-std::optional<WordList> LoadDictionaryForTool(std::string_view path);
+struct ToolDictionary {
+    WordList words;
+    WordRanks ranks; // empty when the dictionary records no commonness
+};
+
+// The dictionary at path, or nothing after a message on standard error.
+std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path);
+// Whether the dictionary records how common its words are; if not, says so on standard error
+// (the results then keep the dialog's order).
+bool CanSortByCommonness(const ToolDictionary& dictionary);
 // LETRLOOM.BDC beside the running letterloom-cli, found whatever the case of its name.
 std::string DefaultDictionaryPath();
 // Writes each word, made printable, and a newline to standard output in one go.

@@ -3,19 +3,23 @@
 #include "cli_support.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/replace_file.h"
+#include "dictionary/scowl_source.h"
 #include "dictionary/word_list_filter.h"
 #include "dictionary/word_list_text.h"
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view kDictUsage =
-    "usage: letterloom-cli dict build WORDLIST... -o FILE [filters]\n"
+    "usage: letterloom-cli dict build WORDLIST... -o FILE [options]\n"
+    "       letterloom-cli dict build --scowl DIR -o FILE [options]\n"
     "       letterloom-cli dict dump FILE\n"
     "       letterloom-cli dict stats FILE\n"
     "\n"
@@ -23,34 +27,170 @@ constexpr std::string_view kDictUsage =
     "Run 'letterloom-cli dict SUBCOMMAND --help' for the options of one subcommand.\n";
 
 constexpr std::string_view kBuildUsage =
-    "usage: letterloom-cli dict build WORDLIST... -o FILE [filters]\n"
+    "usage: letterloom-cli dict build WORDLIST... -o FILE [options]\n"
+    "       letterloom-cli dict build --scowl DIR -o FILE [options]\n"
     "\n"
-    "Writes a dictionary from plain word lists, one word a line ('-' reads standard input).\n"
-    "Without filters every line becomes one entry, exactly as given and in the given order.\n"
+    "Writes a dictionary from plain word lists, one word a line ('-' reads standard input),\n"
+    "UTF-8 (a byte-order mark is dropped) or else Windows-1252. Words are stored in\n"
+    "Windows-1252; a character it lacks is written as '?' and counted in a warning. Without\n"
+    "options every line becomes one entry, as given and in the given order.\n"
     "\n"
-    "filters:\n"
+    "options for word lists:\n"
+    "  --fold-accents         fold accented letters as crosswords do (E for É, AE for Æ)\n"
     "  --drop-abbreviations   drop words written entirely in capitals (NATO, BBC)\n"
     "  --letters-only         keep only words of the letters A-Z and a-z\n"
     "  --drop-single-letters  drop words of one character\n"
+    "  --drop-vowelless       drop words without A E I O U Y, but for real ones (CWM, NTH)\n"
     "  --upper                write words in capitals\n"
     "  --unique               drop repeated words\n"
     "  --sort                 sort the words\n"
-    "  --crossword            all of the above: the filtering of the default dictionary\n";
+    "  --crossword            all of the above\n"
+    "\n"
+    "options for a SCOWL tree (the scowl package: /usr/share/dict/scowl):\n"
+    "  --scowl DIR            the English, American and British words, capitalised words and\n"
+    "                         proper names of the tree, without abbreviations, contractions,\n"
+    "                         Roman numerals or jargon, cleaned as --crossword cleans, each\n"
+    "                         with its commonness rank; the default dictionary is made so\n"
+    "  --size N               words up to size level N (10 to 95; default 70)\n"
+    "  --names-size N         capitalised words and names up to size level N (default 50)\n"
+    "  --no-names             no capitalised words and names\n"
+    "  --variants N           spelling variants: 0 none, 1 common, 2 (default) less common,\n"
+    "                         3 seldom used\n"
+    "  --report               print on standard error how many words came from each list\n"
+    "\n"
+    "  --allow-empty          write a dictionary even when no word is left\n";
 
 constexpr std::string_view kDumpUsage =
     "usage: letterloom-cli dict dump FILE\n"
     "\n"
-    "Prints the words of a dictionary one a line, in file order.\n";
+    "Prints the words of a dictionary one a line, in file order, in UTF-8. A byte that would\n"
+    "act on a terminal (a control character, DEL, or one the character set leaves undefined)\n"
+    "is shown as \\xHH and a backslash as \\\\.\n";
 
 constexpr std::string_view kStatsUsage =
     "usage: letterloom-cli dict stats FILE\n"
     "\n"
-    "Prints the number of words in a dictionary and how many there are of each length.\n";
+    "Prints the number of words in a dictionary, how many there are of each length and, when\n"
+    "the dictionary records how common its words are, of each rank.\n";
 
-bool ReadLines(std::istream& in, WordList& words) {
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    AppendWordListLines(text, words);
+bool ReadText(std::istream& in, std::string& text) {
+    text.assign(std::istreambuf_iterator<char>(in), {});
     return !in.bad();
+}
+
+bool ParseSize(std::string_view text, int& value, int low, int high) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= low &&
+           value <= high;
+}
+
+struct BuildRequest {
+    std::vector<std::string_view> inputs;
+    std::string_view output;
+    std::string_view scowl;
+    ScowlOptions scowlOptions;
+    WordFilterOptions filter;
+    bool foldAccents = false;
+    bool allowEmpty = false;
+    bool report = false;
+};
+
+// Returns an empty string when the arguments make a request, else what is wrong with them.
+std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& request) {
+    const std::map<std::string_view, bool WordFilterOptions::*> flags = {
+        {"--drop-abbreviations", &WordFilterOptions::dropAbbreviations},
+        {"--letters-only", &WordFilterOptions::lettersOnly},
+        {"--drop-single-letters", &WordFilterOptions::dropSingleLetters},
+        {"--drop-vowelless", &WordFilterOptions::dropVowelless},
+        {"--upper", &WordFilterOptions::upperCase},
+        {"--unique", &WordFilterOptions::unique},
+        {"--sort", &WordFilterOptions::sorted},
+    };
+    const std::map<std::string_view, std::pair<int ScowlOptions::*, int>> sizes = {
+        {"--size", {&ScowlOptions::wordsSize, 95}},
+        {"--names-size", {&ScowlOptions::namesSize, 95}},
+        {"--variants", {&ScowlOptions::variants, 3}},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool takesValue =
+            arg == "-o" || arg == "--output" || arg == "--scowl" || sizes.contains(arg);
+        if (takesValue && i + 1 == args.size()) {
+            return std::string(arg) + " needs a value";
+        }
+        if (arg == "-o" || arg == "--output") {
+            request.output = args[++i];
+        } else if (arg == "--scowl") {
+            request.scowl = args[++i];
+        } else if (const auto size = sizes.find(arg); size != sizes.end()) {
+            const auto [member, highest] = size->second;
+            if (!ParseSize(args[++i], request.scowlOptions.*member, 0, highest)) {
+                return std::string(arg) + " takes a number from 0 to " + std::to_string(highest);
+            }
+        } else if (arg == "--crossword") {
+            request.filter = kCrosswordFilter;
+            request.foldAccents = true;
+        } else if (arg == "--fold-accents") {
+            request.foldAccents = true;
+        } else if (arg == "--no-names") {
+            request.scowlOptions.names = false;
+        } else if (arg == "--allow-empty") {
+            request.allowEmpty = true;
+        } else if (arg == "--report") {
+            request.report = true;
+        } else if (const auto flag = flags.find(arg); flag != flags.end()) {
+            request.filter.*(flag->second) = true;
+        } else if (arg.starts_with("-") && arg != "-") {
+            return "unknown option " + std::string(arg);
+        } else {
+            request.inputs.push_back(arg);
+        }
+    }
+    if (request.output.empty()) {
+        return "dict build needs -o FILE";
+    }
+    if (request.inputs.empty() == request.scowl.empty()) {
+        return "dict build needs word lists or --scowl DIR, not both";
+    }
+    return {};
+}
+
+// The words of the word lists, decoded and filtered; nothing after a message.
+std::optional<WordList> ReadWordLists(const BuildRequest& request) {
+    WordList words;
+    WordListTextReport report;
+    std::string text;
+    for (std::string_view input : request.inputs) {
+        if (input == "-") {
+            if (!ReadText(std::cin, text)) {
+                Fail("cannot read standard input");
+                return std::nullopt;
+            }
+        } else {
+            std::ifstream in{std::string(input), std::ios::binary};
+            if (!in || !ReadText(in, text)) {
+                Fail("cannot read word list " + std::string(input));
+                return std::nullopt;
+            }
+        }
+        AppendWordListText(text, {.foldAccents = request.foldAccents}, report, words);
+    }
+    if (report.unmapped != 0) {
+        std::cerr << "letterloom-cli: warning: " << report.unmapped << " characters in "
+                  << report.wordsWithUnmapped
+                  << " words are not in the dictionary's character set (Windows-1252) and "
+                     "were written as '?'"
+                  << (request.foldAccents ? "" : "; --fold-accents may keep them") << '\n';
+    }
+    return FilterWordList(std::move(words), request.filter);
+}
+
+void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
+    std::cerr << "lists read: " << report.filesRead << ", entries read: " << report.entriesRead
+              << ", words kept: " << list.words.size() << '\n';
+    for (const auto& [category, count] : report.wordsByCategory) {
+        std::cerr << "  " << category << ": " << count << '\n';
+    }
 }
 
 int Build(std::span<const std::string_view> args) {
@@ -58,56 +198,41 @@ int Build(std::span<const std::string_view> args) {
         std::cout << kBuildUsage;
         return 0;
     }
-    std::vector<std::string_view> inputs;
-    std::string_view output;
-    WordFilterOptions options;
-    const std::map<std::string_view, bool WordFilterOptions::*> flags = {
-        {"--drop-abbreviations", &WordFilterOptions::dropAbbreviations},
-        {"--letters-only", &WordFilterOptions::lettersOnly},
-        {"--drop-single-letters", &WordFilterOptions::dropSingleLetters},
-        {"--upper", &WordFilterOptions::upperCase},
-        {"--unique", &WordFilterOptions::unique},
-        {"--sort", &WordFilterOptions::sorted},
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "-o" || arg == "--output") {
-            if (++i == args.size()) {
-                return UsageError("-o needs a file name", kBuildUsage);
-            }
-            output = args[i];
-        } else if (arg == "--crossword") {
-            options = kCrosswordFilter;
-        } else if (const auto flag = flags.find(arg); flag != flags.end()) {
-            options.*(flag->second) = true;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return UsageError("unknown option " + std::string(arg), kBuildUsage);
-        } else {
-            inputs.push_back(arg);
-        }
+    BuildRequest request;
+    if (const std::string error = ParseBuild(args, request); !error.empty()) {
+        return UsageError(error, kBuildUsage);
     }
-    if (inputs.empty() || output.empty()) {
-        return UsageError("dict build needs at least one word list and -o FILE", kBuildUsage);
-    }
-
-    WordList words;
-    for (std::string_view input : inputs) {
-        if (input == "-") {
-            if (!ReadLines(std::cin, words)) {
-                return Fail("cannot read standard input");
-            }
-            continue;
+    std::string bytes;
+    std::size_t wordCount = 0;
+    if (!request.scowl.empty()) {
+        ScowlReport report;
+        RankedWordList list;
+        try {
+            list =
+                ReadScowlTree(std::filesystem::path(request.scowl), request.scowlOptions, report);
+        } catch (const std::runtime_error& failure) {
+            return Fail(failure.what());
         }
-        std::ifstream in{std::string(input), std::ios::binary};
-        if (!in || !ReadLines(in, words)) {
-            return Fail("cannot read word list " + std::string(input));
+        if (request.report) {
+            PrintScowlReport(report, list);
         }
+        wordCount = list.words.size();
+        bytes = EncodeWordList(list.words) + EncodeWordRanks(list.ranks);
+    } else {
+        const std::optional<WordList> words = ReadWordLists(request);
+        if (!words) {
+            return kExitTrouble;
+        }
+        wordCount = words->size();
+        bytes = EncodeWordList(*words);
     }
-    words = FilterWordList(std::move(words), options);
-
-    if (const std::string error = ReplaceFile(std::filesystem::path(output), EncodeWordList(words));
+    if (wordCount == 0 && !request.allowEmpty) {
+        return Fail("no word is left to write to " + std::string(request.output) +
+                    "; --allow-empty writes an empty dictionary");
+    }
+    if (const std::string error = ReplaceFile(std::filesystem::path(request.output), bytes);
         !error.empty()) {
-        return Fail("cannot write dictionary " + std::string(output) + ": " + error);
+        return Fail("cannot write dictionary " + std::string(request.output) + ": " + error);
     }
     return 0;
 }
@@ -120,11 +245,11 @@ int Dump(std::span<const std::string_view> args) {
     if (args.size() != 1) {
         return UsageError("dict dump needs exactly one FILE", kDumpUsage);
     }
-    const std::optional<WordList> words = LoadDictionaryForTool(args[0]);
-    if (!words) {
+    const std::optional<ToolDictionary> dictionary = LoadDictionaryForTool(args[0]);
+    if (!dictionary) {
         return kExitTrouble;
     }
-    PrintLines(*words);
+    PrintLines(dictionary->words);
     return 0;
 }
 
@@ -136,17 +261,24 @@ int Stats(std::span<const std::string_view> args) {
     if (args.size() != 1) {
         return UsageError("dict stats needs exactly one FILE", kStatsUsage);
     }
-    const std::optional<WordList> words = LoadDictionaryForTool(args[0]);
-    if (!words) {
+    const std::optional<ToolDictionary> dictionary = LoadDictionaryForTool(args[0]);
+    if (!dictionary) {
         return kExitTrouble;
     }
     std::map<std::size_t, std::size_t> perLength;
-    for (const std::string& word : *words) {
+    for (const std::string& word : dictionary->words) {
         ++perLength[word.size()];
     }
-    std::cout << "words: " << words->size() << '\n';
+    std::cout << "words: " << dictionary->words.size() << '\n';
     for (const auto& [length, count] : perLength) {
         std::cout << "length " << length << ": " << count << '\n';
+    }
+    std::map<int, std::size_t> perRank;
+    for (const std::uint8_t rank : dictionary->ranks) {
+        ++perRank[rank];
+    }
+    for (const auto& [rank, count] : perRank) {
+        std::cout << "rank " << rank << ": " << count << '\n';
     }
     return 0;
 }

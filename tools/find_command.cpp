@@ -10,14 +10,16 @@
 namespace {
 
 constexpr std::string_view kFindUsage =
-    "usage: letterloom-cli find PATTERN [--dict FILE]\n"
+    "usage: letterloom-cli find PATTERN [--dict FILE] [--sort common]\n"
     "\n"
     "Lists every word of the dictionary that has the pattern's length and agrees with its\n"
     "letters, sorted as the results dialog sorts them. In the pattern '?', '.', '_' or a space\n"
     "stands for an unknown letter; letters match as capitals. Exits with 1 when nothing matches.\n"
     "\n"
     "  --dict FILE   the dictionary to search (default: LETRLOOM.BDC beside\n"
-    "                letterloom-cli, else the one installed with Letterloom)\n";
+    "                letterloom-cli, else the one installed with Letterloom)\n"
+    "  --sort common the commonest words first, where the dictionary records how common\n"
+    "                its words are (the default one does)\n";
 
 } // namespace
 
@@ -29,8 +31,14 @@ int RunFindCommand(std::span<const std::string_view> args) {
     std::string_view query;
     std::string dictionary;
     bool havePattern = false;
+    bool sortCommon = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dict") {
+        if (args[i] == "--sort") {
+            if (++i == args.size() || args[i] != "common") {
+                return UsageError("--sort takes 'common'", kFindUsage);
+            }
+            sortCommon = true;
+        } else if (args[i] == "--dict") {
             if (++i == args.size()) {
                 return UsageError("--dict needs a file name", kFindUsage);
             }
@@ -45,16 +53,39 @@ int RunFindCommand(std::span<const std::string_view> args) {
     if (!havePattern || query.empty()) {
         return UsageError("find needs a PATTERN", kFindUsage);
     }
-    const std::optional<WordList> words =
+    const std::optional<ToolDictionary> loaded =
         LoadDictionaryForTool(dictionary.empty() ? DefaultDictionaryPath() : dictionary);
-    if (!words) {
+    if (!loaded) {
         return kExitTrouble;
     }
-    WordList matches = FindMatchingWords(*words, WordPattern::FromQuery(query));
+    const WordList& words = loaded->words;
+    struct Collect {
+        std::vector<std::size_t>& matches;
+        static bool BeforeWord(std::size_t) { return true; }
+        void OnMatch(std::size_t index, const std::string&) { matches.push_back(index); }
+        static void AfterWord(std::size_t) {}
+    };
+    std::vector<std::size_t> matches;
+    FindMatchingWords(words, WordPattern::FromQuery(query), Collect{matches});
     if (matches.empty()) {
         return kExitNotFound;
     }
-    std::stable_sort(matches.begin(), matches.end(), ListBoxOrder);
-    PrintLines(matches);
+    const bool common = sortCommon && CanSortByCommonness(*loaded);
+    std::stable_sort(matches.begin(), matches.end(), [&](std::size_t a, std::size_t b) {
+        if (common) {
+            const std::uint8_t rankA = RankSortKey(loaded->ranks, a);
+            const std::uint8_t rankB = RankSortKey(loaded->ranks, b);
+            if (rankA != rankB) {
+                return rankA < rankB;
+            }
+        }
+        return ListBoxOrder(words[a], words[b]);
+    });
+    WordList lines;
+    lines.reserve(matches.size());
+    for (const std::size_t index : matches) {
+        lines.push_back(words[index]);
+    }
+    PrintLines(lines);
     return 0;
 }

@@ -68,12 +68,16 @@ std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
     return exact;
 }
 
-bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words) {
+bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words, WordRanks* ranks) {
     words.clear();
     const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path);
     if (!file) {
         return false;
     }
-    DecodeWordList(*file, words);
+    if (ranks != nullptr) {
+        *ranks = DecodeWordListWithRanks(*file, words);
+    } else {
+        DecodeWordList(*file, words);
+    }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "dictionary/byte_source.h"
 #include "dictionary/word_list.h"
+#include "dictionary/word_ranks.h"
 
 #include <filesystem>
 #include <memory>
@@ -39,5 +40,6 @@ std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
 
 // Reads the dictionary file at path into words. Returns false, leaving words empty, when the file
 // cannot be opened; a damaged file throws as DecodeWordList does, and the file is closed either
-// way.
-bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words);
+// way. With ranks, also reads the commonness ranks that may follow the words (none when absent).
+bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words,
+                        WordRanks* ranks = nullptr);

@@ -57,6 +57,21 @@ public:
         }
     }
 
+    // Reads what the source holds after the last field, up to limit bytes; never fails at its end.
+    std::string ReadRest(std::size_t limit) {
+        std::string rest(m_buffer.data() + m_position,
+                         std::min(limit, static_cast<std::size_t>(m_end - m_position)));
+        m_position = m_end;
+        while (rest.size() < limit) {
+            const std::size_t n = m_source.Read(m_buffer.data(), m_buffer.size());
+            if (n == 0) {
+                break;
+            }
+            rest.append(m_buffer.data(), std::min(n, limit - rest.size()));
+        }
+        return rest;
+    }
+
 private:
     void Refill() {
         m_position = 0;
@@ -168,10 +183,11 @@ private:
 
 } // namespace
 
-void DecodeWordList(ByteSource& source, WordList& words) {
+namespace {
+
+void DecodeRecords(ArchiveReader& reader, WordList& words) {
     words.clear();
     try {
-        ArchiveReader reader(source);
         std::uint32_t count = reader.ReadUInt16();
         if (count == 0xFFFF) {
             count = reader.ReadUInt32();
@@ -198,4 +214,17 @@ void DecodeWordList(ByteSource& source, WordList& words) {
         words.shrink_to_fit();
         throw;
     }
+}
+
+} // namespace
+
+void DecodeWordList(ByteSource& source, WordList& words) {
+    ArchiveReader reader(source);
+    DecodeRecords(reader, words);
+}
+
+WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words) {
+    ArchiveReader reader(source);
+    DecodeRecords(reader, words);
+    return DecodeWordRanks(reader.ReadRest(kWordRanksHeaderSize + words.size()), words.size());
 }

@@ -7,8 +7,12 @@
 
 #include "dictionary/byte_source.h"
 #include "dictionary/word_list.h"
+#include "dictionary/word_ranks.h"
 
 // Replaces words with the decoded list. A damaged file throws CFileException (end of file) or
 // CArchiveException (a record that is not valid); storage that cannot be had throws
 // CMemoryException. After a failure words holds the records read completely before it.
 void DecodeWordList(ByteSource& source, WordList& words);
+
+// Decodes as DecodeWordList, then reads the commonness ranks that may follow the last record.
+WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words);

@@ -12,20 +12,20 @@ constexpr std::array<char16_t, 32> kHighControlBlock = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char ToWindows1252(char16_t unit) {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
-        return static_cast<char>(unit);
+} // namespace
+
+char UnicodeToWindows1252(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        return static_cast<char>(codePoint);
     }
     for (std::size_t i = 0; i < kHighControlBlock.size(); ++i) {
         const char16_t mapped = kHighControlBlock[i];
-        if (mapped == unit || (mapped == 0 && unit == 0x80 + i)) {
+        if (mapped == codePoint || (mapped == 0 && codePoint == 0x80 + i)) {
             return static_cast<char>(0x80 + i);
         }
     }
     return '?';
 }
-
-} // namespace
 
 std::string Utf16LeToWindows1252(std::string_view utf16LeBytes) {
     std::string result;
@@ -44,7 +44,7 @@ std::string Utf16LeToWindows1252(std::string_view utf16LeBytes) {
                 i += 2;
             }
         }
-        result += ToWindows1252(unit);
+        result += UnicodeToWindows1252(unit);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "dictionary/word_list_filter.h"
 
+#include "dictionary/vowelless_words.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -22,20 +24,53 @@ bool IsLettersOnly(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return IsUpper(c) || IsLower(c); });
 }
 
+bool HasVowel(std::string_view word) {
+    return word.find_first_of("AEIOUYaeiouy") != std::string_view::npos;
+}
+
+bool IsRealVowellessWord(std::string_view word) {
+    std::string capitals(word);
+    std::transform(capitals.begin(), capitals.end(), capitals.begin(), ToUpperWindows1252);
+    return std::find(kVowellessWords.begin(), kVowellessWords.end(), capitals) !=
+           kVowellessWords.end();
+}
+
 bool Keep(const std::string& word, const WordFilterOptions& options) {
     return !(options.dropAbbreviations && IsAbbreviation(word)) &&
            !(options.lettersOnly && !IsLettersOnly(word)) &&
-           !(options.dropSingleLetters && word.size() == 1);
+           !(options.dropSingleLetters && word.size() == 1) &&
+           !(options.dropVowelless && !HasVowel(word) && !IsRealVowellessWord(word));
 }
 
 } // namespace
+
+char ToUpperWindows1252(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsLower(c) || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+        return static_cast<char>(byte - 0x20);
+    }
+    switch (byte) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return static_cast<char>(byte - 0x10);
+    case 0xFF: // ÿ
+        return static_cast<char>(0x9F);
+    default:
+        return c;
+    }
+}
+
+bool IsCrosswordWord(std::string_view word) {
+    return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpper) &&
+           (HasVowel(word) || IsRealVowellessWord(word));
+}
 
 WordList FilterWordList(WordList words, const WordFilterOptions& options) {
     std::erase_if(words, [&](const std::string& word) { return !Keep(word, options); });
     if (options.upperCase) {
         for (std::string& word : words) {
-            std::transform(word.begin(), word.end(), word.begin(),
-                           [](char c) { return IsLower(c) ? char(c - 'a' + 'A') : c; });
+            std::transform(word.begin(), word.end(), word.begin(), ToUpperWindows1252);
         }
     }
     if (options.sorted) {

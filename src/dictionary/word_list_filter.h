@@ -1,9 +1,12 @@
 #pragma once
 
 // Turns a plain word list, such as a spelling dictionary, into one that crossword searches can
-// use: capitals only, no abbreviations, no duplicates. Each step is optional.
+// use: capitals only, no abbreviations, no duplicates. Each step is optional. Words are in
+// Windows-1252, the dictionary's character set.
 
 #include "dictionary/word_list.h"
+
+#include <string_view>
 
 struct WordFilterOptions {
     bool dropAbbreviations = false; // words written entirely in capitals, as given
@@ -12,9 +15,17 @@ struct WordFilterOptions {
     bool upperCase = false;         // a-z become A-Z
     bool unique = false;            // later repeats of a word go
     bool sorted = false;            // byte order
+    bool dropVowelless = false;     // words without A E I O U Y, but for the few real ones
 };
 
-// The options that make the default dictionary.
-constexpr WordFilterOptions kCrosswordFilter{true, true, true, true, true, true};
+// The filtering of a crossword dictionary made from a plain word list.
+constexpr WordFilterOptions kCrosswordFilter{true, true, true, true, true, true, true};
+
+// Whether a word in capitals may stand in a crossword dictionary: letters A-Z only, two of them
+// at least, and a vowel (A E I O U Y) unless it is one of the real words without one.
+bool IsCrosswordWord(std::string_view word);
+
+// The capital of a Windows-1252 letter (accented letters included), or the byte itself.
+char ToUpperWindows1252(char c);
 
 WordList FilterWordList(WordList words, const WordFilterOptions& options);

@@ -102,15 +102,16 @@ TEST_F(AnagramRunTest, CombinationsWithTheLoneLetterAndTheRunsSteps) {
     });
 }
 
-TEST_F(AnagramRunTest, DefaultListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
+TEST_F(AnagramRunTest, PinnedListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
     Run([&] {
+        UseWords(PinnedWords());
         m_dialog.m_spinnerPhase = 7;
-        TypeLetters(11, "anagramming");
+        TypeLetters(12, "restorations");
         const SeenResults results = List();
         StepCount steps;
-        AnagramWalk walk(FirstWords(m_dialog.m_words, m_dialog.m_wordCount), "ANAGRAMMING");
+        AnagramWalk walk(FirstWords(m_dialog.m_words, m_dialog.m_wordCount), "RESTORATIONS");
         walk.Run(steps);
-        EXPECT_EQ(results.items.size(), 14'536);
+        EXPECT_EQ(results.items.size(), 10'822);
         EXPECT_EQ(ProgressValue(), steps.progress);
         EXPECT_EQ(m_dialog.m_spinnerPhase, (7 + steps.activity) % 200);
         const char* frames[] = {".", "..", "...", "...."};
@@ -120,8 +121,8 @@ TEST_F(AnagramRunTest, DefaultListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
 
 TEST_F(AnagramRunTest, CancelInADeepSearchShowsWhatWasFoundSoFar) {
     Run([&] {
-        ASSERT_GT(m_dialog.m_wordCount, 100'000U) << "needs the default dictionary";
-        TypeLetters(15, "crosswordpuzzle");
+        UseWords(PinnedWords());
+        TypeLetters(15, "stationaryleast");
         bool sawRun = false;
         DoOnceWhen([&] { return m_dialog.m_foundCount >= 1000; },
                    [&] {
@@ -132,11 +133,11 @@ TEST_F(AnagramRunTest, CancelInADeepSearchShowsWhatWasFoundSoFar) {
         const SeenResults results = List();
         EXPECT_TRUE(sawRun);
         ASSERT_GT(results.items.size(), 0);
-        ASSERT_LT(results.items.size(), 685'611) << "the search ended before the Cancel";
+        ASSERT_LT(results.items.size(), 155'418) << "the search ended before the Cancel";
 
         AnagramOptions firstFound;
         firstFound.limit = static_cast<std::size_t>(results.items.size());
-        WordList expected = FindAnagrams(m_dialog.m_words, "CROSSWORDPUZZLE", firstFound);
+        WordList expected = FindAnagrams(m_dialog.m_words, "STATIONARYLEAST", firstFound);
         std::sort(expected.begin(), expected.end(), ListBoxOrder);
         QStringList expectedItems;
         for (const CString& phrase : expected) {

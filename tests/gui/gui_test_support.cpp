@@ -1,5 +1,6 @@
 #include "gui_test_support.h"
 
+#include "dictionary/word_list_text.h"
 #include "framework/controls.h"
 #include "framework/dialog_window.h"
 #include "res/resource.h"
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 INT_PTR RunDialog(CDialog& dialog, const std::function<void()>& body) {
     auto* poll = new QTimer;
@@ -176,6 +179,17 @@ std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog() {
     });
     poll->start();
     return seen;
+}
+
+const CStringArray& PinnedWords() {
+    static const CStringArray words = [] {
+        std::ifstream in(LETTERLOOM_PINNED_WORDS, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        CStringArray lines;
+        AppendWordListLines(text, lines);
+        return lines;
+    }();
+    return words;
 }
 
 void DoOnceWhen(std::function<bool()> ready, std::function<void()> action) {

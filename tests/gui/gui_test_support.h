@@ -65,6 +65,10 @@ std::vector<OpenedLink>& OpenedLinks();
 // Watches for the next results dialog, records its heading and list, and closes it with OK.
 std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog();
 
+// The pinned word list kept with the tests, for searches whose results are counted exactly:
+// unlike the default dictionary, it does not change when Debian's word lists do.
+const CStringArray& PinnedWords();
+
 // Runs action once, at the first turn of the event loop at which ready() holds: a search's
 // message pump included, so that a test acts on what the run shows, not after a guessed time.
 void DoOnceWhen(std::function<bool()> ready, std::function<void()> action);

@@ -29,6 +29,12 @@ protected:
         return RunDialog(m_dialog, body);
     }
 
+    // Replaces the dictionary's words, as a load would have set them.
+    void UseWords(CStringArray words) {
+        m_dialog.m_words = std::move(words);
+        m_dialog.m_wordCount = static_cast<UINT>(m_dialog.m_words.size());
+    }
+
     QWidget* Item(int id) const { return ItemWidget(m_dialog, id); }
     void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
 

@@ -19,11 +19,6 @@ namespace {
 
 class WordFinderRunTest : public MainDialogTest {
 protected:
-    void UseWords(CStringArray words) {
-        m_dialog.m_words = std::move(words);
-        m_dialog.m_wordCount = static_cast<UINT>(m_dialog.m_words.size());
-    }
-
     // Show Letters for count boxes, then type: a space leaves a box blank.
     void TypeWord(int count, const char* letters) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_dialog.widget()));

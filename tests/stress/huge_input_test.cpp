@@ -96,7 +96,7 @@ TEST_F(HugeInputTest, MillionsOfWordsLoadAndAreSearched) {
         dialog.GetDlgItem(IDC_LETTER_COUNT)->SetWindowText("4");
         QTest::mouseClick(ItemWidget(dialog, IDC_SHOW_LETTERS), Qt::LeftButton);
         for (const char letter : std::string("q  z")) {
-            QTest::keyClick(Focused(), letter);
+            QTest::keyClick(dialog.widget()->focusWidget(), letter);
         }
         auto seen = AnswerNextResultsDialog();
         clock.restart();
@@ -117,8 +117,10 @@ TEST_F(HugeInputTest, MillionsOfWordsLoadAndAreSearched) {
 }
 
 TEST_F(HugeInputTest, HundredsOfThousandsOfResultsOpenTheResultsDialog) {
-    const std::string letters = LongForm() ? "CROSSWORDPUZZLE" : "CROSSWORDSETS";
+    // 407,200 and 122,932 results over the pinned list.
+    const std::string letters = LongForm() ? "TEARSONIONSLATE" : "ORIENTALSTARES";
     Run([&] {
+        UseWords(PinnedWords());
         TypeInto(1, letters);
         const std::size_t before = ResidentBytes();
         std::size_t whileShown = 0;

@@ -48,11 +48,6 @@ protected:
         EXPECT_TRUE(m_dialog.GetSystemMenu(FALSE)->IsCommandEnabled(SC_CLOSE));
         EXPECT_TRUE(m_dialog.widget()->isVisible());
     }
-
-    void UseWords(WordList words) {
-        m_dialog.m_words = std::move(words);
-        m_dialog.m_wordCount = static_cast<UINT>(m_dialog.m_words.size());
-    }
 };
 
 // The results as the results dialog shows them: sorted as its list sorts.

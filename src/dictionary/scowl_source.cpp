@@ -1,0 +1,158 @@
+#include "dictionary/scowl_source.h"
+
+#include "dictionary/word_list_filter.h"
+#include "dictionary/word_list_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+struct ListName {
+    std::string_view spelling;
+    std::string_view category;
+    int size = 0;
+};
+
+// SPELLING-CATEGORY.SIZE, the category being the part after the first hyphen.
+bool ParseListName(std::string_view name, ListName& list) {
+    const std::size_t hyphen = name.find('-');
+    const std::size_t dot = name.rfind('.');
+    if (hyphen == std::string_view::npos || dot == std::string_view::npos || dot < hyphen) {
+        return false;
+    }
+    const std::string_view size = name.substr(dot + 1);
+    const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), list.size);
+    if (error != std::errc() || end != size.data() + size.size()) {
+        return false;
+    }
+    list.spelling = name.substr(0, hyphen);
+    list.category = name.substr(hyphen + 1, dot - hyphen - 1);
+    return true;
+}
+
+// The variant level a spelling needs, or -1 for a spelling the dictionary never takes
+// (Canadian and Australian).
+int VariantLevel(std::string_view spelling) {
+    constexpr std::array<std::pair<std::string_view, int>, 9> kSpellings = {{
+        {"english", 0},
+        {"american", 0},
+        {"british", 0},
+        {"british_z", 0},
+        {"variant_1", 1},
+        {"british_variant_1", 1},
+        {"variant_2", 2},
+        {"british_variant_2", 2},
+        {"variant_3", 3},
+    }};
+    for (const auto& [name, level] : kSpellings) {
+        if (name == spelling) {
+            return level;
+        }
+    }
+    return -1;
+}
+
+bool Takes(const ListName& list, const ScowlOptions& options) {
+    const int variant = VariantLevel(list.spelling);
+    if (variant < 0 || variant > options.variants) {
+        return false;
+    }
+    if (list.category == "words") {
+        return list.size <= options.wordsSize;
+    }
+    if (list.category == "upper" || list.category == "proper-names") {
+        return options.names && list.size <= options.namesSize;
+    }
+    return false; // abbreviations, contractions, Roman numerals, hacker jargon
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return text;
+}
+
+struct Entry {
+    std::uint8_t rank;
+    std::string category;
+};
+
+} // namespace
+
+RankedWordList ReadScowlTree(const std::filesystem::path& directory, const ScowlOptions& options,
+                             ScowlReport& report) {
+    std::error_code error;
+    std::vector<std::filesystem::path> lists;
+    bool anyList = false;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        ListName list;
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file() || !ParseListName(name, list)) {
+            continue;
+        }
+        anyList = true;
+        if (Takes(list, options)) {
+            lists.push_back(it->path());
+        }
+    }
+    if (error || !anyList) {
+        throw std::runtime_error(directory.string() + " holds no SCOWL word lists");
+    }
+    // Smaller size levels first, so that a word's first sighting carries its rank.
+    std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
+        const std::string firstName = a.filename().string();
+        const std::string secondName = b.filename().string();
+        ListName first;
+        ListName second;
+        ParseListName(firstName, first);
+        ParseListName(secondName, second);
+        return std::tie(first.size, first.category, first.spelling) <
+               std::tie(second.size, second.category, second.spelling);
+    });
+
+    std::unordered_map<std::string, Entry> entries;
+    for (const std::filesystem::path& path : lists) {
+        ListName list;
+        const std::string name = path.filename().string();
+        ParseListName(name, list);
+        WordList words;
+        WordListTextReport textReport;
+        AppendWordListText(ReadWhole(path), {.foldAccents = true}, textReport, words);
+        ++report.filesRead;
+        report.entriesRead += words.size();
+        report.unmappedCharacters += textReport.unmapped;
+        for (std::string& word : words) {
+            std::transform(word.begin(), word.end(), word.begin(), ToUpperWindows1252);
+            if (IsCrosswordWord(word)) {
+                entries.try_emplace(std::move(word), Entry{static_cast<std::uint8_t>(list.size),
+                                                           std::string(list.spelling) + "-" +
+                                                               std::string(list.category)});
+            }
+        }
+    }
+
+    RankedWordList result;
+    result.words.reserve(entries.size());
+    for (const auto& [word, entry] : entries) {
+        result.words.push_back(word);
+    }
+    std::sort(result.words.begin(), result.words.end());
+    result.ranks.reserve(result.words.size());
+    for (const std::string& word : result.words) {
+        const Entry& entry = entries.at(word);
+        result.ranks.push_back(entry.rank);
+        ++report.wordsByCategory[entry.category];
+    }
+    return result;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// A crossword dictionary made from a SCOWL tree (Debian's scowl package keeps one in
+// /usr/share/dict/scowl): word lists named SPELLING-CATEGORY.SIZE, UTF-8, one word a line. It
+// takes the English, American and British words up to a size, and the capitalised words and
+// proper names up to another, never what comes only from the abbreviations, contractions, Roman
+// numerals or hacker jargon; folds accents, writes capitals, and keeps only words of A-Z with a
+// vowel (but for the real words without one). Each word's rank is the smallest size level it
+// appears at: how common it is.
+
+#include "dictionary/word_list.h"
+#include "dictionary/word_ranks.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+
+struct ScowlOptions {
+    int wordsSize = 70; // words of the size levels up to this one (10 to 95)
+    int namesSize = 50; // capitalised words and proper names up to this one
+    bool names = true;  // whether capitalised words and proper names come in at all
+    int variants = 2;   // spelling variants: 0 none, 1 common, 2 less common, 3 seldom used
+};
+
+struct ScowlReport {
+    std::size_t filesRead = 0;
+    std::size_t entriesRead = 0;
+    std::size_t unmappedCharacters = 0; // characters that neither fold nor fit the character set
+    std::map<std::string, std::size_t> wordsByCategory; // each word under its commonest category
+};
+
+struct RankedWordList {
+    WordList words; // sorted in byte order, no repeats
+    WordRanks ranks;
+};
+
+// Throws std::runtime_error when directory holds no SCOWL word list.
+RankedWordList ReadScowlTree(const std::filesystem::path& directory, const ScowlOptions& options,
+                             ScowlReport& report);

@@ -1,0 +1,112 @@
+// A dictionary made from a small SCOWL-like tree written by the test: which lists come in, how
+// their words are cleaned, and the commonness ranks that travel with the words.
+
+#include "cli_fixture.h"
+#include "dictionary/dictionary_reader.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/scowl_source.h"
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+class ScowlTree : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        const std::map<std::string, std::string> lists = {
+            {"english-words.10", "cat\ncat's\ncaf\xC3\xA9\nsword\nswords\nwords\ncross\norcs\n"},
+            {"english-words.35", "cat\n\xC3\xA9p\xC3\xA9\x65\ncwm\nbldg\nrow\n"},
+            {"english-words.70", "etui\ncrows\ndross\n"},
+            {"english-words.80", "xylyl\n"},
+            {"american-words.20", "color\n"},
+            {"british-words.20", "colour\n"},
+            {"canadian-words.10", "colourize\n"},
+            {"variant_1-words.50", "catalog\n"},
+            {"variant_3-words.50", "catalogue\n"},
+            {"english-abbreviations.10", "cwt\ncat\nmph\n"},
+            {"english-contractions.10", "can't\n"},
+            {"special-roman-numerals.35", "xxxviii\n"},
+            {"special-hacker.50", "foo\n"},
+            {"english-proper-names.50", "Paris\nJane\n"},
+            {"english-upper.60", "Xhosa\n"},
+            {"README", "not a list\n"},
+        };
+        for (const auto& [name, text] : lists) {
+            std::ofstream(Path(name), std::ios::binary) << text;
+        }
+    }
+
+    RankedWordList Read(const ScowlOptions& options = {}) {
+        ScowlReport report;
+        return ReadScowlTree(m_directory, options, report);
+    }
+};
+
+TEST_F(ScowlTree, TakesWordsAndNamesUpToTheirSizesAndDropsTheRest) {
+    const RankedWordList list = Read();
+    EXPECT_EQ(list.words, (WordList{"CAFE", "CAT", "CATALOG", "COLOR", "COLOUR", "CROSS", "CROWS",
+                                    "CWM", "DROSS", "EPEE", "ETUI", "JANE", "ORCS", "PARIS", "ROW",
+                                    "SWORD", "SWORDS", "WORDS"}));
+    // The smallest size level each word is listed at.
+    EXPECT_EQ(list.ranks,
+              (WordRanks{10, 10, 50, 20, 20, 10, 70, 35, 70, 35, 70, 50, 10, 50, 35, 10, 10, 10}));
+}
+
+TEST_F(ScowlTree, OptionsChooseSizesVariantsAndNames) {
+    const RankedWordList every =
+        Read({.wordsSize = 50, .namesSize = 95, .names = true, .variants = 3});
+    EXPECT_EQ(every.words, (WordList{"CAFE", "CAT", "CATALOG", "CATALOGUE", "COLOR", "COLOUR",
+                                     "CROSS", "CWM", "EPEE", "JANE", "ORCS", "PARIS", "ROW",
+                                     "SWORD", "SWORDS", "WORDS", "XHOSA"}));
+    const RankedWordList noNames =
+        Read({.wordsSize = 10, .namesSize = 50, .names = false, .variants = 0});
+    EXPECT_EQ(noNames.words,
+              (WordList{"CAFE", "CAT", "CROSS", "ORCS", "SWORD", "SWORDS", "WORDS"}));
+}
+
+TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {
+    std::filesystem::create_directory(Path("empty"));
+    ScowlReport report;
+    EXPECT_THROW(ReadScowlTree(Path("empty"), {}, report), std::runtime_error);
+}
+
+TEST_F(ScowlTree, RanksTravelInTheFileUnseenByTheDialogsReader) {
+    ASSERT_EQ(
+        RunCli("dict build --scowl " + m_directory.string() + " -o " + Path("d.bdc")).exitCode, 0);
+    std::ifstream in(Path("d.bdc"), std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    MemoryByteSource plain(bytes);
+    WordList words;
+    DecodeWordList(plain, words);
+    EXPECT_EQ(words, Read().words);
+    MemoryByteSource ranked(bytes);
+    EXPECT_EQ(DecodeWordListWithRanks(ranked, words), Read().ranks);
+
+    // A block whose count is not the word count is another list's, and ignored.
+    const std::string stale = EncodeWordList({"CAT"}) + EncodeWordRanks({10, 20});
+    MemoryByteSource staleSource(stale);
+    EXPECT_TRUE(DecodeWordListWithRanks(staleSource, words).empty());
+    EXPECT_EQ(words, WordList{"CAT"});
+}
+
+TEST_F(ScowlTree, SortCommonPutsCommonWordsAndCombinationsFirst) {
+    ASSERT_EQ(
+        RunCli("dict build --scowl " + m_directory.string() + " -o " + Path("d.bdc")).exitCode, 0);
+    const std::string dictionary = " --dict " + Path("d.bdc");
+    EXPECT_EQ(RunCli("find C???? --sort common" + dictionary).output, "CROSS\nCOLOR\nCROWS\n");
+    EXPECT_EQ(RunCli("find C???? " + dictionary).output, "COLOR\nCROSS\nCROWS\n");
+    EXPECT_EQ(RunCli("anagram CROSSWORDS --sort common" + dictionary).output,
+              "CROSS SWORD\nCROSS WORDS\nORCS SWORDS\nCROWS DROSS\n");
+    EXPECT_EQ(RunCli("anagram CROSSWORDS" + dictionary).output,
+              "CROSS SWORD\nCROSS WORDS\nCROWS DROSS\nORCS SWORDS\n");
+    // Without ranks the order stays the dialog's, and the command says so.
+    std::ofstream(Path("plain.txt")) << "COLOR\nCROSS\n";
+    ASSERT_EQ(RunCli("dict build " + Path("plain.txt") + " -o " + Path("p.bdc")).exitCode, 0);
+    const CommandResult plain = RunCli("find C???? --sort common --dict " + Path("p.bdc"));
+    EXPECT_EQ(plain.output, "letterloom-cli: warning: the dictionary does not record how common "
+                            "its words are; --sort common keeps the usual order\nCOLOR\nCROSS\n");
+}
+
+} // namespace
