@@ -35,7 +35,9 @@ TEST_P(CancelTest, ShowsExactlyTheBeginningOfTheWholeRun) {
             }
             UseWords(std::move(words));
         } else {
-            letters = LongForm() ? "CROSSWORDPUZZLE" : "WEAVINGWORDS";
+            // 155,418 and 10,822 results over the pinned list.
+            UseWords(PinnedWords());
+            letters = LongForm() ? "STATIONARYLEAST" : "RESTORATIONS";
         }
         const WordList whole = c.mode == 0
                                    ? FindMatchingWords(m_dialog.m_words, WordPattern(letters))
