@@ -24,9 +24,12 @@ fuzz: deps
 	cmake --preset asan >/dev/null
 	FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build --preset asan --target fuzz
 
-# The Debian package, letterloom_<version>_amd64.deb, in this folder.
-package: build
-	cd build/default && cpack -G DEB -B $(CURDIR)/build/package
+# The Debian package, letterloom_<version>_amd64.deb, in this folder: built on its own, without
+# the tests and benchmarks.
+package: deps
+	cmake --preset package >/dev/null
+	cmake --build --preset package
+	cd build/release && cpack -G DEB -B $(CURDIR)/build/package
 	cp build/package/letterloom_*_amd64.deb .
 
 lint: build

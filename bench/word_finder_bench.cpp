@@ -16,17 +16,17 @@ void BM_WordFinderEngine(benchmark::State& state) {
     const WordPattern pattern(kPatterns[state.range(0)]);
     // Each match is copied, as the results dialog copies it; the list keeps its storage from one
     // run to the next, so that the figure is the matching's, not the memory system's.
-    struct Collect {
+    struct Collect : WalkSteps {
         CStringArray& matches;
-        static bool BeforeWord(std::size_t) { return true; }
-        void OnMatch(std::size_t, const CString& word) { matches.push_back(word); }
-        static void AfterWord(std::size_t) {}
+        explicit Collect(CStringArray& sink) : matches(sink) {}
+        void OnResult(const CString& word) { matches.push_back(word); }
     };
     CStringArray matches;
     for (auto _ : state) {
         matches.clear();
         const CStringArray& words = BenchDialog().m_words;
-        FindMatchingWords(words, pattern, Collect{matches});
+        Collect collect(matches);
+        FindMatchingWords(words, pattern, collect);
         benchmark::DoNotOptimize(matches.data());
     }
     state.counters["matches"] = static_cast<double>(matches.size());

@@ -9,6 +9,8 @@ sources=$(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror $sources
 echo "clang-format: clean"
 
+scripts/check-layers.sh
+
 if [ "${1:-}" = "--tidy" ]; then
     run-clang-tidy -p build/default -quiet 'src/.*\.cpp' 'tools/.*\.cpp' > build/clang-tidy.log 2>&1 || true
     if grep -q "warning:" build/clang-tidy.log; then

@@ -1,6 +1,6 @@
+#include "base/exceptions.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_writer.h"
-#include "framework/exceptions.h"
 
 #include <fcntl.h>
 #include <fstream>

@@ -2,12 +2,12 @@
 // claim far more than they hold, output that cannot be written, a dictionary build that cannot
 // finish, and words that would act on the terminal.
 
+#include "base/exceptions.h"
 #include "cli_fixture.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/replace_file.h"
-#include "framework/exceptions.h"
 
 #include <fstream>
 #include <sstream>

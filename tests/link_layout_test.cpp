@@ -1,7 +1,7 @@
 // The link control's layout arithmetic and DrawText's line breaking, from measured sizes.
 
-#include "controls/link_layout.h"
-#include "framework/text_lines.h"
+#include "base/text_lines.h"
+#include "link_model/link_layout.h"
 
 #include <gtest/gtest.h>
 #include <string>

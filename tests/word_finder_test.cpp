@@ -36,11 +36,10 @@ TEST(WordFinder, QueryMarksUnknownLettersAndCapitalises) {
 }
 
 TEST(WordFinder, WalkStopsBeforeTheWordItIsToldTo) {
-    struct StopAtThree {
+    struct StopAtThree : WalkSteps {
         std::vector<std::size_t> examined;
-        bool BeforeWord(std::size_t index) const { return index < 3; }
-        void OnMatch(std::size_t, const std::string&) {}
-        void AfterWord(std::size_t index) { examined.push_back(index); }
+        bool BeforeWord() const { return examined.size() < 3; }
+        void AfterWord(bool /*topLevel*/, std::size_t index) { examined.push_back(index); }
     } hooks;
     FindMatchingWords(kWords, WordPattern("C T"), hooks);
     EXPECT_EQ(hooks.examined, (std::vector<std::size_t>{0, 1, 2}));

@@ -1,7 +1,7 @@
 #include "anagram_command.h"
 
+#include "base/list_box_order.h"
 #include "cli_support.h"
-#include "framework/list_box_order.h"
 #include "search/anagram_search.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "cli_support.h"
 
+#include "base/exceptions.h"
 #include "dictionary/dictionary_file.h"
-#include "framework/exceptions.h"
 #include "printable_word.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "find_command.h"
 
+#include "base/list_box_order.h"
 #include "cli_support.h"
-#include "framework/list_box_order.h"
 #include "search/word_finder.h"
 
 #include <algorithm>
@@ -59,14 +59,17 @@ int RunFindCommand(std::span<const std::string_view> args) {
         return kExitTrouble;
     }
     const WordList& words = loaded->words;
-    struct Collect {
-        std::vector<std::size_t>& matches;
-        static bool BeforeWord(std::size_t) { return true; }
-        void OnMatch(std::size_t index, const std::string&) { matches.push_back(index); }
-        static void AfterWord(std::size_t) {}
-    };
-    std::vector<std::size_t> matches;
-    FindMatchingWords(words, WordPattern::FromQuery(query), Collect{matches});
+    // The word finder hands over the list's own entries, so each match's place is its index.
+    struct Collect : WalkSteps {
+        const WordList& words;
+        std::vector<std::size_t> matches;
+        explicit Collect(const WordList& list) : words(list) {}
+        void OnResult(const std::string& word) {
+            matches.push_back(static_cast<std::size_t>(&word - words.data()));
+        }
+    } collect(words);
+    FindMatchingWords(words, WordPattern::FromQuery(query), collect);
+    std::vector<std::size_t>& matches = collect.matches;
     if (matches.empty()) {
         return kExitNotFound;
     }

@@ -1,4 +1,4 @@
-#include "framework/list_box_order.h"
+#include "base/list_box_order.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "controls/link_label.h"
 
-#include "controls/hand_cursor.h"
-#include "controls/link_layout.h"
 #include "framework/dc.h"
 #include "framework/dialog.h"
 #include "framework/shell_execute.h"
+#include "link_model/hand_cursor.h"
+#include "link_model/link_layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "dictionary/dictionary_file.h"
 
+#include "base/exceptions.h"
 #include "dictionary/dictionary_reader.h"
-#include "framework/exceptions.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "dictionary/dictionary_reader.h"
 
+#include "base/exceptions.h"
 #include "dictionary/windows_1252.h"
-#include "framework/exceptions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,19 @@
 #include "framework/bitmap.h"
 
 #include "framework/dialog_template.h"
+#include "framework/handle_table.h"
 
 #include <QApplication>
 #include <QPalette>
 
 namespace {
+
+// Kept past the application object, as the system keeps what its handles name; what the program
+// destroys is freed at once.
+HandleTable<BitmapHandle>& Bitmaps() {
+    static auto* table = new HandleTable<BitmapHandle>;
+    return *table;
+}
 
 // The system colours a loaded bitmap may take on.
 QRgb SystemColour(QPalette::ColorRole role) {
@@ -59,8 +67,7 @@ BOOL CBitmap::Attach(HBITMAP bitmap) {
 }
 
 BOOL CBitmap::DeleteObject() {
-    const BOOL had = m_bitmap != nullptr ? TRUE : FALSE;
-    delete m_bitmap;
+    const BOOL had = m_bitmap != nullptr && Bitmaps().Remove(m_bitmap) ? TRUE : FALSE;
     m_bitmap = nullptr;
     m_valid = false;
     return had;
@@ -102,5 +109,5 @@ HBITMAP LoadImage(HINSTANCE /*instance*/, const ResourceName& name, UINT type, i
         return nullptr;
     }
     MapColourTable(image, flags);
-    return new BitmapHandle{std::move(image)};
+    return Bitmaps().Add(std::make_unique<BitmapHandle>(BitmapHandle{std::move(image)}));
 }

@@ -180,7 +180,9 @@ BOOL CWnd::Create(const char* /*className*/, const CString& windowName, DWORD st
     }
 
     CREATESTRUCT creation{windowName, style, rect, parent, id};
-    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&creation)) == -1) {
+    int created = 0;
+    AfxDispatch([&] { created = OnCreate(&creation); });
+    if (created == -1) {
         if (std::vector<CWnd*>* windows = CreatedWindowsOf(m_state)) {
             std::erase(*windows, this);
         }

@@ -2,7 +2,7 @@
 
 // The system clipboard, for text.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 BOOL AfxSetClipboardText(const CString& text);
 CString AfxGetClipboardText();

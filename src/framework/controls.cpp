@@ -84,6 +84,7 @@ namespace {
 void MeasureBar(WindowState* state) {
     const long long span = static_cast<long long>(state->rangeHigh) - state->rangeLow;
     const long long width = state->widget->width();
+    state->measuredWidth = state->widget->width();
     if (span <= 0 || width <= 0) {
         state->shownPixel = 0;
         state->pixelFirst = state->rangeLow;

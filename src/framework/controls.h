@@ -4,6 +4,7 @@
 
 #include "framework/wnd.h"
 
+#include <QWidget>
 #include <algorithm>
 
 class CStatic : public CWnd {};
@@ -36,7 +37,10 @@ public:
         }
         const int previous = m_state->position;
         m_state->position = std::clamp(position, m_state->rangeLow, m_state->rangeHigh);
-        if (m_state->position < m_state->pixelFirst || m_state->position >= m_state->pixelEnd) {
+        // The positions that keep the bar's end at its pixel hold for the width they were
+        // measured at; a bar resized since is measured again.
+        if (m_state->position < m_state->pixelFirst || m_state->position >= m_state->pixelEnd ||
+            m_state->widget->width() != m_state->measuredWidth) {
             MoveBar();
         }
         return previous;

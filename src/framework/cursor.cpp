@@ -1,5 +1,6 @@
 #include "framework/cursor.h"
 
+#include "framework/handle_table.h"
 #include "framework/wnd.h"
 
 #include <QBitmap>
@@ -7,6 +8,13 @@
 #include <QWidget>
 
 namespace {
+
+// Kept past the application object, as the system keeps what its handles name; what the program
+// destroys is freed at once.
+HandleTable<CursorHandle>& Cursors() {
+    static auto* table = new HandleTable<CursorHandle>;
+    return *table;
+}
 
 HCURSOR g_currentCursor = nullptr;
 
@@ -25,7 +33,8 @@ HCURSOR CreateCursor(HINSTANCE /*instance*/, int xHotSpot, int yHotSpot, int wid
     const auto* andBits = static_cast<const unsigned char*>(andPlane);
     const auto* xorBits = static_cast<const unsigned char*>(xorPlane);
 
-    auto* cursor = new CursorHandle{{}, width, height, {xHotSpot, yHotSpot}, {}};
+    auto cursor =
+        std::make_unique<CursorHandle>(CursorHandle{{}, width, height, {xHotSpot, yHotSpot}, {}});
     // Qt's cursor bitmap: 1 black, 0 white, where the mask is 1; transparent where it is 0.
     QImage bitmap(width, height, QImage::Format_Mono);
     QImage mask(width, height, QImage::Format_Mono);
@@ -44,7 +53,7 @@ HCURSOR CreateCursor(HINSTANCE /*instance*/, int xHotSpot, int yHotSpot, int wid
     }
     cursor->cursor =
         QCursor(QBitmap::fromImage(bitmap), QBitmap::fromImage(mask), xHotSpot, yHotSpot);
-    return cursor;
+    return Cursors().Add(std::move(cursor));
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {
@@ -54,8 +63,7 @@ BOOL DestroyCursor(HCURSOR cursor) {
     if (g_currentCursor == cursor) {
         g_currentCursor = nullptr;
     }
-    delete cursor;
-    return TRUE;
+    return Cursors().Remove(cursor) ? TRUE : FALSE;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {

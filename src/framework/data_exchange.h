@@ -4,7 +4,7 @@
 // the direction of the exchange; a value that fails to convert or validate shows the framework's
 // message, puts the focus back on the control with its text selected and ends the exchange.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 #include "framework/exchange_watch.h"
 #include "framework/wnd.h"
 

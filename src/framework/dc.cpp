@@ -1,8 +1,8 @@
 #include "framework/dc.h"
 
+#include "base/text_lines.h"
 #include "framework/bitmap.h"
 #include "framework/font.h"
-#include "framework/text_lines.h"
 #include "framework/wnd.h"
 
 #include <QFontMetrics>
@@ -202,8 +202,7 @@ CPaintDC::CPaintDC(CWnd* window) : CDC(window) {
         m_clipBox = state->paintClip;
         if (state->erasePending) {
             state->erasePending = false;
-            window->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(this)),
-                                0);
+            window->SendEraseBackground(this);
         }
     }
 }

@@ -4,7 +4,7 @@
 // its window while the window handles its paint message, erasing it first when it was
 // invalidated with erasing; a client context measures; a memory context holds a bitmap to copy.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 #include "framework/icon.h"
 
 #include <QFont>

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 DialogWidget::DialogWidget(CDialog* owner, QWidget* parent)
@@ -180,6 +183,7 @@ BOOL CDialog::Exchange(BOOL saveAndValidate) {
     ExchangeWatches* watches = saveAndValidate == FALSE ? &m_exchangeWatches : nullptr;
     m_exchangeWatches.valid = false;
     m_exchangeWatches.watches.clear();
+    m_exchangeWatches.quickWrites = 0;
     CDataExchange exchange(this, saveAndValidate, &m_window->exchangeBindings, watches);
     try {
         DoDataExchange(&exchange);
@@ -191,6 +195,27 @@ BOOL CDialog::Exchange(BOOL saveAndValidate) {
         watches->valid = true;
     }
     return TRUE;
+}
+
+void CDialog::CheckExchangeWatches() {
+    constexpr unsigned kCheckEvery = 1024;
+    if (m_exchangeWatches.quickWrites++ % kCheckEvery != 0) {
+        return;
+    }
+    ExchangeWatches full;
+    const std::uint64_t changesBefore = g_controlChanges;
+    CDataExchange exchange(this, FALSE, &m_window->exchangeBindings, &full);
+    DoDataExchange(&exchange);
+    const std::vector<ExchangeWatch>& recorded = m_exchangeWatches.watches;
+    const bool sameCalls =
+        std::equal(full.watches.begin(), full.watches.end(), recorded.begin(), recorded.end(),
+                   [](const auto& a, const auto& b) { return a.SameCall(b); });
+    if (!sameCalls || g_controlChanges != changesBefore) {
+        std::fprintf(stderr, "%s\n",
+                     !sameCalls ? "DoDataExchange made other calls than the exchange it repeats"
+                                : "a quick exchange left a control showing an old value");
+        std::abort();
+    }
 }
 
 void CDialog::EndDialog(int result) {

@@ -29,6 +29,9 @@ public:
     // members that changed.
     BOOL UpdateData(BOOL saveAndValidate = TRUE) {
         if (saveAndValidate == FALSE && m_exchangeWatches.WriteChanges()) {
+#ifndef NDEBUG
+            CheckExchangeWatches();
+#endif
             return TRUE;
         }
         return Exchange(saveAndValidate);
@@ -40,15 +43,20 @@ public:
     [[nodiscard]] CWnd* FindItem(int id) const;
     [[nodiscard]] CWnd* ItemAfter(const WindowState* state) const;
     [[nodiscard]] CWnd* FromWidget(const QWidget* widget) const;
-    [[nodiscard]] DialogWindow* window() const { return m_window.get(); }
-    void BindControl(CWnd* control) { m_boundControls.push_back(control); }
+    [[nodiscard]] DialogWindow* window() const {
+        return m_window.get();
+    }
+    void BindControl(CWnd* control) {
+        m_boundControls.push_back(control);
+    }
     [[nodiscard]] CFont* DialogFontObject() const;
     [[nodiscard]] CMenu* SystemMenu() const;
     // Brings every value set on the controls but not yet shown on screen.
     void ShowPendingValues() const;
 
 protected:
-    virtual void DoDataExchange(CDataExchange* /*pDX*/) {}
+    virtual void DoDataExchange(CDataExchange* /*pDX*/) {
+    }
     virtual void OnOK();
     virtual void OnCancel();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -59,6 +67,10 @@ protected:
 
 private:
     BOOL Exchange(BOOL saveAndValidate);
+    // Debug builds: a full exchange towards the controls makes the calls the watches recorded
+    // and has nothing left to write. Checked on the first quick exchange after each full one and
+    // on every 1024th after that.
+    void CheckExchangeWatches();
     void PlaceWindow();
     void SetInitialFocus();
 

@@ -142,9 +142,7 @@ void ConnectNotifications(CDialog* dialog, WindowState* state) {
         QObject::connect(list, &QWidget::customContextMenuRequested, list,
                          [dialog, state, list](const QPoint& at) {
                              const QPoint global = list->viewport()->mapToGlobal(at);
-                             dialog->SendMessage(WM_CONTEXTMENU,
-                                                 reinterpret_cast<WPARAM>(state->handle),
-                                                 MAKELPARAM(global.x(), global.y()));
+                             dialog->SendContextMenu(state->handle, {global.x(), global.y()});
                          });
     } else if (auto* edit = qobject_cast<QLineEdit*>(state->widget)) {
         QObject::connect(

@@ -5,7 +5,7 @@
 // members that changed since: the exchange's calls are the same each time. A search asks for
 // such an exchange at every word, and this makes it a comparison a member.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +39,11 @@ public:
     }
     // Writes the member's present value to its control, as the exchange would.
     void Write();
+    // Whether both watch the same member shown by the same control.
+    [[nodiscard]] bool SameCall(const ExchangeWatch& other) const {
+        return m_byte == other.m_byte && m_int == other.m_int && m_text == other.m_text &&
+               m_control == other.m_control;
+    }
 
 private:
     const BYTE* m_byte = nullptr;
@@ -54,6 +59,7 @@ struct ExchangeWatches {
     std::vector<ExchangeWatch> watches;
     std::uint64_t controlChanges = 0; // the count when the controls last showed the members
     bool valid = false;
+    unsigned quickWrites = 0; // since the last full exchange, for the debug builds' check
 
     // Brings the controls up to date with the members, when no control has changed since they
     // were; false when a full exchange is needed.

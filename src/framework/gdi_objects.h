@@ -4,7 +4,7 @@
 // stock objects, and the screen colour a COLORREF stands for. An object is made at the moment of
 // use and deleted by whoever made it; the stock objects live for the whole process.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <QColor>
 

@@ -3,7 +3,7 @@
 // The help viewer: the help book is a folder of HTML pages, shown at a topic in a help window of
 // the program's own with back and forward. Tests replace the viewer to observe what is asked.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "framework/icon.h"
 
+#include "framework/handle_table.h"
 #include "framework/icon_image.h"
 #include "framework/wnd.h"
 
@@ -8,6 +9,13 @@
 #include <memory>
 
 namespace {
+
+// Kept past the application object, as the system keeps what its handles name; what the program
+// destroys is freed at once.
+HandleTable<IconHandle>& Icons() {
+    static auto* table = new HandleTable<IconHandle>;
+    return *table;
+}
 
 QPixmap Render(const IconImage& image) {
     QImage picture(image.size, image.size, QImage::Format_ARGB32);
@@ -55,10 +63,9 @@ HICON AfxLoadIcon(int id) {
 }
 
 HICON AfxLoadIconImage(int id, int size) {
-    return new IconHandle{IconPixmap(id, size)};
+    return Icons().Add(std::make_unique<IconHandle>(IconHandle{IconPixmap(id, size)}));
 }
 
 BOOL DestroyIcon(HICON icon) {
-    delete icon;
-    return icon != nullptr ? TRUE : FALSE;
+    return icon != nullptr && Icons().Remove(icon) ? TRUE : FALSE;
 }

@@ -3,7 +3,7 @@
 // Icons loaded from the resources: a shared one at the standard size, or an image of a given
 // size that its loader destroys.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <QPixmap>
 

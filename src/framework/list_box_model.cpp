@@ -1,6 +1,6 @@
 #include "framework/list_box_model.h"
 
-#include "framework/exceptions.h"
+#include "base/exceptions.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,8 +5,8 @@
 // one block, each item a place in it, so that the list box's own copy of a million results
 // takes a fraction of the memory the results themselves do.
 
-#include "framework/afx_types.h"
-#include "framework/list_box_order.h"
+#include "base/afx_types.h"
+#include "base/list_box_order.h"
 
 #include <QAbstractListModel>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // background. Its commands arrive as WM_SYSCOMMAND; graying its Close item also makes the close
 // box refuse to close the dialog.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // Handing a document or address to the desktop: a web address opens in the browser, a "mailto:"
 // address in the mail program. Tests replace the opener to observe what is asked.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "framework/win_app.h"
 
+#include "base/exceptions.h"
 #include "framework/child_window.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
-#include "framework/exceptions.h"
 #include "framework/message_box.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // message handler. FrameworkApplication is the Qt application underneath: its notify is where
 // the pre-translation hook sees every key and mouse event before the control does.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "framework/wnd.h"
 
+#include "base/exceptions.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
-#include "framework/exceptions.h"
 #include "framework/exchange_watch.h"
 #include "framework/icon.h"
 #include "framework/win_app.h"
@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <stdexcept>
 
 namespace {
 
@@ -298,6 +299,11 @@ void CWnd::RepaintNow() {
     }
 }
 
+void AfxFailControlLookUp(int id, const char* className) {
+    throw std::logic_error("the dialog has no control " + std::to_string(id) + " of class " +
+                           className);
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     AfxDispatch([&] { result = WindowProc(message, wParam, lParam); });
@@ -340,17 +346,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         OnSysCommand(static_cast<UINT>(wParam), lParam);
         return 0;
-    case WM_CREATE:
-        return OnCreate(
-            reinterpret_cast<LPCREATESTRUCT>(lParam)); // NOLINT(performance-no-int-to-ptr)
     case WM_DESTROY:
         OnDestroy();
         return 0;
     case WM_PAINT:
         OnPaint();
         return 0;
-    case WM_ERASEBKGND:
-        return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam)); // NOLINT(performance-no-int-to-ptr)
     case WM_MOUSEMOVE:
         OnMouseMove(static_cast<UINT>(wParam), PointFromLParam(lParam));
         return 0;
@@ -359,12 +360,6 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_RBUTTONDOWN:
         OnRButtonDown(static_cast<UINT>(wParam), PointFromLParam(lParam));
-        return 0;
-    case WM_CONTEXTMENU:
-        // The message carries the window that was clicked as its handle.
-        OnContextMenu(reinterpret_cast<CWnd*>(wParam), // NOLINT(performance-no-int-to-ptr)
-                      {static_cast<std::int16_t>(lParam & 0xFFFF),
-                       static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)});
         return 0;
     default:
         return Default(message, wParam, lParam);
@@ -379,8 +374,8 @@ void CWnd::OnSysCommand(UINT id, LPARAM lParam) {
     Default(WM_SYSCOMMAND, id, lParam);
 }
 
-int CWnd::OnCreate(LPCREATESTRUCT createStruct) {
-    return static_cast<int>(Default(WM_CREATE, 0, reinterpret_cast<LPARAM>(createStruct)));
+int CWnd::OnCreate(LPCREATESTRUCT /*createStruct*/) {
+    return 0;
 }
 
 void CWnd::OnDestroy() {
@@ -389,8 +384,19 @@ void CWnd::OnDestroy() {
 void CWnd::OnPaint() {
 }
 
-BOOL CWnd::OnEraseBkgnd(CDC* dc) {
-    return static_cast<BOOL>(Default(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0));
+BOOL CWnd::OnEraseBkgnd(CDC* /*dc*/) {
+    // The default class has no background brush: the pixels under the window stay.
+    return FALSE;
+}
+
+BOOL CWnd::SendEraseBackground(CDC* dc) {
+    BOOL erased = FALSE;
+    AfxDispatch([&] { erased = OnEraseBkgnd(dc); });
+    return erased;
+}
+
+void CWnd::SendContextMenu(CWnd* clicked, CPoint at) {
+    AfxDispatch([&] { OnContextMenu(clicked, at); });
 }
 
 void CWnd::OnMouseMove(UINT flags, CPoint point) {
@@ -413,10 +419,6 @@ LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM lParam) {
                 reinterpret_cast<const char*>(lParam); // NOLINT(performance-no-int-to-ptr)
         }
         return TRUE;
-    }
-    if (message == WM_ERASEBKGND) {
-        // The default class has no background brush: the pixels under the window stay.
-        return FALSE;
     }
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
         const CMenu* menu = GetSystemMenu(FALSE);

@@ -5,11 +5,12 @@
 // window order and messages. Each CWnd is a handle on a window the dialog owns; several handles
 // (GetDlgItem's and a bound member) may share one window.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 #include "framework/dialog_template.h"
 
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 class QWidget;
 class CDC;
@@ -42,6 +43,9 @@ struct CREATESTRUCT {
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
+// Throws std::logic_error: the dialog has no control of that id and class.
+[[noreturn]] void AfxFailControlLookUp(int id, const char* className);
+
 class CWnd {
 public:
     CWnd() = default;
@@ -60,6 +64,15 @@ public:
 
     [[nodiscard]] int GetDlgCtrlID() const;
     [[nodiscard]] CWnd* GetDlgItem(int id) const;
+    // The control with that id as the class its template gives it; a template without such a
+    // control fails loudly, naming the id, instead of handing out a handle of another kind.
+    template <typename Control> [[nodiscard]] Control& GetDlgItem(int id) const {
+        auto* control = dynamic_cast<Control*>(GetDlgItem(id));
+        if (control == nullptr) {
+            AfxFailControlLookUp(id, typeid(Control).name());
+        }
+        return *control;
+    }
     // The window after this one in its dialog's window order, or null after the last.
     [[nodiscard]] CWnd* GetNextWindow() const;
     [[nodiscard]] CWnd* GetParent() const;
@@ -114,6 +127,10 @@ public:
     void Attach(WindowState* state) { m_state = state; }
     void Detach() { m_state = nullptr; }
     [[nodiscard]] bool IsAttached() const { return m_state != nullptr; }
+    // Framework use: the messages whose arguments are pointers reach their handlers as typed
+    // calls, with the failures of a dispatched message caught and reported the same way.
+    BOOL SendEraseBackground(CDC* dc);
+    void SendContextMenu(CWnd* clicked, CPoint at);
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -187,6 +204,7 @@ struct WindowState {
     int shownPixel = 0;
     long long pixelFirst = 0; // the positions that end the bar at shownPixel
     long long pixelEnd = 1;
+    int measuredWidth = -1; // the bar's width when they were measured
 };
 
 // The window the pointer message being handled is for, or null.

@@ -1,4 +1,4 @@
-#include "controls/hand_cursor.h"
+#include "link_model/hand_cursor.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The link's hand cursor: a white hand with a black outline, its index finger pointing up, as
 // monochrome AND and XOR planes in the two sizes the system uses.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <array>
 

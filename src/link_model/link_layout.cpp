@@ -1,4 +1,4 @@
-#include "controls/link_layout.h"
+#include "link_model/link_layout.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // alignment of the two and the size of the client area. Plain C++ over measured sizes; the
 // control measures and draws.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 
 #include <functional>
 #include <optional>

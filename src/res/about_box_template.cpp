@@ -1,7 +1,7 @@
 // The about box's template. The two links are created over their hidden placeholders, which
 // give each its text, place, size and font.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 #include "res/resource.h"
 #include "res/templates.h"
 

@@ -1,6 +1,6 @@
 // The main dialog's template.
 
-#include "framework/afx_types.h"
+#include "base/afx_types.h"
 #include "res/resource.h"
 #include "res/templates.h"
 

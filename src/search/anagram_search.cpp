@@ -39,6 +39,9 @@ AnagramWalk::AnagramWalk(WordListView words, std::string_view letters, AnagramOp
             m_candidates.push_back(candidate);
         }
     }
+    // Each word takes a letter at least, so no walk goes deeper than a level a letter. Level d
+    // is rebuilt only once the walk below it has returned, and the levels themselves never move.
+    m_levels.resize(m_letterTotal);
 }
 
 bool AnagramWalk::WithinLimits(std::string_view letters) {
@@ -81,19 +84,61 @@ char AnagramWalk::LoneLetter(const Counts& left, std::size_t total) const {
     return 0;
 }
 
+AnagramWalk::Placement AnagramWalk::PlaceWord(const Candidate& candidate, const Counts& left,
+                                              std::size_t total, bool containsTaken) {
+    const std::string& word = m_words[candidate.index];
+    m_phrase += word;
+    m_phrase += ' ';
+    ++m_phraseWords;
+    const bool asked = !m_options.contains.empty();
+    Placement placed{Placed::Deeper, Minus(left, candidate.counts), total - candidate.length,
+                     containsTaken || (asked && word == m_options.contains)};
+    if (const char lone = LoneLetter(placed.rest, placed.restTotal); lone != 0) {
+        m_phrase += lone;
+        m_phrase += ' ';
+        ++m_phraseWords;
+        placed.rest = {};
+        placed.restTotal = 0;
+        placed.containsTaken =
+            placed.containsTaken || m_options.contains == std::string_view(&lone, 1);
+    }
+    const std::size_t maxWords = m_options.maxWords;
+    const bool withinWords = maxWords == 0 || m_phraseWords <= maxWords;
+    if (placed.restTotal == 0) {
+        placed.outcome = withinWords && placed.containsTaken ? Placed::Result : Placed::Unwanted;
+        return placed;
+    }
+    // A deeper level is worth walking while it may add a word, and while the word asked for can
+    // still come: it was taken, or comes later in the list, or is the lone letter.
+    const bool roomForAWord = maxWords == 0 || m_phraseWords < maxWords;
+    const bool containsCanCome = placed.containsTaken ||
+                                 (m_containsInList && candidate.index <= m_containsLast) ||
+                                 m_options.contains == "A" || m_options.contains == "I";
+    placed.outcome =
+        withinWords && roomForAWord && containsCanCome ? Placed::Deeper : Placed::DeadEnd;
+    return placed;
+}
+
+std::span<const AnagramWalk::Candidate>
+AnagramWalk::NextLevel(std::size_t depth, std::span<const Candidate> candidates, std::size_t k,
+                       const Counts& rest, std::size_t restTotal) {
+    std::vector<Candidate>& deeper = m_levels[depth];
+    deeper.clear();
+    for (std::size_t j = k; j < candidates.size(); ++j) {
+        if (candidates[j].length <= restTotal && Fits(candidates[j].counts, rest)) {
+            deeper.push_back(candidates[j]);
+        }
+    }
+    return deeper;
+}
+
 WordList FindAnagrams(const WordList& words, std::string_view letters,
                       const AnagramOptions& options) {
-    struct Collect {
-        WordList& results;
-        static bool BeforeWord() { return true; }
+    struct Collect : WalkSteps {
+        WordList results;
         void OnResult(const std::string& phrase) { results.push_back(phrase); }
-        static void AfterWord(bool, std::size_t) {}
-        static void SkipWords(bool, std::size_t, std::size_t) {}
-        static bool Stopped() { return false; }
-    };
-    WordList results;
-    Collect collect{results};
+    } collect;
     AnagramWalk walk(words, letters, options);
     walk.Run(collect);
-    return results;
+    return std::move(collect.results);
 }

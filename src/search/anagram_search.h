@@ -12,6 +12,7 @@
 // at a word (keeping a dialog live, stopping on Cancel) is left to the caller's hooks.
 
 #include "dictionary/word_list.h"
+#include "search/walk_hooks.h"
 
 #include <array>
 #include <cstdint>
@@ -28,18 +29,14 @@ struct AnagramOptions {
     std::size_t limit = 0;     // stop after this many results (0: all)
 };
 
-// Hooks, called in the order a word-by-word walk performs its steps:
-//   bool BeforeWord()                          the word boundary; false stops the walk
-//   void OnResult(const std::string& phrase)   a complete combination
-//   void AfterWord(bool topLevel, std::size_t index)   after each word examined
-//   void SkipWords(bool topLevel, std::size_t lastIndex, std::size_t count)
-//                                              count words up to lastIndex passed over at once
-//   bool Stopped() const                       whether the walk has been told to stop
+// Walks the list with the hooks of walk_hooks.h: BeforeWord at each word examined, OnResult at
+// each combination, AfterWord after each word examined (topLevel for the words of the first
+// level, whose progress step moves), SkipWords for the words passed over in bulk.
 class AnagramWalk {
 public:
     AnagramWalk(WordListView words, std::string_view letters, AnagramOptions options = {});
 
-    template <typename Hooks> void Run(Hooks& hooks);
+    template <WalkHooks Hooks> void Run(Hooks& hooks);
 
     // The most letters, and the most different letters, a search can take. Beyond them the walk
     // finds nothing, which would be a wrong answer: callers refuse such letters.
@@ -89,7 +86,27 @@ private:
     // The lone letter A or I that these counts hold, or 0.
     [[nodiscard]] char LoneLetter(const Counts& left, std::size_t total) const;
 
-    template <typename Hooks>
+    // What placing a word at the end of the phrase led to.
+    enum class Placed {
+        Result,   // the phrase uses every letter: a combination
+        Deeper,   // letters are left and the next level may use them
+        DeadEnd,  // the next level could only pass over its words
+        Unwanted, // a combination, but not one the options ask for
+    };
+    struct Placement {
+        Placed outcome;
+        Counts rest;
+        std::size_t restTotal;
+        bool containsTaken;
+    };
+    // Appends the candidate (and a lone A or I that would be left) to the phrase.
+    Placement PlaceWord(const Candidate& candidate, const Counts& left, std::size_t total,
+                        bool containsTaken);
+    // The candidates from position k on that fit what is left, in the storage of that level.
+    std::span<const Candidate> NextLevel(std::size_t depth, std::span<const Candidate> candidates,
+                                         std::size_t k, const Counts& rest, std::size_t restTotal);
+
+    template <WalkHooks Hooks>
     void Search(Hooks& hooks, std::size_t depth, std::span<const Candidate> candidates,
                 std::size_t start, const Counts& left, std::size_t total, bool containsTaken);
 
@@ -104,7 +121,10 @@ private:
     Counts m_letters;
     std::size_t m_letterTotal = 0;
     std::vector<Candidate> m_candidates;
-    std::vector<std::vector<Candidate>> m_levels; // candidates of each deeper level, reused
+    // The candidates of each deeper level, one vector a level, sized once for the deepest
+    // possible walk (a word a letter) before it starts: a level's candidates never move while a
+    // deeper level reads them.
+    std::vector<std::vector<Candidate>> m_levels;
     std::string m_phrase;
     std::size_t m_phraseWords = 0;
     std::size_t m_results = 0;
@@ -113,7 +133,7 @@ private:
     bool m_limitReached = false;
 };
 
-template <typename Hooks> void AnagramWalk::Run(Hooks& hooks) {
+template <WalkHooks Hooks> void AnagramWalk::Run(Hooks& hooks) {
     m_phrase.clear();
     m_phraseWords = 0;
     m_results = 0;
@@ -128,7 +148,7 @@ template <typename Hooks> void AnagramWalk::Run(Hooks& hooks) {
     Search(hooks, 0, m_candidates, 0, m_letters, m_letterTotal, m_options.contains.empty());
 }
 
-template <typename Hooks>
+template <WalkHooks Hooks>
 void AnagramWalk::Search(Hooks& hooks, std::size_t depth, std::span<const Candidate> candidates,
                          std::size_t start, const Counts& left, std::size_t total,
                          bool containsTaken) {
@@ -150,49 +170,21 @@ void AnagramWalk::Search(Hooks& hooks, std::size_t depth, std::span<const Candid
         if (!hooks.BeforeWord()) {
             return;
         }
-
-        const std::string& word = m_words[candidate.index];
-        m_phrase += word;
-        m_phrase += ' ';
-        ++m_phraseWords;
-        bool taken = containsTaken || (!m_options.contains.empty() && word == m_options.contains);
-        Counts rest = Minus(left, candidate.counts);
-        std::size_t restTotal = total - candidate.length;
-        if (const char lone = LoneLetter(rest, restTotal); lone != 0) {
-            m_phrase += lone;
-            m_phrase += ' ';
-            ++m_phraseWords;
-            taken = taken || m_options.contains == std::string_view(&lone, 1);
-            rest = {};
-            restTotal = 0;
-        }
-        const bool withinWords = m_options.maxWords == 0 || m_phraseWords <= m_options.maxWords;
-        if (restTotal == 0) {
-            if (withinWords && taken) {
-                hooks.OnResult(m_phrase);
-                if (m_options.limit != 0 && ++m_results >= m_options.limit) {
-                    m_limitReached = true;
-                }
-            }
-        } else if (withinWords && (m_options.maxWords == 0 || m_phraseWords < m_options.maxWords) &&
-                   (taken || (m_containsInList && candidate.index <= m_containsLast) ||
-                    m_options.contains == "A" || m_options.contains == "I")) {
-            // The next level tries the words from this one on that fit what is left.
-            if (m_levels.size() <= depth) {
-                m_levels.resize(depth + 1);
-            }
-            std::vector<Candidate>& deeper = m_levels[depth];
-            deeper.clear();
-            for (std::size_t j = k; j < candidates.size(); ++j) {
-                if (candidates[j].length <= restTotal && Fits(candidates[j].counts, rest)) {
-                    deeper.push_back(candidates[j]);
-                }
-            }
-            Search(hooks, depth + 1, deeper, candidate.index, rest, restTotal, taken);
-        } else {
-            // Too many words already, or the word asked for can no longer come: the deeper
-            // level would only pass over its words.
+        const Placement placed = PlaceWord(candidate, left, total, containsTaken);
+        switch (placed.outcome) {
+        case Placed::Result:
+            hooks.OnResult(m_phrase);
+            m_limitReached = m_options.limit != 0 && ++m_results >= m_options.limit;
+            break;
+        case Placed::Deeper:
+            Search(hooks, depth + 1, NextLevel(depth, candidates, k, placed.rest, placed.restTotal),
+                   candidate.index, placed.rest, placed.restTotal, placed.containsTaken);
+            break;
+        case Placed::DeadEnd:
             hooks.SkipWords(false, m_count - 1, m_count - candidate.index);
+            break;
+        case Placed::Unwanted:
+            break;
         }
         hooks.AfterWord(topLevel, candidate.index);
         next = candidate.index + 1;

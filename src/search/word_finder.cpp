@@ -13,13 +13,10 @@ WordPattern WordPattern::FromQuery(std::string_view query) {
 }
 
 WordList FindMatchingWords(const WordList& words, const WordPattern& pattern) {
-    struct Collect {
-        WordList& matches;
-        static bool BeforeWord(std::size_t) { return true; }
-        void OnMatch(std::size_t, const std::string& word) { matches.push_back(word); }
-        static void AfterWord(std::size_t) {}
-    };
-    WordList matches;
-    FindMatchingWords(WordListView(words), pattern, Collect{matches});
-    return matches;
+    struct Collect : WalkSteps {
+        WordList matches;
+        void OnResult(const std::string& word) { matches.push_back(word); }
+    } collect;
+    FindMatchingWords(words, pattern, collect);
+    return std::move(collect.matches);
 }

@@ -6,6 +6,7 @@
 // collecting results, stopping early).
 
 #include "dictionary/word_list.h"
+#include "search/walk_hooks.h"
 
 #include <string>
 #include <string_view>
@@ -38,19 +39,19 @@ private:
     std::string m_pattern;
 };
 
-// Hooks: bool BeforeWord(index) (false ends the walk before that word), void OnMatch(index,
-// word), void AfterWord(index). Words are visited by index from the first to the last.
-template <typename Hooks>
-void FindMatchingWords(WordListView words, const WordPattern& pattern, Hooks&& hooks) {
+// Examines every word from the first to the last, each at the top level; a match is handed to
+// OnResult as the list's own entry. Never passes words over.
+template <WalkHooks Hooks>
+void FindMatchingWords(WordListView words, const WordPattern& pattern, Hooks& hooks) {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!hooks.BeforeWord(i)) {
+        if (!hooks.BeforeWord()) {
             return;
         }
         const std::string& word = words[i];
         if (pattern.Matches(word)) {
-            hooks.OnMatch(i, word);
+            hooks.OnResult(word);
         }
-        hooks.AfterWord(i);
+        hooks.AfterWord(true, i);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "framework/message_box.h"
 #include "res/resource.h"
 #include "search/anagram_search.h"
-#include "search/run_steps.h"
+#include "ui/run_steps.h"
 #include "ui/solver_dlg.h"
 #include "ui/words_found_dlg.h"
 

@@ -2,8 +2,8 @@
 // letters typed into the boxes.
 
 #include "res/resource.h"
-#include "search/run_steps.h"
 #include "search/word_finder.h"
+#include "ui/run_steps.h"
 #include "ui/solver_dlg.h"
 #include "ui/words_found_dlg.h"
 
@@ -34,21 +34,23 @@ void CSolverDlg::RunWordFinder(CWordsFoundDlg& results) {
     // The boxes are read once: what is typed while the run goes on does not reach it.
     const WordPattern pattern(ReadLetterBoxes(" "));
 
-    struct RunSteps {
+    struct RunSteps : WalkSteps {
         CSolverDlg& dialog;
         CWordsFoundDlg& results;
-        bool BeforeWord(std::size_t /*index*/) { return dialog.WordBoundary(); }
-        void OnMatch(std::size_t /*index*/, const CString& word) {
+        RunSteps(CSolverDlg& owner, CWordsFoundDlg& sink) : dialog(owner), results(sink) {}
+        bool BeforeWord() { return dialog.WordBoundary(); }
+        void OnResult(const CString& word) {
             results.AddWord(word);
             dialog.HitStep();
         }
-        void AfterWord(std::size_t index) {
+        void AfterWord(bool /*topLevel*/, std::size_t index) {
             dialog.ProgressStep(static_cast<int>(index));
             dialog.ActivityStep();
         }
     };
 
     RunSetUp();
-    FindMatchingWords(FirstWords(m_words, m_wordCount), pattern, RunSteps{*this, results});
+    RunSteps steps(*this, results);
+    FindMatchingWords(FirstWords(m_words, m_wordCount), pattern, steps);
     RunTearDown();
 }

@@ -124,11 +124,10 @@ BOOL CSolverDlg::OnInitDialog() {
         m_letterFont.CreateFontIndirect(&description);
     }
     for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
-        if (auto* box = static_cast<CEdit*>(GetDlgItem(id))) {
-            box->SetFont(&m_letterFont, TRUE);
-            box->LimitText(1);
-            box->AcceptTypingOnly();
-        }
+        auto& box = GetDlgItem<CEdit>(id);
+        box.SetFont(&m_letterFont, TRUE);
+        box.LimitText(1);
+        box.AcceptTypingOnly();
     }
     GetDlgItem(IDC_SPINNER)->SetFont(&m_letterFont, TRUE);
 

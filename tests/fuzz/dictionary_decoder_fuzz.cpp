@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the dictionary decoder: it must return a list or throw one of the
 // framework's exceptions, never crash, hang or take more storage than the input can describe.
 
+#include "base/exceptions.h"
 #include "dictionary/dictionary_reader.h"
-#include "framework/exceptions.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -206,7 +206,7 @@ TEST_F(AboutBoxTest, ThesaurusLinkOpensInTheMiddleOfASearch) {
 
 TEST_F(AboutBoxTest, OpenedDuringASearchSuspendsItUntilClosed) {
     Run([&] {
-        auto* progress = static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS));
+        auto* progress = &m_dialog.GetDlgItem<CProgressCtrl>(IDC_PROGRESS);
         auto about = OnNextDialog("About Letterloom", [&](CDialog& box) {
             EXPECT_TRUE(m_dialog.GetDlgItem(IDC_CANCEL_SEARCH)->IsWindowEnabled())
                 << "the search is running";

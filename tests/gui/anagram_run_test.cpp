@@ -2,7 +2,7 @@
 // the steps of the run, and Cancel in the middle of a deep search.
 
 #include "app/solver_app.h"
-#include "framework/list_box_order.h"
+#include "base/list_box_order.h"
 #include "framework/menu.h"
 #include "gui_test_support.h"
 #include "main_dialog_test.h"
@@ -35,9 +35,7 @@ protected:
         QApplication::processEvents();
     }
 
-    int ProgressValue() const {
-        return static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS))->GetPos();
-    }
+    int ProgressValue() const { return m_dialog.GetDlgItem<CProgressCtrl>(IDC_PROGRESS).GetPos(); }
 };
 
 // The activity steps and last progress position a search makes, counted from its walk.

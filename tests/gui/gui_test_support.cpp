@@ -168,7 +168,7 @@ std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog() {
         poll->deleteLater();
         CDialog* dialog = widget->owner();
         SeenResults results{ShownText(*dialog, IDC_FOUND_HEADING), {}};
-        auto* list = static_cast<CListBox*>(dialog->GetDlgItem(IDC_WORD_LIST));
+        auto* list = &dialog->GetDlgItem<CListBox>(IDC_WORD_LIST);
         CString item;
         for (int i = 0; i < list->GetCount(); ++i) {
             list->GetText(i, item);

@@ -207,8 +207,8 @@ TEST_F(SolverDialogTest, ExchangeTowardsTheControlsRestoresEveryMember) {
         EXPECT_EQ(count->GetWindowText(), "12");
         EXPECT_EQ(Text(IDC_FOUND_COUNT), "42");
 
-        static_cast<CButton*>(m_dialog.GetDlgItem(IDC_MODE_ANAGRAM))->SetCheck(0);
-        static_cast<CButton*>(m_dialog.GetDlgItem(IDC_MODE_WORD_FINDER))->SetCheck(1);
+        m_dialog.GetDlgItem<CButton>(IDC_MODE_ANAGRAM).SetCheck(0);
+        m_dialog.GetDlgItem<CButton>(IDC_MODE_WORD_FINDER).SetCheck(1);
         m_dialog.UpdateData(FALSE);
         EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(IDC_MODE_ANAGRAM))->isChecked())
             << "the member decides";

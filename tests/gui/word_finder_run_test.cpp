@@ -39,9 +39,7 @@ protected:
     int ProgressMaximum() const {
         return qobject_cast<QProgressBar*>(Item(IDC_PROGRESS))->maximum();
     }
-    int ProgressValue() const {
-        return static_cast<CProgressCtrl*>(m_dialog.GetDlgItem(IDC_PROGRESS))->GetPos();
-    }
+    int ProgressValue() const { return m_dialog.GetDlgItem<CProgressCtrl>(IDC_PROGRESS).GetPos(); }
 };
 
 TEST_F(WordFinderRunTest, KnownLettersFindTheWordsThatAgree) {

@@ -17,7 +17,7 @@ protected:
     void TearDown() override { EXPECT_EQ(VisibleTopLevelWindows(), 0); }
 
     static CStringArray Shown(const CWordsFoundDlg& dialog) {
-        auto* list = static_cast<CListBox*>(dialog.GetDlgItem(IDC_WORD_LIST));
+        auto* list = &dialog.GetDlgItem<CListBox>(IDC_WORD_LIST);
         CStringArray shown(static_cast<std::size_t>(list->GetCount()));
         for (int i = 0; i < list->GetCount(); ++i) {
             list->GetText(i, shown[static_cast<std::size_t>(i)]);
@@ -82,7 +82,7 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
     }
     RunDialog(dialog, [&] {
         auto* view = qobject_cast<QListView*>(ItemWidget(dialog, IDC_WORD_LIST));
-        static_cast<CListBox*>(dialog.GetDlgItem(IDC_WORD_LIST))->SetCurSel(1);
+        dialog.GetDlgItem<CListBox>(IDC_WORD_LIST).SetCurSel(1);
         view->setFocus();
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(AfxGetClipboardText(), "TOT E ");

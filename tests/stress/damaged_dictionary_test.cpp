@@ -2,10 +2,10 @@
 // executable: the decoder's fuzz corpus and every truncation of a sound file. Each gives either
 // the words it holds or the right message, and the dialog opens and stays usable.
 
+#include "base/exceptions.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_writer.h"
 #include "framework/dialog_window.h"
-#include "framework/exceptions.h"
 #include "stress_fixture.h"
 #include "stress_support.h"
 #include "testable_solver_dlg.h"

@@ -3,8 +3,8 @@
 // The main dialog driven the way a user drives it, for the stress checks: letters typed into the
 // boxes of either mode, List pressed, the results dialog read and closed.
 
+#include "base/list_box_order.h"
 #include "dictionary/word_list.h"
-#include "framework/list_box_order.h"
 #include "framework/menu.h"
 #include "main_dialog_test.h"
 #include "res/resource.h"
