@@ -23,7 +23,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(m_directory); }
 
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
-        const std::filesystem::path path = m_directory / name;
+        std::filesystem::path path = m_directory / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

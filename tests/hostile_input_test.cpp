@@ -40,7 +40,7 @@ using HostileDictionary = CliTest;
 
 // The address sanitizer writes the shadow of every allocation, an eighth of its size, so that
 // the storage reserved for 64 M words costs 256 MB there, touched or not.
-constexpr long kPeakBoundKilobytes = (LETTERLOOM_SANITIZED ? 64 + 256 : 64) * 1024;
+constexpr long kPeakBoundKilobytes = (LETTERLOOM_SANITIZED ? 64L + 256L : 64L) * 1024L;
 
 TEST_F(HostileDictionary, ClaimsOfMillionsOfWordsCommitOnlyWhatIsRead) {
     constexpr std::uintmax_t kMegabyte = 1U << 20;

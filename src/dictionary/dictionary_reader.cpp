@@ -140,45 +140,42 @@ void ReadWord(ArchiveReader& reader, std::string& word) {
 // space is reserved up front: a damaged file's count commits nothing that no word fills.
 class StoragePrefault {
 public:
-    explicit StoragePrefault(const WordList& words)
-        : m_begin(reinterpret_cast<std::uintptr_t>(words.data())),
+    explicit StoragePrefault(WordList& words)
+        : m_begin(reinterpret_cast<char*>(words.data())),
           m_end(m_begin + words.capacity() * sizeof(std::string)), m_next(m_begin) {
 #ifdef MADV_HUGEPAGE
         if (m_end - m_begin >= kStretch) {
-            ::madvise(PageStart(m_begin), m_end - PageStartAddress(m_begin), MADV_HUGEPAGE);
+            char* start = PageStart(m_begin);
+            ::madvise(start, static_cast<std::size_t>(m_end - start), MADV_HUGEPAGE);
         }
 #endif
     }
 
     // Called with the list's size before each word is added.
     void Reach(std::size_t wordsSoFar) {
-        const std::uintptr_t reached = m_begin + (wordsSoFar + 1) * sizeof(std::string);
-        if (reached <= m_next) {
+        if (static_cast<std::size_t>(m_next - m_begin) >= (wordsSoFar + 1) * sizeof(std::string)) {
             return;
         }
-        const std::uintptr_t from = PageStartAddress(m_next);
-        m_next = std::min(m_end, m_next + kStretch);
+        char* from = PageStart(m_next);
+        m_next += std::min<std::ptrdiff_t>(kStretch, m_end - m_next);
 #ifdef MADV_POPULATE_WRITE
         if (m_next > from) {
-            ::madvise(reinterpret_cast<void*>(from), m_next - from, MADV_POPULATE_WRITE);
+            ::madvise(from, static_cast<std::size_t>(m_next - from), MADV_POPULATE_WRITE);
         }
 #endif
     }
 
 private:
-    static constexpr std::uintptr_t kStretch = std::uintptr_t{2} << 20;
+    static constexpr std::ptrdiff_t kStretch = std::ptrdiff_t{2} << 20;
 
-    static std::uintptr_t PageStartAddress(std::uintptr_t address) {
+    static char* PageStart(char* address) {
         static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        return address & ~(page - 1);
-    }
-    static void* PageStart(std::uintptr_t address) {
-        return reinterpret_cast<void*>(PageStartAddress(address));
+        return address - (reinterpret_cast<std::uintptr_t>(address) & (page - 1));
     }
 
-    std::uintptr_t m_begin;
-    std::uintptr_t m_end;
-    std::uintptr_t m_next; // storage below this has been committed
+    char* m_begin;
+    char* m_end;
+    char* m_next; // storage below this has been committed
 };
 
 } // namespace

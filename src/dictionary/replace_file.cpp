@@ -83,9 +83,12 @@ std::string ReplaceFile(const std::filesystem::path& target, std::string_view by
         }
     }
 
+    std::string hiddenName = ".";
+    hiddenName += target.filename().string();
+    hiddenName += ".XXXXXX";
     std::string temporaryName =
         (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path()) /
-        ("." + target.filename().string() + ".XXXXXX");
+        hiddenName;
     Descriptor temporary(::mkostemp(temporaryName.data(), O_CLOEXEC));
     if (temporary.Get() < 0) {
         return SystemError("cannot create a file beside it");

@@ -58,7 +58,7 @@ void ExpectLinksOverPlaceholders(const CDialog& dialog, const std::vector<int>& 
         EXPECT_LE(width, link->width()) << text.toStdString() << " fits its rectangle";
         const auto [first, last] = InkColumns(dialog.widget(), link->geometry());
         EXPECT_NEAR(last - first + 1, width, 2) << text.toStdString() << " in the dialog font";
-        EXPECT_NEAR(first, (link->width() - width) / 2, 2) << text.toStdString() << " centred";
+        EXPECT_NEAR(first, (link->width() - width) / 2.0, 2) << text.toStdString() << " centred";
     }
 }
 
