@@ -37,5 +37,3 @@ void BM_LoadDefaultDictionary(benchmark::State& state) {
 BENCHMARK(BM_LoadDefaultDictionary)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

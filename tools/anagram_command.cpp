@@ -2,12 +2,15 @@
 
 #include "base/list_box_order.h"
 #include "cli_support.h"
+#include "option_parser.h"
 #include "search/anagram_search.h"
+#include "search/query_pattern.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,35 +19,47 @@ namespace {
 
 constexpr std::string_view kAnagramUsage =
     "usage: letterloom-cli anagram LETTERS [options]\n"
+    "       letterloom-cli anagram [options] < queries   (or LETTERS '-': one a line)\n"
     "\n"
     "Lists every combination of dictionary words that uses exactly the given letters, sorted\n"
     "as the results dialog sorts them, one a line. A word may be used more than once, and a\n"
-    "single A or I left over counts as a word. Letters match as capitals; spaces in LETTERS\n"
-    "are ignored. Exits with 1 when there is no combination.\n"
+    "single A or I left over counts as a word. Letters match as capitals, accents folded;\n"
+    "spaces, hyphens and apostrophes in LETTERS are ignored. Exits with 0 when there is a\n"
+    "combination, 1 when there is none, 2 on trouble.\n"
     "\n"
-    "  --dict FILE       the dictionary to search (default: LETRLOOM.BDC beside\n"
-    "                    letterloom-cli, else the one installed with Letterloom)\n"
-    "  --max-words N     combinations of at most N words\n"
-    "  --min-length N    words of at least N letters (a lone A or I still allowed)\n"
-    "  --contains WORD   combinations that include WORD\n"
-    "  --limit N         stop after N combinations\n"
-    "  --sort common     the combinations of common words first (a combination is as common\n"
-    "                    as its rarest word), where the dictionary records how common its\n"
-    "                    words are (the default one does)\n";
+    "  -d, --dict FILE       the dictionary to search (default: LETRLOOM.BDC beside\n"
+    "                        letterloom-cli, else the one installed with Letterloom)\n"
+    "  -p, --pattern PATTERN letters already known: each combination's letters, laid out in\n"
+    "                        order, fit the pattern ('find --help' says how patterns read);\n"
+    "                        with spaces or an enumeration, each word's length too\n"
+    "      --words           the single words that some of the letters make, longest first\n"
+    "  -m, --max-words N     combinations of at most N words\n"
+    "  -l, --min-length N    words of at least N letters (a lone A or I still allowed)\n"
+    "  -c, --contains WORD   combinations that include WORD\n"
+    "  -n, --limit N         stop after N combinations\n"
+    "      --sort common     the combinations of common words first (a combination is as\n"
+    "                        common as its rarest word), where the dictionary records how\n"
+    "                        common its words are (the default one does)\n"
+    "  -h, --help            this text\n"
+    "\n"
+    "examples:\n"
+    "  letterloom-cli anagram crosswords -m 2\n"
+    "  letterloom-cli anagram 'dirty room' --pattern '(9)'      DORMITORY\n"
+    "  letterloom-cli anagram listen --pattern '.I....'         SILENT TINSEL\n"
+    "  letterloom-cli anagram scrabble --words -n 5\n";
 
-bool ParseCount(std::string_view text, std::size_t& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value > 0;
-}
+constexpr OptionSpec kAnagramOptions[] = {
+    {"dict", 'd', true},      {"pattern", 'p', true},    {"words", 0, false},
+    {"max-words", 'm', true}, {"min-length", 'l', true}, {"contains", 'c', true},
+    {"limit", 'n', true},     {"sort", 0, true},         {"help", 'h', false},
+};
 
-std::string Capitals(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        if (c != ' ') {
-            result += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-    }
-    return result;
+// The letters of a query: capitals, accents folded, without the spaces, hyphens and apostrophes
+// that phrases are written with.
+std::string Letters(std::string_view query) {
+    std::string letters = QueryCapitals(query);
+    std::erase_if(letters, [](char c) { return c == ' ' || c == '-' || c == '\'' || c == '\n'; });
+    return letters;
 }
 
 // One result in the block of text that holds them all.
@@ -77,84 +92,111 @@ void RankLines(const ToolDictionary& dictionary, std::string_view text, std::vec
     }
 }
 
-} // namespace
-
-int RunAnagramCommand(std::span<const std::string_view> args) {
-    if (WantsHelp(args)) {
-        std::cout << kAnagramUsage;
-        return 0;
-    }
-    std::string letters;
-    std::string dictionary;
+struct AnagramRequest {
+    const ToolDictionary* dictionary = nullptr;
     AnagramOptions options;
-    bool haveLetters = false;
-    bool sortCommon = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool takesValue = arg == "--dict" || arg == "--max-words" || arg == "--min-length" ||
-                                arg == "--contains" || arg == "--limit" || arg == "--sort";
-        if (takesValue) {
-            if (++i == args.size()) {
-                return UsageError(std::string(arg) + " needs a value", kAnagramUsage);
-            }
-            const std::string_view value = args[i];
-            bool ok = true;
-            if (arg == "--dict") {
-                dictionary = value;
-            } else if (arg == "--sort") {
-                if (value != "common") {
-                    return UsageError("--sort takes 'common'", kAnagramUsage);
-                }
-                sortCommon = true;
-            } else if (arg == "--contains") {
-                options.contains = Capitals(value);
-            } else if (arg == "--max-words") {
-                ok = ParseCount(value, options.maxWords);
-            } else if (arg == "--min-length") {
-                ok = ParseCount(value, options.minLength);
-            } else {
-                ok = ParseCount(value, options.limit);
-            }
-            if (!ok) {
-                return UsageError(std::string(arg) + " needs a whole number above 0",
-                                  kAnagramUsage);
-            }
-        } else if (!haveLetters && !arg.starts_with("--")) {
-            letters = Capitals(arg);
-            haveLetters = true;
-        } else {
-            return UsageError("unexpected argument " + std::string(arg), kAnagramUsage);
+    std::optional<QueryPattern> pattern;
+    bool words = false;
+    bool common = false;
+};
+
+// The single words that some of the letters make: longest first, then as the dialog sorts.
+int AnswerWords(const std::string& letters, const AnagramRequest& request) {
+    std::array<int, 256> available{};
+    for (const char c : letters) {
+        ++available[static_cast<unsigned char>(c)];
+    }
+    const WordList& words = request.dictionary->words;
+    std::vector<std::uint32_t> made;
+    std::array<int, 256> used{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.empty() || word.size() > letters.size() ||
+            word.size() < request.options.minLength ||
+            (request.pattern && !request.pattern->MatchesWord(0, word))) {
+            continue;
+        }
+        bool fits = true;
+        for (const char c : word) {
+            fits = fits && ++used[static_cast<unsigned char>(c)] <=
+                               available[static_cast<unsigned char>(c)];
+        }
+        for (const char c : word) {
+            used[static_cast<unsigned char>(c)] = 0;
+        }
+        if (fits) {
+            made.push_back(static_cast<std::uint32_t>(i));
         }
     }
+    if (made.empty()) {
+        return kExitNotFound;
+    }
+    std::stable_sort(made.begin(), made.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (request.common && RankSortKey(request.dictionary->ranks, a) !=
+                                  RankSortKey(request.dictionary->ranks, b)) {
+            return RankSortKey(request.dictionary->ranks, a) <
+                   RankSortKey(request.dictionary->ranks, b);
+        }
+        if (words[a].size() != words[b].size()) {
+            return words[a].size() > words[b].size();
+        }
+        return ListBoxOrder(words[a], words[b]);
+    });
+    if (request.options.limit != 0 && made.size() > request.options.limit) {
+        made.resize(request.options.limit);
+    }
+    WordList lines;
+    for (const std::uint32_t index : made) {
+        lines.push_back(words[index]);
+    }
+    PrintLines(lines);
+    return kExitFound;
+}
+
+int AnswerOne(std::string_view query, const AnagramRequest& request) {
+    const std::string letters = Letters(query);
     if (letters.empty()) {
-        return UsageError("anagram needs LETTERS", kAnagramUsage);
+        return UsageError("anagram needs LETTERS", "anagram");
     }
     if (!AnagramWalk::WithinLimits(letters)) {
         return Fail("anagram takes at most " + std::to_string(AnagramWalk::kMaxLetters) +
                     " letters, of at most " + std::to_string(AnagramWalk::kMaxDistinctLetters) +
                     " different kinds");
     }
-    const std::optional<ToolDictionary> loaded =
-        LoadDictionaryForTool(dictionary.empty() ? DefaultDictionaryPath() : dictionary);
-    if (!loaded) {
-        return kExitTrouble;
+    if (request.words) {
+        return AnswerWords(letters, request);
     }
+    const ToolDictionary* loaded = request.dictionary;
+    const AnagramOptions& options = request.options;
+    const bool sortCommon = request.common;
     const WordList& words = loaded->words;
     // Results go into one block of text, a line each, so that hundreds of thousands of them cost
     // no allocation each; the sort then orders their places in it.
-    struct Collect {
+    // With a pattern, only the combinations whose letters fit it, laid out in order.
+    struct Collect : WalkSteps {
+        const QueryPattern* pattern;
         std::string text;
         std::vector<Line> lines;
-        static bool BeforeWord() { return true; }
+        std::string spaceless;
+        explicit Collect(const QueryPattern* fit) : pattern(fit) {}
         void OnResult(const std::string& phrase) {
+            const std::string_view words(phrase.data(), phrase.size() - 1);
+            if (pattern != nullptr && !Fits(words)) {
+                return;
+            }
             lines.push_back({text.size(), phrase.size() - 1});
             text += phrase;
             text.back() = '\n'; // in place of the space after the last word
         }
-        static void AfterWord(bool, std::size_t) {}
-        static void SkipWords(bool, std::size_t, std::size_t) {}
-        static bool Stopped() { return false; }
-    } results;
+        bool Fits(std::string_view words) {
+            if (pattern->ShapesWords()) {
+                return pattern->MatchesPhrase(words);
+            }
+            spaceless.assign(words);
+            std::erase(spaceless, ' ');
+            return pattern->MatchesWord(0, spaceless);
+        }
+    } results(request.pattern ? &*request.pattern : nullptr);
     AnagramWalk walk(words, letters, options);
     walk.Run(results);
     if (results.lines.empty()) {
@@ -165,8 +207,7 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     const auto view = [&text](const Line& line) {
         return std::string_view(text).substr(line.offset, line.length);
     };
-    const bool common = sortCommon && CanSortByCommonness(*loaded);
-    if (common) {
+    if (sortCommon) {
         RankLines(*loaded, text, results.lines);
     }
     // Among capitals and spaces alone the results dialog's order is byte order, which compares
@@ -183,5 +224,57 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     for (const Line& line : results.lines) {
         std::fwrite(text.data() + line.offset, 1, line.length + 1, stdout);
     }
-    return 0;
+    return kExitFound;
+}
+
+} // namespace
+
+int RunAnagramCommand(std::span<const std::string_view> args) {
+    ParsedOptions parsed;
+    if (const std::string error = ParseOptions(args, kAnagramOptions, parsed); !error.empty()) {
+        return UsageError(error, "anagram");
+    }
+    if (parsed.Has("help")) {
+        std::cout << kAnagramUsage;
+        return kExitFound;
+    }
+    AnagramRequest request;
+    AnagramOptions& options = request.options;
+    for (const auto& [name, count] :
+         {std::pair{"max-words", &options.maxWords}, std::pair{"min-length", &options.minLength},
+          std::pair{"limit", &options.limit}}) {
+        if (parsed.Has(name) && !ParseCount(parsed.Value(name), *count)) {
+            return UsageError("--" + std::string(name) + " needs a whole number above 0",
+                              "anagram");
+        }
+    }
+    options.contains = Letters(parsed.Value("contains"));
+    request.words = parsed.Has("words");
+    if (parsed.Has("sort") && parsed.Value("sort") != "common") {
+        return UsageError("--sort takes 'common'", "anagram");
+    }
+    if (parsed.Has("pattern")) {
+        try {
+            request.pattern = QueryPattern::Parse(parsed.Value("pattern"));
+        } catch (const PatternError& error) {
+            return UsageError(std::string(error.what()) + " at character " +
+                                  std::to_string(error.Position() + 1) + " of the pattern '" +
+                                  std::string(parsed.Value("pattern")) + "'",
+                              "anagram");
+        }
+    }
+    std::vector<std::string> queries;
+    if (!ReadQueries(parsed.operands, false, queries)) {
+        return UsageError("anagram needs LETTERS", "anagram");
+    }
+    const std::string_view path = parsed.Value("dict");
+    const std::optional<ToolDictionary> loaded =
+        LoadDictionaryForTool(path.empty() ? DefaultDictionaryPath() : path);
+    if (!loaded) {
+        return kExitTrouble;
+    }
+    request.dictionary = &*loaded;
+    request.common = parsed.Has("sort") && CanSortByCommonness(*loaded);
+    return AnswerEach(queries,
+                      [&request](std::string_view query) { return AnswerOne(query, request); });
 }

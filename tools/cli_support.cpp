@@ -8,14 +8,16 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <unistd.h>
 
 int Fail(std::string_view message) {
     std::cerr << "letterloom-cli: " << message << '\n';
     return kExitTrouble;
 }
 
-int UsageError(std::string_view message, std::string_view usage) {
-    std::cerr << "letterloom-cli: " << message << "\n\n" << usage;
+int UsageError(std::string_view message, std::string_view command) {
+    std::cerr << "letterloom-cli: " << message << "\nTry 'letterloom-cli "
+              << (command.empty() ? "" : std::string(command) + " ") << "--help' for more.\n";
     return kExitTrouble;
 }
 
@@ -84,6 +86,43 @@ std::string DefaultDictionaryPath() {
         return installed.lexically_normal().string();
     }
     return beside.string();
+}
+
+bool ReadQueries(const std::vector<std::string_view>& operands, bool allowEmpty,
+                 std::vector<std::string>& queries) {
+    const bool fromInput = (operands.size() == 1 && operands[0] == "-") ||
+                           (operands.empty() && !allowEmpty && ::isatty(STDIN_FILENO) == 0);
+    if (fromInput) {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (line.ends_with('\r')) {
+                line.pop_back();
+            }
+            if (!line.empty()) {
+                queries.push_back(line);
+            }
+        }
+    } else if (operands.empty() && allowEmpty) {
+        queries.emplace_back();
+    } else {
+        queries.assign(operands.begin(), operands.end());
+    }
+    return !queries.empty();
+}
+
+int AnswerEach(const std::vector<std::string>& queries,
+               const std::function<int(std::string_view)>& answer) {
+    bool found = false;
+    bool trouble = false;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        if (i != 0) {
+            std::cout << '\n';
+        }
+        const int code = answer(queries[i]);
+        found = found || code == kExitFound;
+        trouble = trouble || code == kExitTrouble;
+    }
+    return trouble ? kExitTrouble : found ? kExitFound : kExitNotFound;
 }
 
 void PrintLines(const WordList& lines) {

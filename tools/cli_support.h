@@ -6,10 +6,12 @@
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Exit codes, as grep has them: something found, nothing found, trouble.
 inline constexpr int kExitFound = 0;
@@ -18,8 +20,9 @@ inline constexpr int kExitTrouble = 2;
 
 // Prints "letterloom-cli: message" on standard error and returns kExitTrouble.
 int Fail(std::string_view message);
-// Prints the usage text on standard error and returns kExitTrouble.
-int UsageError(std::string_view message, std::string_view usage);
+// Prints the message and a hint at command's --help on standard error, two lines, and returns
+// kExitTrouble. An empty command points at the tool's own --help.
+int UsageError(std::string_view message, std::string_view command);
 // Flushes and closes standard output. Returns exitCode when everything written reached it, else
 // kExitTrouble after a message: output that was lost is never reported as success.
 int FinishOutput(int exitCode);
@@ -36,5 +39,15 @@ std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path);
 bool CanSortByCommonness(const ToolDictionary& dictionary);
 // LETRLOOM.BDC beside the running letterloom-cli, found whatever the case of its name.
 std::string DefaultDictionaryPath();
+// The queries of a search: each operand, or one a line from standard input when the operand is
+// '-' or when there is none and standard input is not a terminal. With allowEmpty (an
+// enumeration given as an option), no operand is one empty query. False when there is none.
+bool ReadQueries(const std::vector<std::string_view>& operands, bool allowEmpty,
+                 std::vector<std::string>& queries);
+// Answers each query in turn, a blank line between answers. The exit code: trouble with any
+// query, else found for any, else not found.
+int AnswerEach(const std::vector<std::string>& queries,
+               const std::function<int(std::string_view)>& answer);
+
 // Writes each word, made printable, and a newline to standard output in one go.
 void PrintLines(const WordList& lines);

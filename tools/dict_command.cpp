@@ -200,7 +200,7 @@ int Build(std::span<const std::string_view> args) {
     }
     BuildRequest request;
     if (const std::string error = ParseBuild(args, request); !error.empty()) {
-        return UsageError(error, kBuildUsage);
+        return UsageError(error, "dict build");
     }
     std::string bytes;
     std::size_t wordCount = 0;
@@ -243,7 +243,7 @@ int Dump(std::span<const std::string_view> args) {
         return 0;
     }
     if (args.size() != 1) {
-        return UsageError("dict dump needs exactly one FILE", kDumpUsage);
+        return UsageError("dict dump needs exactly one FILE", "dict dump");
     }
     const std::optional<ToolDictionary> dictionary = LoadDictionaryForTool(args[0]);
     if (!dictionary) {
@@ -259,7 +259,7 @@ int Stats(std::span<const std::string_view> args) {
         return 0;
     }
     if (args.size() != 1) {
-        return UsageError("dict stats needs exactly one FILE", kStatsUsage);
+        return UsageError("dict stats needs exactly one FILE", "dict stats");
     }
     const std::optional<ToolDictionary> dictionary = LoadDictionaryForTool(args[0]);
     if (!dictionary) {
@@ -301,5 +301,5 @@ int RunDictCommand(std::span<const std::string_view> args) {
     if (subcommand == "stats") {
         return Stats(rest);
     }
-    return UsageError("unknown dict subcommand " + std::string(subcommand), kDictUsage);
+    return UsageError("unknown dict subcommand " + std::string(subcommand), "dict");
 }

@@ -2,93 +2,297 @@
 
 #include "base/list_box_order.h"
 #include "cli_support.h"
-#include "search/word_finder.h"
+#include "option_parser.h"
+#include "printable_word.h"
+#include "search/query_pattern.h"
 
 #include <algorithm>
 #include <iostream>
+#include <map>
+#include <numeric>
 
 namespace {
 
 constexpr std::string_view kFindUsage =
-    "usage: letterloom-cli find PATTERN [--dict FILE] [--sort common]\n"
+    "usage: letterloom-cli find PATTERN [options]\n"
+    "       letterloom-cli find [options] < queries   (or PATTERN '-': one query a line)\n"
     "\n"
-    "Lists every word of the dictionary that has the pattern's length and agrees with its\n"
-    "letters, sorted as the results dialog sorts them. In the pattern '?', '.', '_' or a space\n"
-    "stands for an unknown letter; letters match as capitals. Exits with 1 when nothing matches.\n"
+    "Lists every word of the dictionary that fits the pattern, sorted as the results dialog\n"
+    "sorts them. Letters match as capitals, accents folded. In the pattern:\n"
+    "  ? . _    one letter               *       any run of letters, none included\n"
+    "  [AEI]    one of these letters     [^E]    any letter but these\n"
+    "  @        a vowel (A E I O U)      #       a consonant\n"
+    "  a space or /   between the words of a multi-word answer; each word is matched by a\n"
+    "           dictionary word (or the whole answer by an entry with spaces)\n"
+    "  (3,4)    at the end, or alone: the enumeration, the lengths of the words\n"
+    "Anything else is an error. Exits with 0 when something fits, 1 when nothing does, 2 on\n"
+    "trouble.\n"
     "\n"
-    "  --dict FILE   the dictionary to search (default: LETRLOOM.BDC beside\n"
-    "                letterloom-cli, else the one installed with Letterloom)\n"
-    "  --sort common the commonest words first, where the dictionary records how common\n"
-    "                its words are (the default one does)\n";
+    "  -d, --dict FILE      the dictionary to search (default: LETRLOOM.BDC beside\n"
+    "                       letterloom-cli, else the one installed with Letterloom)\n"
+    "  -e, --enum 3,4       the enumeration, in place of or besides the pattern\n"
+    "  -w, --with LETTERS   answers that hold these letters (each as often as given)\n"
+    "  -x, --without LETTERS  answers that hold none of these letters\n"
+    "  -n, --limit N        at most N answers\n"
+    "      --sort common    the commonest words first, where the dictionary records how\n"
+    "                       common its words are (the default one does)\n"
+    "  -h, --help           this text\n"
+    "\n"
+    "examples:\n"
+    "  letterloom-cli find 'C?T'              CAT COT CUT\n"
+    "  letterloom-cli find 'C*T' --with Z     words from C to T holding a Z\n"
+    "  letterloom-cli find '#@#@#'            consonant, vowel, consonant, vowel, consonant\n"
+    "  letterloom-cli find 'B... .A..'       two words: B first, A second in the second\n"
+    "  letterloom-cli find --enum 4,5 --with QZ -n 10\n";
+
+constexpr OptionSpec kFindOptions[] = {
+    {"dict", 'd', true},  {"enum", 'e', true}, {"with", 'w', true},  {"without", 'x', true},
+    {"limit", 'n', true}, {"sort", 0, true},   {"help", 'h', false},
+};
+
+struct FindRequest {
+    const ToolDictionary* dictionary = nullptr;
+    std::string_view enumeration;
+    std::string with;
+    std::string without;
+    std::size_t limit = 0;
+    bool common = false;
+};
+
+// Writes answers one a line, up to the limit.
+class AnswerWriter {
+public:
+    explicit AnswerWriter(std::size_t limit) : m_limit(limit) {}
+    // False once the limit is reached.
+    bool Write(std::string_view answer) {
+        m_buffer += PrintableWord(answer);
+        m_buffer += '\n';
+        ++m_written;
+        if (m_buffer.size() > (1U << 16)) {
+            std::cout << m_buffer;
+            m_buffer.clear();
+        }
+        return m_limit == 0 || m_written < m_limit;
+    }
+    ~AnswerWriter() { std::cout << m_buffer; }
+    AnswerWriter(const AnswerWriter&) = delete;
+    AnswerWriter& operator=(const AnswerWriter&) = delete;
+    [[nodiscard]] std::size_t Written() const { return m_written; }
+
+private:
+    std::size_t m_limit;
+    std::size_t m_written = 0;
+    std::string m_buffer;
+};
+
+// The indices of the words that fit place of the pattern, in the results dialog's order.
+std::vector<std::uint32_t> WordsFor(const QueryPattern& pattern, std::size_t place,
+                                    const WordList& words, bool wholeAnswer) {
+    std::vector<std::uint32_t> fits;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool fit =
+            wholeAnswer ? pattern.MatchesPhrase(word) && pattern.HoldsRequiredLetters(word)
+                        : word.find(' ') == std::string::npos && pattern.MatchesWord(place, word);
+        if (fit) {
+            fits.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    std::stable_sort(fits.begin(), fits.end(), [&words](std::uint32_t a, std::uint32_t b) {
+        return ListBoxOrder(words[a], words[b]);
+    });
+    return fits;
+}
+
+// Every choice of a word a place, in the results dialog's order, that together hold the letters
+// required. What each place still needs is carried down; the last place's words are filtered
+// once for each need met there, so that only answers that hold the letters are visited.
+class RequiredLetterWalk {
+public:
+    using Emit = std::function<bool(const std::vector<std::uint32_t>&)>;
+
+    RequiredLetterWalk(const std::string& required, const WordList& words,
+                       const std::vector<std::vector<std::uint32_t>>& choices, const Emit& emit)
+        : m_words(words), m_choices(choices), m_emit(emit), m_answer(choices.size()) {
+        for (const char c : required) {
+            const auto known = std::find_if(m_needs.begin(), m_needs.end(),
+                                            [c](const auto& need) { return need.first == c; });
+            if (known != m_needs.end()) {
+                ++known->second;
+            } else {
+                m_needs.emplace_back(c, 1);
+            }
+        }
+    }
+
+    void Run() {
+        std::string need;
+        for (const auto& letter : m_needs) {
+            need += static_cast<char>(letter.second);
+        }
+        Walk(0, need);
+    }
+
+private:
+    // What is still needed after word: each letter's count less what the word holds.
+    std::string Less(const std::string& need, const std::string& word) const {
+        std::string rest = need;
+        for (std::size_t k = 0; k < m_needs.size(); ++k) {
+            const auto held = std::count(word.begin(), word.end(), m_needs[k].first);
+            rest[k] = static_cast<char>(std::max<long>(0, rest[k] - held));
+        }
+        return rest;
+    }
+    static bool Met(const std::string& need) {
+        return std::all_of(need.begin(), need.end(), [](char c) { return c == 0; });
+    }
+
+    bool Walk(std::size_t place, const std::string& need) {
+        const bool last = place + 1 == m_choices.size();
+        const std::vector<std::uint32_t>& words = last ? LastWordsFor(need) : m_choices[place];
+        for (const std::uint32_t index : words) {
+            m_answer[place] = index;
+            if (last ? !m_emit(m_answer) : !Walk(place + 1, Less(need, m_words[index]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const std::vector<std::uint32_t>& LastWordsFor(const std::string& need) {
+        auto [entry, added] = m_lastWords.try_emplace(need);
+        if (added) {
+            for (const std::uint32_t index : m_choices.back()) {
+                if (Met(Less(need, m_words[index]))) {
+                    entry->second.push_back(index);
+                }
+            }
+        }
+        return entry->second;
+    }
+
+    const WordList& m_words;
+    const std::vector<std::vector<std::uint32_t>>& m_choices;
+    const Emit& m_emit;
+    std::vector<std::pair<char, int>> m_needs; // each letter required, and how often
+    std::map<std::string, std::vector<std::uint32_t>> m_lastWords; // by what is still needed
+    std::vector<std::uint32_t> m_answer;
+};
+
+// Hands each answer, as the indices of its words, to emit in the results dialog's order: first
+// the entries that fit whole, then for a multi-word pattern each choice of a word a place. Stops
+// when emit returns false.
+void ForEachAnswer(const QueryPattern& pattern, const WordList& words,
+                   const std::function<bool(const std::vector<std::uint32_t>&)>& emit) {
+    for (const std::uint32_t entry : WordsFor(pattern, 0, words, true)) {
+        if (!emit({entry})) {
+            return;
+        }
+    }
+    const std::size_t places = pattern.WordCount();
+    if (places < 2) {
+        return;
+    }
+    std::vector<std::vector<std::uint32_t>> choices;
+    for (std::size_t place = 0; place < places; ++place) {
+        choices.push_back(WordsFor(pattern, place, words, false));
+        std::erase_if(choices.back(), [&](std::uint32_t index) {
+            return !pattern.AvoidsForbiddenLetters(words[index]);
+        });
+        if (choices.back().empty()) {
+            return;
+        }
+    }
+    RequiredLetterWalk walk(pattern.RequiredLetters(), words, choices, emit);
+    walk.Run();
+}
+
+int Answer(const QueryPattern& pattern, const FindRequest& request) {
+    const WordList& words = request.dictionary->words;
+    const WordRanks& ranks = request.dictionary->ranks;
+    AnswerWriter writer(request.limit);
+    std::string line;
+    const auto write = [&](const std::vector<std::uint32_t>& answer) {
+        line.clear();
+        for (const std::uint32_t index : answer) {
+            line += (line.empty() ? "" : " ") + words[index];
+        }
+        return writer.Write(line);
+    };
+    if (!request.common) {
+        ForEachAnswer(pattern, words, write);
+        return writer.Written() != 0 ? kExitFound : kExitNotFound;
+    }
+    // The commonest first: every answer is needed before the first can be written.
+    std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>> answers;
+    ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
+        std::uint8_t rarest = 0;
+        for (const std::uint32_t index : answer) {
+            rarest = std::max(rarest, RankSortKey(ranks, index));
+        }
+        answers.emplace_back(rarest, answer);
+        return true;
+    });
+    std::stable_sort(answers.begin(), answers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& answer : answers) {
+        if (!write(answer.second)) {
+            break;
+        }
+    }
+    return answers.empty() ? kExitNotFound : kExitFound;
+}
+
+int FindOne(std::string_view query, const FindRequest& request) {
+    std::string text(query);
+    if (!request.enumeration.empty()) {
+        text += "(" + std::string(request.enumeration) + ")";
+    }
+    try {
+        QueryPattern pattern = QueryPattern::Parse(text);
+        pattern.RequireLetters(request.with);
+        pattern.ForbidLetters(request.without);
+        return Answer(pattern, request);
+    } catch (const PatternError& error) {
+        return UsageError(std::string(error.what()) + " at character " +
+                              std::to_string(error.Position() + 1) + " of '" + text + "'",
+                          "find");
+    }
+}
 
 } // namespace
 
 int RunFindCommand(std::span<const std::string_view> args) {
-    if (WantsHelp(args)) {
+    ParsedOptions options;
+    if (const std::string error = ParseOptions(args, kFindOptions, options); !error.empty()) {
+        return UsageError(error, "find");
+    }
+    if (options.Has("help")) {
         std::cout << kFindUsage;
-        return 0;
+        return kExitFound;
     }
-    std::string_view query;
-    std::string dictionary;
-    bool havePattern = false;
-    bool sortCommon = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--sort") {
-            if (++i == args.size() || args[i] != "common") {
-                return UsageError("--sort takes 'common'", kFindUsage);
-            }
-            sortCommon = true;
-        } else if (args[i] == "--dict") {
-            if (++i == args.size()) {
-                return UsageError("--dict needs a file name", kFindUsage);
-            }
-            dictionary = args[i];
-        } else if (!havePattern && !(args[i].starts_with("--") && args[i].size() > 2)) {
-            query = args[i];
-            havePattern = true;
-        } else {
-            return UsageError("unexpected argument " + std::string(args[i]), kFindUsage);
-        }
+    FindRequest request;
+    request.enumeration = options.Value("enum");
+    request.with = QueryCapitals(options.Value("with"));
+    request.without = QueryCapitals(options.Value("without"));
+    if (options.Has("limit") && !ParseCount(options.Value("limit"), request.limit)) {
+        return UsageError("--limit needs a whole number above 0", "find");
     }
-    if (!havePattern || query.empty()) {
-        return UsageError("find needs a PATTERN", kFindUsage);
+    if (options.Has("sort") && options.Value("sort") != "common") {
+        return UsageError("--sort takes 'common'", "find");
     }
+    std::vector<std::string> queries;
+    if (!ReadQueries(options.operands, !request.enumeration.empty(), queries)) {
+        return UsageError("find needs a PATTERN", "find");
+    }
+    const std::string_view path = options.Value("dict");
     const std::optional<ToolDictionary> loaded =
-        LoadDictionaryForTool(dictionary.empty() ? DefaultDictionaryPath() : dictionary);
+        LoadDictionaryForTool(path.empty() ? DefaultDictionaryPath() : path);
     if (!loaded) {
         return kExitTrouble;
     }
-    const WordList& words = loaded->words;
-    // The word finder hands over the list's own entries, so each match's place is its index.
-    struct Collect : WalkSteps {
-        const WordList& words;
-        std::vector<std::size_t> matches;
-        explicit Collect(const WordList& list) : words(list) {}
-        void OnResult(const std::string& word) {
-            matches.push_back(static_cast<std::size_t>(&word - words.data()));
-        }
-    } collect(words);
-    FindMatchingWords(words, WordPattern::FromQuery(query), collect);
-    std::vector<std::size_t>& matches = collect.matches;
-    if (matches.empty()) {
-        return kExitNotFound;
-    }
-    const bool common = sortCommon && CanSortByCommonness(*loaded);
-    std::stable_sort(matches.begin(), matches.end(), [&](std::size_t a, std::size_t b) {
-        if (common) {
-            const std::uint8_t rankA = RankSortKey(loaded->ranks, a);
-            const std::uint8_t rankB = RankSortKey(loaded->ranks, b);
-            if (rankA != rankB) {
-                return rankA < rankB;
-            }
-        }
-        return ListBoxOrder(words[a], words[b]);
-    });
-    WordList lines;
-    lines.reserve(matches.size());
-    for (const std::size_t index : matches) {
-        lines.push_back(words[index]);
-    }
-    PrintLines(lines);
-    return 0;
+    request.dictionary = &*loaded;
+    request.common = options.Has("sort") && CanSortByCommonness(*loaded);
+    return AnswerEach(queries,
+                      [&request](std::string_view query) { return FindOne(query, request); });
 }

@@ -18,7 +18,12 @@ constexpr std::string_view kUsage =
     "  anagram  list the combinations of words that use exactly the given letters\n"
     "  dict     build, dump and summarise dictionary files\n"
     "\n"
-    "Run 'letterloom-cli COMMAND --help' for the arguments of one command.\n";
+    "options:\n"
+    "  -h, --help     this text\n"
+    "  -V, --version  the version\n"
+    "\n"
+    "Run 'letterloom-cli COMMAND --help' for the arguments of one command.\n"
+    "Exit status: 0 found, 1 nothing found, 2 trouble.\n";
 
 int RunCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) {
@@ -28,6 +33,16 @@ int RunCommand(const std::vector<std::string_view>& args) {
     if (args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
         return 0;
+    }
+    // --version answers wherever it stands before the operands.
+    for (const std::string_view arg : args) {
+        if (arg == "--") {
+            break;
+        }
+        if (arg == "--version" || arg == "-V") {
+            std::cout << "letterloom-cli (Letterloom) " LETTERLOOM_VERSION "\n";
+            return 0;
+        }
     }
     const std::span<const std::string_view> rest(args.begin() + 1, args.end());
     if (args[0] == "anagram") {
@@ -39,7 +54,7 @@ int RunCommand(const std::vector<std::string_view>& args) {
     if (args[0] == "dict") {
         return RunDictCommand(rest);
     }
-    return UsageError("unknown command " + std::string(args[0]), kUsage);
+    return UsageError("unknown command " + std::string(args[0]), "");
 }
 
 } // namespace

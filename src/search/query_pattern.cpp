@@ -1,0 +1,286 @@
+#include "search/query_pattern.h"
+
+#include "dictionary/word_list_filter.h"
+#include "dictionary/word_list_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+QueryPattern::CharacterSet Letters() {
+    QueryPattern::CharacterSet set;
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        set.set(static_cast<std::size_t>(c));
+    }
+    return set;
+}
+
+QueryPattern::CharacterSet Of(std::string_view letters) {
+    QueryPattern::CharacterSet set;
+    for (const char c : letters) {
+        set.set(static_cast<unsigned char>(c));
+    }
+    return set;
+}
+
+bool IsLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+std::string Quoted(char c) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(c);
+        return std::string("byte \\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+    }
+    return std::string("'") + c + "'";
+}
+
+} // namespace
+
+std::string QueryCapitals(std::string_view text) {
+    WordList lines;
+    WordListTextReport report;
+    AppendWordListText(text, {.foldAccents = true}, report, lines);
+    std::string capitals;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        capitals += (i == 0 ? "" : "\n") + lines[i];
+    }
+    std::transform(capitals.begin(), capitals.end(), capitals.begin(), ToUpperWindows1252);
+    return capitals;
+}
+
+QueryPattern QueryPattern::Parse(std::string_view text) {
+    const std::string capitals = QueryCapitals(text);
+    // A trailing enumeration: "(3,4)" alone, or after the letters it describes.
+    std::string_view body = capitals;
+    if (const std::size_t open = body.rfind('(');
+        open != std::string_view::npos && body.ends_with(')')) {
+        const std::string_view lengths = body.substr(open + 1, body.size() - open - 2);
+        QueryPattern enumeration;
+        try {
+            enumeration = FromEnumeration(lengths);
+        } catch (const PatternError& error) {
+            throw PatternError(error.what(), open + 1 + error.Position());
+        }
+        body = body.substr(0, open);
+        while (body.ends_with(' ')) {
+            body.remove_suffix(1);
+        }
+        enumeration.m_shapesWords = true;
+        if (body.empty()) {
+            return enumeration;
+        }
+        QueryPattern pattern = Parse(body);
+        if (pattern.WordCount() == 1 && enumeration.WordCount() > 1) {
+            // Letters without spaces, cut into the enumeration's words.
+            if (body.find_first_of("*[") != std::string_view::npos) {
+                throw PatternError("to use * or [ ] with an enumeration, write the pattern's "
+                                   "words apart",
+                                   open);
+            }
+            std::string spaced;
+            std::size_t at = 0;
+            for (std::size_t w = 0; w < enumeration.WordCount(); ++w) {
+                const std::size_t length = enumeration.FixedLength(w);
+                if (at + length > body.size()) {
+                    throw PatternError("the enumeration is longer than the pattern", open);
+                }
+                spaced += std::string(body.substr(at, length)) +
+                          (w + 1 < enumeration.WordCount() ? " " : "");
+                at += length;
+            }
+            if (at != body.size()) {
+                throw PatternError("the enumeration does not fit the pattern", open);
+            }
+            QueryPattern cut = Parse(spaced);
+            cut.m_shapesWords = true;
+            return cut;
+        }
+        for (std::size_t w = 0; w < enumeration.WordCount(); ++w) {
+            if (w >= pattern.WordCount() ||
+                (pattern.FixedLength(w) != 0 &&
+                 pattern.FixedLength(w) != enumeration.FixedLength(w))) {
+                throw PatternError("the enumeration does not fit the pattern", open);
+            }
+        }
+        if (pattern.WordCount() != enumeration.WordCount()) {
+            throw PatternError("the enumeration does not fit the pattern", open);
+        }
+        pattern.m_shapesWords = true;
+        return pattern;
+    }
+
+    QueryPattern pattern;
+    pattern.m_words.emplace_back();
+    static const CharacterSet kLetters = Letters();
+    static const CharacterSet kVowels = Of("AEIOU");
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        Word& word = pattern.m_words.back();
+        if (c == ' ' || c == '/') {
+            if (word.empty()) {
+                throw PatternError("a word of the pattern is empty", i);
+            }
+            pattern.m_words.emplace_back();
+        } else if (c == '?' || c == '.' || c == '_') {
+            word.push_back({false, kLetters});
+        } else if (c == '*') {
+            if (word.empty() || !word.back().star) {
+                word.push_back({true, {}});
+            }
+        } else if (c == '@') {
+            word.push_back({false, kVowels});
+        } else if (c == '#') {
+            word.push_back({false, kLetters & ~kVowels});
+        } else if (c == '[') {
+            const std::size_t close = body.find(']', i);
+            if (close == std::string_view::npos) {
+                throw PatternError("'[' without its ']'", i);
+            }
+            std::string_view inside = body.substr(i + 1, close - i - 1);
+            const bool negated = inside.starts_with('^');
+            if (negated) {
+                inside.remove_prefix(1);
+            }
+            if (inside.empty()) {
+                throw PatternError("an empty set of letters", i);
+            }
+            for (std::size_t k = 0; k < inside.size(); ++k) {
+                if (!IsLetter(inside[k])) {
+                    throw PatternError(Quoted(inside[k]) + " is not a letter",
+                                       i + 1 + (negated ? 1 : 0) + k);
+                }
+            }
+            word.push_back({false, negated ? kLetters & ~Of(inside) : Of(inside)});
+            i = close;
+        } else if (IsLetter(c)) {
+            word.push_back({false, Of(std::string_view(&c, 1))});
+        } else {
+            throw PatternError(Quoted(c) + " is not a letter or a pattern sign", i);
+        }
+    }
+    if (pattern.m_words.back().empty()) {
+        throw PatternError("a word of the pattern is empty", body.size());
+    }
+    pattern.m_shapesWords = pattern.m_words.size() > 1;
+    pattern.Measure();
+    return pattern;
+}
+
+QueryPattern QueryPattern::FromEnumeration(std::string_view lengths) {
+    QueryPattern pattern;
+    std::size_t at = 0;
+    while (at <= lengths.size()) {
+        const std::size_t comma = std::min(lengths.find_first_of(",-", at), lengths.size());
+        const std::string_view number = lengths.substr(at, comma - at);
+        std::size_t length = 0;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), length);
+        if (error != std::errc() || end != number.data() + number.size() || length == 0 ||
+            length > 255) {
+            throw PatternError("an enumeration is word lengths separated by commas, as 3,4", at);
+        }
+        pattern.m_words.emplace_back(length, Element{false, Letters()});
+        at = comma + 1;
+    }
+    pattern.Measure();
+    return pattern;
+}
+
+void QueryPattern::Measure() {
+    m_fixed.clear();
+    for (const Word& word : m_words) {
+        const bool star =
+            std::any_of(word.begin(), word.end(), [](const Element& e) { return e.star; });
+        m_fixed.push_back(star ? 0 : word.size());
+    }
+}
+
+std::size_t QueryPattern::FixedLength(std::size_t place) const {
+    return m_fixed[place];
+}
+
+bool QueryPattern::Matches(const Word& word, std::string_view text) {
+    // Glob matching: on a mismatch after a star, the star takes one more character.
+    std::size_t p = 0;
+    std::size_t t = 0;
+    std::size_t starAt = std::string_view::npos;
+    std::size_t starText = 0;
+    while (t < text.size()) {
+        if (p < word.size() && word[p].star) {
+            starAt = p++;
+            starText = t;
+        } else if (p < word.size() && word[p].set.test(static_cast<unsigned char>(text[t]))) {
+            ++p;
+            ++t;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            t = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (p < word.size() && word[p].star) {
+        ++p;
+    }
+    return p == word.size();
+}
+
+bool QueryPattern::MatchesWord(std::size_t place, std::string_view word) const {
+    const Word& pattern = m_words[place];
+    const std::size_t fixed = m_fixed[place];
+    if (fixed == 0) {
+        return Matches(pattern, word);
+    }
+    if (word.size() != fixed) {
+        return false;
+    }
+    for (std::size_t k = 0; k < fixed; ++k) {
+        if (!pattern[k].set.test(static_cast<unsigned char>(word[k]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QueryPattern::MatchesPhrase(std::string_view phrase) const {
+    for (std::size_t place = 0; place < m_words.size(); ++place) {
+        const std::size_t space = phrase.find(' ');
+        const bool last = place + 1 == m_words.size();
+        if (last != (space == std::string_view::npos)) {
+            return false;
+        }
+        if (!MatchesWord(place, phrase.substr(0, space))) {
+            return false;
+        }
+        phrase.remove_prefix(last ? phrase.size() : space + 1);
+    }
+    return true;
+}
+
+void QueryPattern::ForbidLetters(std::string_view letters) {
+    m_without = Of(letters);
+}
+
+bool QueryPattern::HoldsRequiredLetters(std::string_view answer) const {
+    if (m_with.empty() && m_without.none()) {
+        return true;
+    }
+    std::array<int, 256> counts{};
+    for (const char c : answer) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (m_without.test(byte)) {
+            return false;
+        }
+        ++counts[byte];
+    }
+    for (const char c : m_with) {
+        if (--counts[static_cast<unsigned char>(c)] < 0) {
+            return false;
+        }
+    }
+    return true;
+}

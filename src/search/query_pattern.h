@@ -1,0 +1,87 @@
+#pragma once
+
+// The patterns of the command line's searches: what a solver types for the letters known.
+//   ? . _      one letter            *        any run of letters, none included
+//   [ABC]      one of these letters   [^E]     any letter but these
+//   @          a vowel (A E I O U)    #        a consonant
+//   a space or /  between the words of a multi-word answer
+//   (3,4)      at the end, or alone: the enumeration, words of these lengths
+// Letters match as capitals, accents folded. The dialog's letter boxes have a pattern of their
+// own (word_finder.h); this one is parsed from text and says where the text is wrong.
+
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A pattern that cannot be parsed: what is wrong, and the character it is wrong at (0-based, in
+// bytes of the text given).
+class PatternError : public std::runtime_error {
+public:
+    PatternError(const std::string& message, std::size_t position)
+        : std::runtime_error(message), m_position(position) {}
+    [[nodiscard]] std::size_t Position() const { return m_position; }
+
+private:
+    std::size_t m_position;
+};
+
+class QueryPattern {
+public:
+    using CharacterSet = std::bitset<256>;
+
+    // Throws PatternError.
+    static QueryPattern Parse(std::string_view text);
+    // Words of the given lengths, each letter unknown: "3,4". Throws PatternError.
+    static QueryPattern FromEnumeration(std::string_view lengths);
+
+    // Whether the pattern says how an answer divides into words (spaces or an enumeration), and
+    // not only which letters it has in which order.
+    [[nodiscard]] bool ShapesWords() const { return m_shapesWords; }
+    // How many words an answer has: 1 for a single word.
+    [[nodiscard]] std::size_t WordCount() const { return m_words.size(); }
+    // Whether the word fits the pattern's word at that place.
+    [[nodiscard]] bool MatchesWord(std::size_t place, std::string_view word) const;
+    // Whether a whole answer fits: its words separated by single spaces.
+    [[nodiscard]] bool MatchesPhrase(std::string_view phrase) const;
+    // The length every match of that word has, or none when the word holds a *.
+    [[nodiscard]] std::size_t FixedLength(std::size_t place) const;
+
+    // Letters that an answer must hold (each as often as given) and must not hold at all.
+    void RequireLetters(std::string_view letters) { m_with = letters; }
+    [[nodiscard]] const std::string& RequiredLetters() const { return m_with; }
+    [[nodiscard]] bool ForbidsAny() const { return m_without.any(); }
+    void ForbidLetters(std::string_view letters);
+    [[nodiscard]] bool HoldsRequiredLetters(std::string_view answer) const;
+    // Whether text holds none of the forbidden letters.
+    [[nodiscard]] bool AvoidsForbiddenLetters(std::string_view text) const {
+        return std::none_of(text.begin(), text.end(), [this](char c) {
+            return m_without.test(static_cast<unsigned char>(c));
+        });
+    }
+
+private:
+    struct Element {
+        bool star = false;
+        CharacterSet set; // what one character may be, when not a star
+    };
+    using Word = std::vector<Element>;
+
+    static bool Matches(const Word& word, std::string_view text);
+
+    // Fills m_fixed once the words are known.
+    void Measure();
+
+    std::vector<Word> m_words;
+    std::vector<std::size_t> m_fixed; // FixedLength of each word
+    bool m_shapesWords = false;
+    std::string m_with;
+    CharacterSet m_without;
+};
+
+// The text of a query as capitals of the dictionary's character set, accents folded: what a
+// pattern or the letters of an anagram are made of.
+std::string QueryCapitals(std::string_view text);

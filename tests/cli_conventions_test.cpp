@@ -1,0 +1,93 @@
+// letterloom-cli as a shell user meets it: exit codes, short options, queries from standard
+// input, one-line errors, --version, anagrams with known letters, and the completion script.
+
+#include "cli_fixture.h"
+
+#include <fstream>
+
+namespace {
+
+class CliConventions : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        std::ofstream(Path("words.txt"))
+            << "CAT\nACT\nDOG\nGOD\nTINSEL\nSILENT\nLISTEN\nINLETS\nDORMITORY\nDIRTY\nROOM\n"
+               "ZEBRA\nNET\nLIST\n";
+        ASSERT_EQ(RunCli("dict build " + Path("words.txt") + " -o " + Path("w.bdc")).exitCode, 0);
+        m_dict = " -d " + Path("w.bdc");
+    }
+    std::string m_dict;
+};
+
+TEST_F(CliConventions, ExitCodesAndOneLineErrors) {
+    const struct {
+        const char* name;
+        std::string arguments;
+        int exitCode;
+        std::string output;
+    } cases[] = {
+        {"Found", "find C?T" + m_dict, 0, "CAT\n"},
+        {"NothingFound", "find Q?Q" + m_dict, 1, ""},
+        {"MissingDictionary", "find C?T -d " + Path("absent.bdc"), 2,
+         "letterloom-cli: cannot open dictionary " + Path("absent.bdc") +
+             ": missing, unreadable, not a file, or in use\n"},
+        {"BadCharacter", "find C1T" + m_dict, 2,
+         "letterloom-cli: '1' is not a letter or a pattern sign at character 2 of 'C1T'\n"
+         "Try 'letterloom-cli find --help' for more.\n"},
+        {"UnknownOption", "anagram CAT --frobnicate" + m_dict, 2,
+         "letterloom-cli: unknown option --frobnicate\nTry 'letterloom-cli anagram --help' for "
+         "more.\n"},
+        // The limit stops the walk at the first two found, in list order; they are then sorted.
+        {"ShortOptionsAndLimit", "anagram listen -n 2 -l 3" + m_dict, 0, "SILENT\nTINSEL\n"},
+        {"Version", "--version", 0, "letterloom-cli (Letterloom) 1.0.0\n"},
+        {"VersionShortInACommand", "find -V", 0, "letterloom-cli (Letterloom) 1.0.0\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = RunCli(c.arguments + " </dev/null");
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(result.output, c.output) << c.name;
+    }
+}
+
+TEST_F(CliConventions, QueriesFromStandardInputOneALine) {
+    const CommandResult piped = RunCommand("printf 'c?t\\nq?q\\nd?g\\n' | " +
+                                           std::string(LETTERLOOM_CLI) + " find" + m_dict);
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.output, "CAT\n\n\nDOG\n");
+    const CommandResult dash =
+        RunCommand("printf 'tac\\n' | " + std::string(LETTERLOOM_CLI) + " anagram -" + m_dict);
+    EXPECT_EQ(dash.output, "ACT\nCAT\n");
+    const CommandResult none =
+        RunCommand("printf 'q?q\\n' | " + std::string(LETTERLOOM_CLI) + " find" + m_dict);
+    EXPECT_EQ(none.exitCode, 1);
+}
+
+TEST_F(CliConventions, AnagramsWithLettersAlreadyKnown) {
+    EXPECT_EQ(RunCli("anagram 'dirty room' --pattern '(9)'" + m_dict).output, "DORMITORY\n");
+    EXPECT_EQ(RunCli("anagram 'dirty-room' -p '(5,4)'" + m_dict).output, "DIRTY ROOM\n");
+    EXPECT_EQ(RunCli("anagram listen -p '.I....'" + m_dict).output, "LISTEN\nSILENT\nTINSEL\n");
+    EXPECT_EQ(RunCli("anagram \"sil'ent\" --words" + m_dict).output,
+              "INLETS\nLISTEN\nSILENT\nTINSEL\nLIST\nNET\n");
+    EXPECT_EQ(RunCli("anagram listen -p 'C?T'" + m_dict).exitCode, 1);
+    EXPECT_EQ(RunCli("anagram listen -p 'C1T'" + m_dict).exitCode, 2);
+}
+
+TEST_F(CliConventions, MultiWordPatternsAndLetterFilters) {
+    EXPECT_EQ(RunCli("find 'C?T D?G'" + m_dict).output, "CAT DOG\n");
+    EXPECT_EQ(RunCli("find --enum 3,3 --with ZG" + m_dict).exitCode, 1);
+    EXPECT_EQ(RunCli("find '...(3)' --without AO" + m_dict).output, "NET\n");
+    EXPECT_EQ(RunCli("find '*' --with ZB" + m_dict).output, "ZEBRA\n");
+}
+
+TEST(CliCompletion, LoadsInBashAndCompletesCommandsAndOptions) {
+    const std::string script = std::string("source ") + LETTERLOOM_COMPLETION +
+                               "; COMP_WORDS=(letterloom-cli an); COMP_CWORD=1; _letterloom_cli; "
+                               "echo \"${COMPREPLY[@]}\"; COMP_WORDS=(letterloom-cli find --wi); "
+                               "COMP_CWORD=2; _letterloom_cli; echo \"${COMPREPLY[@]}\"";
+    const CommandResult result = RunCommand("bash -c " + ShellQuote(script));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, "anagram\n--with --without\n");
+}
+
+} // namespace
