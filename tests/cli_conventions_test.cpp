@@ -44,7 +44,7 @@ TEST_F(CliConventions, ExitCodesAndOneLineErrors) {
         {"VersionShortInACommand", "find -V", 0, "letterloom-cli (Letterloom) 1.0.0\n"},
     };
     for (const auto& c : cases) {
-        const CommandResult result = RunCli(c.arguments + " </dev/null");
+        const CommandResult result = RunCli(c.arguments + "");
         EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
         EXPECT_EQ(result.output, c.output) << c.name;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,11 @@ CommandResult RunCommand(const std::string& commandLine) {
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::dup2(pipeEnds[1], STDERR_FILENO);
         ::close(pipeEnds[1]);
+        // No input but what the command line gives it: a command that reads standard input
+        // when it is not a terminal must not wait on the test's own.
+        const int nothing = ::open("/dev/null", O_RDONLY);
+        ::dup2(nothing, STDIN_FILENO);
+        ::close(nothing);
         // exec, so that the command's own figures are the ones measured, not a shell's.
         const std::string script = "exec " + commandLine;
         ::execl("/bin/sh", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));

@@ -1,6 +1,7 @@
 #pragma once
 
-// Runs a shell command line as the tests' user would, and reports what a test can check about
+// Runs a shell command line as the tests' user would, standard input empty unless the command
+// line redirects it, and reports what a test can check about
 // it: the exit code, everything it printed (both streams), and its peak resident memory.
 
 #include <string>

@@ -28,7 +28,8 @@ for file in opt/letterloom/Letterloom opt/letterloom/LETRLOOM.BDC opt/letterloom
             usr/share/icons/hicolor/scalable/apps/org.letterloom.Letterloom.svg \
             usr/share/icons/hicolor/16x16/apps/org.letterloom.Letterloom.png \
             usr/share/icons/hicolor/256x256/apps/org.letterloom.Letterloom.png \
-            usr/share/doc/letterloom/copyright; do
+            usr/share/doc/letterloom/copyright \
+            usr/share/bash-completion/completions/letterloom-cli; do
     [ -e "$root/$file" ] || fail "$file is missing"
 done
 [ "$(readlink "$root/usr/bin/letterloom")" = /opt/letterloom/Letterloom ] ||
