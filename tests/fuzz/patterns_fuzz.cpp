@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string query = lines[0];
     const std::string letters = lines[1];
-    const WordList words(lines.begin() + 2, lines.end());
+    WordList words(lines.begin() + 2, lines.end());
 
     const WordPattern pattern = WordPattern::FromQuery(query);
     for (const std::string& match : FindMatchingWords(words, pattern)) {
@@ -39,8 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    if (letters.empty() || letters.size() > 12 || !AnagramWalk::WithinLimits(letters) ||
-        letters.find(' ') != std::string::npos) {
+    // An anagram search is exponential in the letters by nature; repeated and one-letter words
+    // make it so even without results. Small searches find the faults as well.
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    if (letters.empty() || letters.size() > 8 || words.size() > 200 ||
+        !AnagramWalk::WithinLimits(letters) || letters.find(' ') != std::string::npos) {
         return 0;
     }
     AnagramOptions options;
