@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-plain="src/base src/dictionary src/search src/link_model tools"
+plain="src/base src/dictionary src/search src/lookup src/link_model tools"
 # shellcheck disable=SC2086
 hits=$(git ls-files $plain | grep -E '\.(h|cpp)$' |
        xargs grep -nE '^#include +(<Q|"(framework|ui|controls|app|res)/)' || true)

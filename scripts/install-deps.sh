@@ -10,6 +10,7 @@ packages="
     scowl
     fonts-liberation xvfb xauth xdotool xclip an
     librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
+    wordnet-base
 "
 
 missing=""

@@ -4,6 +4,7 @@
 #include "cli_support.h"
 #include "dict_command.h"
 #include "find_command.h"
+#include "lookup_command.h"
 
 #include <iostream>
 #include <vector>
@@ -16,6 +17,8 @@ constexpr std::string_view kUsage =
     "commands:\n"
     "  find     list the words that fit a pattern of known letters (C?T)\n"
     "  anagram  list the combinations of words that use exactly the given letters\n"
+    "  define   the definitions of a word or phrase (WordNet)\n"
+    "  synonyms the words related to a word or phrase, filtered by the letters known\n"
     "  dict     build, dump and summarise dictionary files\n"
     "\n"
     "options:\n"
@@ -50,6 +53,12 @@ int RunCommand(const std::vector<std::string_view>& args) {
     }
     if (args[0] == "find") {
         return RunFindCommand(rest);
+    }
+    if (args[0] == "define") {
+        return RunDefineCommand(rest);
+    }
+    if (args[0] == "synonyms") {
+        return RunSynonymsCommand(rest);
     }
     if (args[0] == "dict") {
         return RunDictCommand(rest);

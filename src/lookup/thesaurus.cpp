@@ -1,0 +1,194 @@
+#include "lookup/thesaurus.h"
+
+#include "search/query_pattern.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+// WordNet's lemma for a query: lower case, accents folded, '_' between the words of a phrase.
+// With keepHyphens, hyphens stay (WordNet writes well-known so); without, they part words too.
+std::string Lemma(std::string_view query, bool keepHyphens) {
+    std::string lemma = QueryCapitals(query);
+    std::string result;
+    bool gap = false;
+    for (const char c : lemma) {
+        const bool separator = c == ' ' || c == '_' || (!keepHyphens && c == '-');
+        if (separator) {
+            gap = !result.empty();
+            continue;
+        }
+        if (gap) {
+            result += '_';
+            gap = false;
+        }
+        result += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return result;
+}
+
+struct Detachment {
+    std::string_view ending;
+    std::string_view replacement;
+};
+
+// WordNet's own rules for taking an inflected form back to its lemma.
+const std::vector<Detachment>& DetachmentsFor(PartOfSpeech part) {
+    static const std::vector<Detachment> kNoun = {{"s", ""},      {"ses", "s"},   {"xes", "x"},
+                                                  {"zes", "z"},   {"ches", "ch"}, {"shes", "sh"},
+                                                  {"men", "man"}, {"ies", "y"}};
+    static const std::vector<Detachment> kVerb = {{"s", ""},    {"ies", "y"}, {"es", "e"},
+                                                  {"es", ""},   {"ed", "e"},  {"ed", ""},
+                                                  {"ing", "e"}, {"ing", ""}};
+    static const std::vector<Detachment> kAdjective = {
+        {"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
+    static const std::vector<Detachment> kNone;
+    switch (part) {
+    case PartOfSpeech::Noun:
+        return kNoun;
+    case PartOfSpeech::Verb:
+        return kVerb;
+    case PartOfSpeech::Adjective:
+        return kAdjective;
+    case PartOfSpeech::Adverb:
+        return kNone;
+    }
+    return kNone;
+}
+
+Relation RelationOf(std::string_view symbol, bool& wanted) {
+    wanted = true;
+    if (symbol == "&" || symbol == "^" || symbol == "$") {
+        return Relation::Similar;
+    }
+    if (symbol == "@" || symbol == "@i") {
+        return Relation::Broader;
+    }
+    if (symbol == "~" || symbol == "~i") {
+        return Relation::Narrower;
+    }
+    if (symbol == "+" || symbol == "\\" || symbol == "=" || symbol == "<") {
+        return Relation::Derived;
+    }
+    wanted = false; // antonyms, parts, members, domains and the rest are no synonyms
+    return Relation::Derived;
+}
+
+} // namespace
+
+std::string_view RelationName(Relation relation) {
+    constexpr std::string_view kNames[] = {"synonym", "similar", "narrower", "broader", "derived"};
+    return kNames[static_cast<std::size_t>(relation)];
+}
+
+std::string AnswerForm(std::string_view lemma) {
+    std::string answer = QueryCapitals(lemma);
+    std::replace(answer.begin(), answer.end(), '_', ' ');
+    return answer;
+}
+
+std::vector<Thesaurus::Sense> Thesaurus::Senses(std::string_view query) {
+    std::vector<Sense> senses;
+    const std::string joined = Lemma(query, false);
+    const std::string hyphened = Lemma(query, true);
+    if (joined.empty()) {
+        return senses;
+    }
+    for (const PartOfSpeech part : kPartsOfSpeech) {
+        std::string lemma = hyphened;
+        std::vector<std::uint32_t> offsets = m_database.Senses(part, lemma);
+        if (offsets.empty() && hyphened != joined) {
+            lemma = joined;
+            offsets = m_database.Senses(part, lemma);
+        }
+        for (const Detachment& rule : DetachmentsFor(part)) {
+            if (!offsets.empty()) {
+                break;
+            }
+            if (joined.size() > rule.ending.size() && joined.ends_with(rule.ending)) {
+                lemma = joined.substr(0, joined.size() - rule.ending.size()) +
+                        std::string(rule.replacement);
+                offsets = m_database.Senses(part, lemma);
+            }
+        }
+        for (const std::uint32_t offset : offsets) {
+            senses.push_back({part, offset, lemma});
+        }
+    }
+    return senses;
+}
+
+std::vector<Definition> Thesaurus::Define(std::string_view query) {
+    std::vector<Definition> definitions;
+    for (const Sense& sense : Senses(query)) {
+        const Synset synset = m_database.ReadSynset(sense.part, sense.offset);
+        Definition definition{sense.part, synset.definition, synset.examples, {}};
+        for (const std::string& word : synset.words) {
+            if (word != sense.lemma) {
+                definition.synonyms.push_back(AnswerForm(word));
+            }
+        }
+        definitions.push_back(std::move(definition));
+    }
+    return definitions;
+}
+
+std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Commonness& commonness) {
+    std::string self;
+    std::vector<RelatedWord> related;
+    std::unordered_map<std::string, std::size_t> seen; // word and its place in related
+    const auto add = [&](const std::string& lemma, Relation relation) {
+        std::string word = AnswerForm(lemma);
+        if (word == self) {
+            return;
+        }
+        const auto [entry, added] = seen.try_emplace(word, related.size());
+        if (added) {
+            related.push_back({std::move(word), relation});
+        } else if (relation < related[entry->second].relation) {
+            related[entry->second].relation = relation;
+        }
+    };
+    for (const Sense& sense : Senses(query)) {
+        self = AnswerForm(sense.lemma);
+        const Synset synset = m_database.ReadSynset(sense.part, sense.offset);
+        for (const std::string& word : synset.words) {
+            add(word, Relation::Synonym);
+        }
+        for (const SynsetPointer& pointer : synset.pointers) {
+            bool wanted = false;
+            const Relation relation = RelationOf(pointer.symbol, wanted);
+            if (!wanted) {
+                continue;
+            }
+            for (const std::string& word :
+                 m_database.ReadSynset(pointer.part, pointer.offset).words) {
+                add(word, relation);
+            }
+        }
+    }
+    std::vector<int> rank(related.size(), 0);
+    if (commonness) {
+        for (std::size_t i = 0; i < related.size(); ++i) {
+            rank[i] = commonness(related[i].word);
+        }
+    }
+    std::vector<std::size_t> order(related.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (related[a].relation != related[b].relation) {
+            return related[a].relation < related[b].relation;
+        }
+        return rank[a] < rank[b];
+    });
+    std::vector<RelatedWord> ranked;
+    ranked.reserve(related.size());
+    for (const std::size_t i : order) {
+        ranked.push_back(std::move(related[i]));
+    }
+    return ranked;
+}

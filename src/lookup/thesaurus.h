@@ -1,0 +1,57 @@
+#pragma once
+
+// Definitions and related words of a word or phrase, from WordNet, as a crossword solver wants
+// them: the query matched without regard to case, accents or the spaces and hyphens of a phrase
+// (AT A LOSS, at-a-loss), inflected forms taken back to their lemma (CATS, RAN); the related
+// words one step away across every part of speech, closest relations first, then the commonest.
+// Answers are in capitals, a space between the words of a phrase.
+
+#include "lookup/wordnet_database.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Definition {
+    PartOfSpeech part = PartOfSpeech::Noun;
+    std::string text;
+    std::vector<std::string> examples;
+    std::vector<std::string> synonyms; // the other words of the sense
+};
+
+// How close a related word is, closest first. A narrower term (a kind of it) is more often the
+// answer to a clue than a broader one.
+enum class Relation { Synonym, Similar, Narrower, Broader, Derived };
+std::string_view RelationName(Relation relation);
+
+struct RelatedWord {
+    std::string word;
+    Relation relation = Relation::Synonym;
+};
+
+// How common a word (in capitals) is: lower is commoner; words not known sort last.
+using Commonness = std::function<int(std::string_view)>;
+
+class Thesaurus {
+public:
+    // Opens nothing until the first look-up.
+    explicit Thesaurus(std::filesystem::path directory) : m_database(std::move(directory)) {}
+
+    // Empty when WordNet has no entry. Throws LookupError when its files are missing or damaged.
+    std::vector<Definition> Define(std::string_view query);
+    std::vector<RelatedWord> Related(std::string_view query, const Commonness& commonness = {});
+
+private:
+    struct Sense {
+        PartOfSpeech part;
+        std::uint32_t offset;
+        std::string lemma; // the form the query matched, inflections taken off
+    };
+    std::vector<Sense> Senses(std::string_view query);
+
+    WordNetDatabase m_database;
+};
+
+// A WordNet lemma as an answer: capitals, a space for each '_'.
+std::string AnswerForm(std::string_view lemma);
