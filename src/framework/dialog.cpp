@@ -59,7 +59,41 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
 CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog() {
+    if (m_window != nullptr) {
+        DestroyDialogWindow();
+    }
+}
+
+BOOL CDialog::Create(CWnd* owner) {
+    if (m_window != nullptr) {
+        m_window->widget->show();
+        m_window->widget->raise();
+        m_window->widget->activateWindow();
+        return TRUE;
+    }
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
+    if (dialogTemplate == nullptr) {
+        throw std::logic_error("no dialog template with id " + std::to_string(m_templateId));
+    }
+    m_window =
+        BuildDialogWindow(this, *dialogTemplate, owner != nullptr ? owner->widget() : nullptr);
+    m_window->widget->setModal(false);
+    Attach(&m_window->self);
+    BOOL initialised = FALSE;
+    AfxDispatch([&] { initialised = OnInitDialog(); });
+    if (initialised != FALSE) {
+        SetInitialFocus();
+    }
+    PlaceBesideOwner();
+    ShowPendingValues();
+    m_window->widget->show();
+    return TRUE;
+}
+
+bool CDialog::IsOpen() const {
+    return m_window != nullptr && m_window->widget->isVisible();
+}
 
 CWnd* CDialog::FindItem(int id) const {
     if (m_window != nullptr) {
@@ -145,23 +179,7 @@ INT_PTR CDialog::DoModal() {
         m_window->widget->exec();
     }
 
-    SendMessage(WM_DESTROY);
-    // The children the program created go after their dialog hears of its end.
-    const std::vector<CWnd*> created = m_window->createdWindows;
-    for (CWnd* child : created) {
-        child->DestroyWindow();
-    }
-    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) {
-        AfxGetApp()->m_pMainWnd = nullptr;
-    }
-    for (CWnd* control : m_boundControls) {
-        control->Detach();
-    }
-    m_boundControls.clear();
-    m_exchangeWatches = {};
-    m_window->widget->Disown();
-    Detach();
-    m_window.reset();
+    DestroyDialogWindow();
     // The owner is the active window again, as it was before the dialog opened.
     if (owner != nullptr && owner->widget() != nullptr) {
         owner->widget()->activateWindow();
@@ -195,6 +213,53 @@ BOOL CDialog::Exchange(BOOL saveAndValidate) {
         watches->valid = true;
     }
     return TRUE;
+}
+
+void CDialog::DestroyDialogWindow() {
+    SendMessage(WM_DESTROY);
+    // The children the program created go after their dialog hears of its end.
+    const std::vector<CWnd*> created = m_window->createdWindows;
+    for (CWnd* child : created) {
+        child->DestroyWindow();
+    }
+    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) {
+        AfxGetApp()->m_pMainWnd = nullptr;
+    }
+    for (CWnd* control : m_boundControls) {
+        control->Detach();
+    }
+    m_boundControls.clear();
+    m_exchangeWatches = {};
+    m_window->widget->Disown();
+    Detach();
+    m_window.reset();
+}
+
+void CDialog::PlaceBesideOwner() {
+    // To the right of the owner's frame where the work area has room, else to its left, top
+    // edges level; inside the work area either way.
+    QWidget* widget = m_window->widget.get();
+    const QWidget* owner = widget->parentWidget();
+    if (owner == nullptr) {
+        PlaceWindow();
+        return;
+    }
+    QScreen* screen = owner->screen();
+    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect beside = owner->window()->frameGeometry();
+    widget->winId();
+    const QMargins frame =
+        widget->windowHandle() != nullptr ? widget->windowHandle()->frameMargins() : QMargins();
+    QRect placed(QPoint(0, 0), widget->size().grownBy(frame));
+    placed.moveTopLeft({beside.right() + 1, beside.top()});
+    if (placed.right() > workArea.right()) {
+        placed.moveRight(beside.left() - 1);
+    }
+    placed.moveLeft(std::clamp(placed.left(), workArea.left(),
+                               std::max(workArea.left(), workArea.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), workArea.top(),
+                              std::max(workArea.top(), workArea.bottom() - placed.height())));
+    widget->move(placed.topLeft());
 }
 
 void CDialog::CheckExchangeWatches() {

@@ -20,6 +20,11 @@ public:
     // Builds the window, runs OnInitDialog and a nested event loop until EndDialog; the owner's
     // input is blocked meanwhile. Returns the value given to EndDialog.
     virtual INT_PTR DoModal();
+    // Opens the dialog without a modal loop, beside its owner, or brings it to the front when it
+    // is open already. It stays until it is closed, its object goes, or its owner closes.
+    BOOL Create(CWnd* owner);
+    // Whether the window is open and shown.
+    [[nodiscard]] bool IsOpen() const;
     virtual BOOL OnInitDialog();
     // Sees each key press, character and mouse-button release of the dialog and its controls
     // before the control does; returning TRUE consumes it.
@@ -71,6 +76,10 @@ private:
     // and has nothing left to write. Checked on the first quick exchange after each full one and
     // on every 1024th after that.
     void CheckExchangeWatches();
+    // Ends the dialog's window: tells it, destroys the windows the program created in it, and
+    // lets go of its controls.
+    void DestroyDialogWindow();
+    void PlaceBesideOwner();
     void PlaceWindow();
     void SetInitialFocus();
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,14 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
         return label;
     }
     case ControlKind::Edit: {
+        if ((control.style & Style::Multiline) != 0) {
+            auto* lines = new QPlainTextEdit(text, parent);
+            lines->setReadOnly((control.style & Style::ReadOnly) != 0);
+            lines->setFrameShape((control.style & Style::Border) != 0 ? QFrame::StyledPanel
+                                                                      : QFrame::NoFrame);
+            lines->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            return lines;
+        }
         auto* edit = new QLineEdit(text, parent);
         edit->setFrame((control.style & Style::Border) != 0);
         edit->setReadOnly((control.style & Style::ReadOnly) != 0);

@@ -43,7 +43,8 @@ inline constexpr std::uint32_t Sort = 1U << 15;        // list box: items kept s
 inline constexpr std::uint32_t Notify = 1U << 16;      // list box: notifies its parent
 inline constexpr std::uint32_t NoIntegralHeight = 1U << 17;
 inline constexpr std::uint32_t VScroll = 1U << 18;
-inline constexpr std::uint32_t NoPrefix = 1U << 19; // static: an ampersand is an ampersand
+inline constexpr std::uint32_t NoPrefix = 1U << 19;  // static: an ampersand is an ampersand
+inline constexpr std::uint32_t Multiline = 1U << 20; // edit: lines of text, scrolled
 } // namespace Style
 
 // Styles of dialogs.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
@@ -181,8 +182,12 @@ void CWnd::SetWindowText(const CString& text) {
         static_cast<QAbstractButton*>(m_state->widget)->setText(QString::fromLatin1(text));
         break;
     case ControlKind::Edit:
-        // The edit's change notification brings the text it accepted back into the state.
-        static_cast<QLineEdit*>(m_state->widget)->setText(QString::fromLatin1(text));
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(m_state->widget)) {
+            lines->setPlainText(QString::fromLatin1(text));
+        } else {
+            // The edit's change notification brings the text it accepted back into the state.
+            static_cast<QLineEdit*>(m_state->widget)->setText(QString::fromLatin1(text));
+        }
         break;
     default:
         break;

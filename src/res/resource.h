@@ -7,6 +7,7 @@ inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_SOLVER_DIALOG = 102;
 inline constexpr int IDD_WORDS_FOUND = 129;
+inline constexpr int IDD_LOOK_UP = 130;
 
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 
@@ -35,6 +36,7 @@ inline constexpr int IDC_WARNING = 1030;
 inline constexpr int IDC_THESAURUS_LINK = 1031;
 inline constexpr int IDC_ABOUT = 1032;
 inline constexpr int IDC_FOUND_LABEL = 1033;
+inline constexpr int IDC_LOOK_UP_TEXT = 1034;
 
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDS_NO_MATCHES = 12000;
@@ -44,3 +46,7 @@ inline constexpr int IDS_PROMPT_ANAGRAM = 12003;
 inline constexpr int IDS_LIST_WORDS = 12004;
 inline constexpr int IDS_LIST_COMBINATIONS = 12005;
 inline constexpr int IDS_FILL_ALL_LETTERS = 12006;
+inline constexpr int IDS_LOOK_UP = 12007;
+inline constexpr int IDS_NO_ENTRY = 12008;
+inline constexpr int IDS_LOOK_UP_UNREADABLE = 12009;
+inline constexpr int IDS_RELATED_WORDS = 12010;

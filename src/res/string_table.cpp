@@ -18,10 +18,15 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {IDS_LIST_WORDS, "&List Words"},
     {IDS_LIST_COMBINATIONS, "&List Combinations"},
     {IDS_FILL_ALL_LETTERS, "You must fill all letters for anagrams."},
+    {IDS_LOOK_UP, "&Look Up"},
+    {IDS_NO_ENTRY, "%1: not in the dictionary of definitions."},
+    {IDS_LOOK_UP_UNREADABLE, "The definitions cannot be read: %1. They come with the "
+                             "wordnet-base package."},
+    {IDS_RELATED_WORDS, "Related words:"},
 };
 
-const std::array<const DialogTemplate*, 3> kTemplates = {&kAboutBoxTemplate, &kSolverDialogTemplate,
-                                                         &kWordsFoundTemplate};
+const std::array<const DialogTemplate*, 4> kTemplates = {&kAboutBoxTemplate, &kSolverDialogTemplate,
+                                                         &kWordsFoundTemplate, &kLookUpTemplate};
 
 } // namespace
 

@@ -7,3 +7,4 @@
 extern const DialogTemplate kAboutBoxTemplate;
 extern const DialogTemplate kSolverDialogTemplate;
 extern const DialogTemplate kWordsFoundTemplate;
+extern const DialogTemplate kLookUpTemplate;

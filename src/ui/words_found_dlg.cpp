@@ -10,6 +10,7 @@ namespace {
 constexpr WPARAM kCtrlC = 3;
 constexpr UINT kCopyCommand = 1;
 constexpr UINT kCopyAllCommand = 2;
+constexpr UINT kLookUpCommand = 3;
 
 } // namespace
 
@@ -52,12 +53,17 @@ void CWordsFoundDlg::OnContextMenu(CWnd* window, CPoint point) {
     menu.AppendMenu(m_wordList.GetCurSel() < 0 ? MF_GRAYED : MF_STRING, kCopyCommand, "&Copy");
     menu.AppendMenu(m_wordList.GetCount() == 0 ? MF_GRAYED : MF_STRING, kCopyAllCommand,
                     "Copy &All");
+    menu.AppendMenu(m_wordList.GetCurSel() < 0 ? MF_GRAYED : MF_STRING, kLookUpCommand,
+                    AfxLoadString(IDS_LOOK_UP));
     switch (menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this)) {
     case kCopyCommand:
         CopySelected();
         break;
     case kCopyAllCommand:
         CopyAll();
+        break;
+    case kLookUpCommand:
+        LookUpSelected();
         break;
     default:
         break;
@@ -83,4 +89,23 @@ void CWordsFoundDlg::CopyAll() {
         text += '\n';
     }
     AfxSetClipboardText(text);
+}
+
+void CWordsFoundDlg::LookUpSelected() {
+    const int selected = m_wordList.GetCurSel();
+    if (selected < 0) {
+        return;
+    }
+    CString result;
+    m_wordList.GetText(selected, result);
+    if (m_lookUp == nullptr) {
+        m_lookUp = std::make_unique<CLookUpDlg>(this);
+    }
+    m_lookUp->LookUp(this, result);
+}
+
+void CWordsFoundDlg::OnDestroy() {
+    // The Look Up window goes before the dialog it stands beside.
+    m_lookUp.reset();
+    CDialog::OnDestroy();
 }

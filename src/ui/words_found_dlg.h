@@ -1,10 +1,14 @@
 #pragma once
 
 // The results dialog: the sorted list of what a search found, with a heading that says whether
-// it found anything. Ctrl+C and the list's context menu copy results to the clipboard.
+// it found anything. Ctrl+C and the list's context menu copy results to the clipboard; the menu
+// also looks the chosen result up, in a window beside the dialog.
 
 #include "framework/controls.h"
 #include "framework/dialog.h"
+#include "ui/look_up_dlg.h"
+
+#include <memory>
 
 class CWordsFoundDlg : public CDialog {
 public:
@@ -17,11 +21,14 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnContextMenu(CWnd* window, CPoint point) override;
+    void OnDestroy() override;
 
     void CopySelected();
     void CopyAll();
+    void LookUpSelected();
 
     CListBox m_wordList;
     CString m_heading;
     CStringArray m_results;
+    std::unique_ptr<CLookUpDlg> m_lookUp; // opened at the first Look Up
 };

@@ -2,11 +2,14 @@
 #include "framework/clipboard.h"
 #include "gui_test_support.h"
 #include "res/resource.h"
+#include "ui/look_up_dlg.h"
 #include "ui/words_found_dlg.h"
+#include "wordnet_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,9 +96,97 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
                                 view->viewport()->mapToGlobal(row.center()));
         QApplication::sendEvent(view->viewport(), &event);
         ASSERT_TRUE(WaitFor([&] { return menu->has_value(); }));
-        EXPECT_EQ(**menu, (QStringList{"Copy", "Copy All"}));
+        EXPECT_EQ(**menu, (QStringList{"Copy", "Copy All", "Look Up"}));
         EXPECT_EQ(AfxGetClipboardText(), "OTTER \nTOT E \nTOTE \n");
         EXPECT_TRUE(dialog.widget()->isVisible());
+    });
+}
+
+// The Look Up window, opened from the list's context menu with real events, over a small WordNet.
+class LookUpTest : public WordsFoundTest {
+protected:
+    void SetUp() override {
+        m_directory = std::filesystem::temp_directory_path() /
+                      ("letterloom-wordnet-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_directory);
+        WriteSmallWordNet(m_directory);
+        CLookUpDlg::SetDataDirectoryForTesting(m_directory);
+    }
+    void TearDown() override {
+        CLookUpDlg::SetDataDirectoryForTesting({});
+        std::filesystem::remove_all(m_directory);
+        WordsFoundTest::TearDown();
+    }
+
+    // Right-clicks the row of the result, chooses Look Up, and returns what the window shows.
+    static QString LookUpRow(CWordsFoundDlg& dialog, int row) {
+        auto* view = qobject_cast<QListView*>(ItemWidget(dialog, IDC_WORD_LIST));
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        auto menu = ChooseFromNextPopupMenu("Look Up");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, rect.center(),
+                                view->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(view->viewport(), &event);
+        if (!WaitFor([&] { return menu->has_value(); })) {
+            return "no menu";
+        }
+        QPlainTextEdit* text = nullptr;
+        WaitFor([&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->windowTitle() == "Look Up") {
+                    text = window->findChild<QPlainTextEdit*>();
+                }
+            }
+            return text != nullptr;
+        });
+        return text != nullptr ? text->toPlainText() : QString("no Look Up window");
+    }
+    static std::string LookUpRowText(CWordsFoundDlg& dialog, int row) {
+        return LookUpRow(dialog, row).toStdString();
+    }
+
+    std::filesystem::path m_directory;
+};
+
+TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
+    CWordsFoundDlg dialog;
+    for (const char* result : {"CATS", "FELINE XYZZY"}) {
+        dialog.AddWord(result);
+    }
+    RunDialog(dialog, [&] {
+        EXPECT_EQ(LookUpRowText(dialog, 0),
+                  "CATS\n  1. (noun) feline mammal\n      \"the cat purred\"\n"
+                  "Related words: TRUE CAT, FELINE, FELID\n");
+        QWidget* lookUp = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == "Look Up") {
+                lookUp = window;
+            }
+        }
+        ASSERT_NE(lookUp, nullptr);
+        const QRect results = dialog.widget()->frameGeometry();
+        if (results.right() + lookUp->frameGeometry().width() <
+            lookUp->screen()->availableGeometry().right()) {
+            EXPECT_GT(lookUp->frameGeometry().left(), results.right())
+                << "beside the results, not over them";
+        }
+        // Each word of a combination, and a word without an entry said plainly; the same window.
+        EXPECT_EQ(LookUpRowText(dialog, 1), "FELINE\n  1. (noun) lithe-bodied mammals\n"
+                                            "Related words: FELID, CAT, TRUE CAT, CARNIVORE\n\n"
+                                            "XYZZY: not in the dictionary of definitions.\n");
+        EXPECT_TRUE(dialog.widget()->isVisible());
+    });
+}
+
+TEST_F(LookUpTest, UnreadableDefinitionsAreSaidInTheWindow) {
+    CLookUpDlg::SetDataDirectoryForTesting(m_directory / "absent");
+    CWordsFoundDlg dialog;
+    dialog.AddWord("CAT");
+    RunDialog(dialog, [&] {
+        EXPECT_EQ(LookUpRow(dialog, 0),
+                  QString::fromStdString("The definitions cannot be read: cannot read " +
+                                         (m_directory / "absent/index.noun").string() +
+                                         ". They come with the wordnet-base package."));
     });
 }
 

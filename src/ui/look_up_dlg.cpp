@@ -1,0 +1,98 @@
+#include "ui/look_up_dlg.h"
+
+#include "framework/data_exchange.h"
+#include "lookup/thesaurus.h"
+#include "res/resource.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kRelatedShown = 40;
+
+std::filesystem::path& DataDirectory() {
+    static std::filesystem::path directory = "/usr/share/wordnet";
+    return directory;
+}
+
+// Made at the first look-up, so that the program's start costs nothing for it.
+Thesaurus& SharedThesaurus() {
+    static std::unique_ptr<Thesaurus> thesaurus;
+    static std::filesystem::path openedAt;
+    if (thesaurus == nullptr || openedAt != DataDirectory()) {
+        openedAt = DataDirectory();
+        thesaurus = std::make_unique<Thesaurus>(openedAt);
+    }
+    return *thesaurus;
+}
+
+CString Replace(CString text, const CString& value) {
+    if (const std::size_t at = text.find("%1"); at != CString::npos) {
+        text.replace(at, 2, value);
+    }
+    return text;
+}
+
+CString DescribeWord(const CString& word) {
+    Thesaurus& thesaurus = SharedThesaurus();
+    const std::vector<Definition> definitions = thesaurus.Define(word);
+    if (definitions.empty()) {
+        return Replace(CString(AfxLoadString(IDS_NO_ENTRY)), word) + "\n";
+    }
+    CString text = word + "\n";
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const Definition& definition = definitions[i];
+        text += "  " + std::to_string(i + 1) + ". (" +
+                std::string(PartOfSpeechName(definition.part)) + ") " + definition.text + "\n";
+        for (const std::string& example : definition.examples) {
+            text += "      \"" + example + "\"\n";
+        }
+    }
+    const std::vector<RelatedWord> related = thesaurus.Related(word);
+    if (!related.empty()) {
+        text += CString(AfxLoadString(IDS_RELATED_WORDS));
+        for (std::size_t i = 0; i < related.size() && i < kRelatedShown; ++i) {
+            text += (i == 0 ? " " : ", ") + related[i].word;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+CString DescribeResult(const CString& result) {
+    CString text;
+    try {
+        std::size_t start = 0;
+        while (start < result.size()) {
+            const std::size_t end = std::min(result.find(' ', start), result.size());
+            if (end > start) {
+                text +=
+                    (text.empty() ? "" : "\n") + DescribeWord(result.substr(start, end - start));
+            }
+            start = end + 1;
+        }
+    } catch (const LookupError& error) {
+        return Replace(CString(AfxLoadString(IDS_LOOK_UP_UNREADABLE)), error.what());
+    }
+    return text;
+}
+
+CLookUpDlg::CLookUpDlg(CWnd* parent) : CDialog(IDD_LOOK_UP, parent) {
+}
+
+void CLookUpDlg::SetDataDirectoryForTesting(const std::filesystem::path& directory) {
+    DataDirectory() = directory.empty() ? std::filesystem::path("/usr/share/wordnet") : directory;
+}
+
+void CLookUpDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_LOOK_UP_TEXT, m_text);
+}
+
+void CLookUpDlg::LookUp(CWnd* owner, const CString& result) {
+    m_text = DescribeResult(result);
+    Create(owner);
+    UpdateData(FALSE);
+}
