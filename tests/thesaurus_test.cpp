@@ -20,6 +20,7 @@ protected:
 
     static std::vector<std::string> Words(const std::vector<RelatedWord>& related) {
         std::vector<std::string> words;
+        words.reserve(related.size());
         for (const RelatedWord& word : related) {
             words.push_back(word.word);
         }

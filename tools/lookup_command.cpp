@@ -84,7 +84,7 @@ int Prepare(std::span<const std::string_view> args, std::string_view command,
         return kExitFound;
     }
     request.phrase = Phrase(request.options.operands);
-    if (request.phrase.find_first_not_of(" ") == std::string::npos) {
+    if (request.phrase.find_first_not_of(' ') == std::string::npos) {
         return UsageError(std::string(command) + " needs a WORD", command);
     }
     if (request.phrase.size() > 200) {
