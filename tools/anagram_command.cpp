@@ -274,7 +274,7 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         return kExitTrouble;
     }
     request.dictionary = &*loaded;
-    request.common = parsed.Has("sort") && CanSortByCommonness(*loaded);
+    request.common = parsed.Has("sort") && CanSortByCommonness(loaded->words.size(), loaded->ranks);
     return AnswerEach(queries,
                       [&request](std::string_view query) { return AnswerOne(query, request); });
 }

@@ -48,23 +48,42 @@ bool WantsHelp(std::span<const std::string_view> args) {
     return false;
 }
 
-std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
-    ToolDictionary dictionary;
+namespace {
+
+template <typename Read> bool LoadForTool(std::string_view path, Read read) {
     try {
-        if (!ReadDictionaryFile(std::filesystem::path(path), dictionary.words, &dictionary.ranks)) {
+        if (!read()) {
             Fail("cannot open dictionary " + std::string(path) +
                  ": missing, unreadable, not a file, or in use");
-            return std::nullopt;
+            return false;
         }
     } catch (const CException& failure) {
         Fail(std::string(path) + ": damaged dictionary: " + failure.GetErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LoadDictionaryImageForTool(std::string_view path, WordImage& image) {
+    return LoadForTool(path,
+                       [&] { return ReadDictionaryImage(std::filesystem::path(path), image); });
+}
+
+std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
+    ToolDictionary dictionary;
+    if (!LoadForTool(path, [&] {
+            return ReadDictionaryFile(std::filesystem::path(path), dictionary.words,
+                                      &dictionary.ranks);
+        })) {
         return std::nullopt;
     }
     return dictionary;
 }
 
-bool CanSortByCommonness(const ToolDictionary& dictionary) {
-    if (dictionary.ranks.empty() && !dictionary.words.empty()) {
+bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks) {
+    if (ranks.empty() && wordCount != 0) {
         std::cerr << "letterloom-cli: warning: the dictionary does not record how common its "
                      "words are; --sort common keeps the usual order\n";
         return false;

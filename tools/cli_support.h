@@ -3,6 +3,7 @@
 // What the subcommands of letterloom-cli share: error output, help detection and reading a
 // dictionary with the tool's own messages.
 
+#include "dictionary/dictionary_reader.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
 
@@ -34,9 +35,11 @@ struct ToolDictionary {
 
 // The dictionary at path, or nothing after a message on standard error.
 std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path);
+// The same as views into the file's bytes, for a command that only reads the words.
+bool LoadDictionaryImageForTool(std::string_view path, WordImage& image);
 // Whether the dictionary records how common its words are; if not, says so on standard error
 // (the results then keep the dialog's order).
-bool CanSortByCommonness(const ToolDictionary& dictionary);
+bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);
 // LETRLOOM.BDC beside the running letterloom-cli, found whatever the case of its name.
 std::string DefaultDictionaryPath();
 // The queries of a search: each operand, or one a line from standard input when the operand is

@@ -50,8 +50,11 @@ constexpr OptionSpec kFindOptions[] = {
     {"limit", 'n', true}, {"sort", 0, true},   {"help", 'h', false},
 };
 
+// The dictionary's words, as views into its file's bytes.
+using Words = std::vector<std::string_view>;
+
 struct FindRequest {
-    const ToolDictionary* dictionary = nullptr;
+    const WordImage* dictionary = nullptr;
     std::string_view enumeration;
     std::string with;
     std::string without;
@@ -87,10 +90,14 @@ private:
 
 // The indices of the words that fit place of the pattern, in the results dialog's order.
 std::vector<std::uint32_t> WordsFor(const QueryPattern& pattern, std::size_t place,
-                                    const WordList& words, bool wholeAnswer) {
+                                    const Words& words, bool wholeAnswer) {
     std::vector<std::uint32_t> fits;
+    const bool single = pattern.WordCount() == 1;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
+        const std::string_view word = words[i];
+        if (single && !pattern.MayMatch(word)) {
+            continue;
+        }
         const bool fit =
             wholeAnswer ? pattern.MatchesPhrase(word) && pattern.HoldsRequiredLetters(word)
                         : word.find(' ') == std::string::npos && pattern.MatchesWord(place, word);
@@ -111,7 +118,7 @@ class RequiredLetterWalk {
 public:
     using Emit = std::function<bool(const std::vector<std::uint32_t>&)>;
 
-    RequiredLetterWalk(const std::string& required, const WordList& words,
+    RequiredLetterWalk(const std::string& required, const Words& words,
                        const std::vector<std::vector<std::uint32_t>>& choices, const Emit& emit)
         : m_words(words), m_choices(choices), m_emit(emit), m_answer(choices.size()) {
         for (const char c : required) {
@@ -135,7 +142,7 @@ public:
 
 private:
     // What is still needed after word: each letter's count less what the word holds.
-    std::string Less(const std::string& need, const std::string& word) const {
+    std::string Less(const std::string& need, std::string_view word) const {
         std::string rest = need;
         for (std::size_t k = 0; k < m_needs.size(); ++k) {
             const auto held = std::count(word.begin(), word.end(), m_needs[k].first);
@@ -171,7 +178,7 @@ private:
         return entry->second;
     }
 
-    const WordList& m_words;
+    const Words& m_words;
     const std::vector<std::vector<std::uint32_t>>& m_choices;
     const Emit& m_emit;
     std::vector<std::pair<char, int>> m_needs; // each letter required, and how often
@@ -182,7 +189,7 @@ private:
 // Hands each answer, as the indices of its words, to emit in the results dialog's order: first
 // the entries that fit whole, then for a multi-word pattern each choice of a word a place. Stops
 // when emit returns false.
-void ForEachAnswer(const QueryPattern& pattern, const WordList& words,
+void ForEachAnswer(const QueryPattern& pattern, const Words& words,
                    const std::function<bool(const std::vector<std::uint32_t>&)>& emit) {
     for (const std::uint32_t entry : WordsFor(pattern, 0, words, true)) {
         if (!emit({entry})) {
@@ -208,14 +215,17 @@ void ForEachAnswer(const QueryPattern& pattern, const WordList& words,
 }
 
 int Answer(const QueryPattern& pattern, const FindRequest& request) {
-    const WordList& words = request.dictionary->words;
+    const Words& words = request.dictionary->words;
     const WordRanks& ranks = request.dictionary->ranks;
     AnswerWriter writer(request.limit);
     std::string line;
     const auto write = [&](const std::vector<std::uint32_t>& answer) {
         line.clear();
         for (const std::uint32_t index : answer) {
-            line += (line.empty() ? "" : " ") + words[index];
+            if (!line.empty()) {
+                line += ' ';
+            }
+            line += words[index];
         }
         return writer.Write(line);
     };
@@ -286,13 +296,12 @@ int RunFindCommand(std::span<const std::string_view> args) {
         return UsageError("find needs a PATTERN", "find");
     }
     const std::string_view path = options.Value("dict");
-    const std::optional<ToolDictionary> loaded =
-        LoadDictionaryForTool(path.empty() ? DefaultDictionaryPath() : path);
-    if (!loaded) {
+    WordImage loaded;
+    if (!LoadDictionaryImageForTool(path.empty() ? DefaultDictionaryPath() : path, loaded)) {
         return kExitTrouble;
     }
-    request.dictionary = &*loaded;
-    request.common = options.Has("sort") && CanSortByCommonness(*loaded);
+    request.dictionary = &loaded;
+    request.common = options.Has("sort") && CanSortByCommonness(loaded.words.size(), loaded.ranks);
     return AnswerEach(queries,
                       [&request](std::string_view query) { return FindOne(query, request); });
 }

@@ -81,3 +81,24 @@ bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words, Word
     }
     return true;
 }
+
+bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image) {
+    image = {};
+    const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path);
+    if (!file) {
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(file->Size());
+    image.storage = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t filled = 0;
+    while (filled < size) {
+        const std::size_t n = file->Read(image.storage.get() + filled, size - filled);
+        if (n == 0) {
+            break;
+        }
+        filled += n;
+    }
+    image.size = filled;
+    DecodeWordImage(image);
+    return true;
+}

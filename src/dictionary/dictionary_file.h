@@ -4,6 +4,7 @@
 // opener can hold it meanwhile, and reading it into the word list.
 
 #include "dictionary/byte_source.h"
+#include "dictionary/dictionary_reader.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
 
@@ -43,3 +44,7 @@ std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
 // way. With ranks, also reads the commonness ranks that may follow the words (none when absent).
 bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words,
                         WordRanks* ranks = nullptr);
+
+// Reads the whole dictionary file at path into image and decodes it in place: for a command that
+// only reads the words. Fails and throws as ReadDictionaryFile does.
+bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image);

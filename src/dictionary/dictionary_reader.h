@@ -9,6 +9,11 @@
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 // Replaces words with the decoded list. A damaged file throws CFileException (end of file) or
 // CArchiveException (a record that is not valid); storage that cannot be had throws
 // CMemoryException. After a failure words holds the records read completely before it.
@@ -16,3 +21,17 @@ void DecodeWordList(ByteSource& source, WordList& words);
 
 // Decodes as DecodeWordList, then reads the commonness ranks that may follow the last record.
 WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words);
+
+// The words of a whole dictionary file held in memory, as views into its bytes (no copy of the
+// 8-bit words; wide-text words are converted into strings the image keeps), with the ranks
+// that may follow them: what a command that only reads the words needs. The same words, and
+// the same failures, as DecodeWordList.
+struct WordImage {
+    std::unique_ptr<char[]> storage; // the file's bytes, read without being cleared first
+    std::size_t size = 0;
+    [[nodiscard]] std::string_view Bytes() const { return {storage.get(), size}; }
+    std::vector<std::string_view> words;
+    std::vector<std::string> converted; // wide-text words, reserved so that views stay put
+    WordRanks ranks;
+};
+void DecodeWordImage(WordImage& image);

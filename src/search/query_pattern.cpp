@@ -129,7 +129,7 @@ QueryPattern QueryPattern::Parse(std::string_view text) {
             word.push_back({false, kLetters});
         } else if (c == '*') {
             if (word.empty() || !word.back().star) {
-                word.push_back({true, {}});
+                word.push_back({true, kLetters});
             }
         } else if (c == '@') {
             word.push_back({false, kVowels});
@@ -197,6 +197,33 @@ void QueryPattern::Measure() {
             std::any_of(word.begin(), word.end(), [](const Element& e) { return e.star; });
         m_fixed.push_back(star ? 0 : word.size());
     }
+    m_letters.clear();
+    for (const Word& word : m_words) {
+        std::string letters;
+        for (const Element& element : word) {
+            if (!element.star && element.set.count() == 1) {
+                for (std::size_t c = 0; c < element.set.size(); ++c) {
+                    if (element.set.test(c)) {
+                        letters += static_cast<char>(c);
+                    }
+                }
+            }
+        }
+        m_letters.push_back(std::move(letters));
+    }
+    const Word& first = m_words.front();
+    m_fixedFirst = m_words.size() == 1 ? m_fixed.front() : 0;
+    m_shortest = m_words.size() == 1
+                     ? static_cast<std::size_t>(std::count_if(
+                           first.begin(), first.end(), [](const Element& e) { return !e.star; }))
+                     : 0;
+    m_first.set();
+    m_last.set();
+    if (m_words.size() == 1 && !first.empty()) {
+        // A star at an end may take every letter there, or none: then the next element is first.
+        m_first = first.front().star ? CharacterSet().set() : first.front().set;
+        m_last = first.back().star ? CharacterSet().set() : first.back().set;
+    }
 }
 
 std::size_t QueryPattern::FixedLength(std::size_t place) const {
@@ -216,7 +243,9 @@ bool QueryPattern::Matches(const Word& word, std::string_view text) {
         } else if (p < word.size() && word[p].set.test(static_cast<unsigned char>(text[t]))) {
             ++p;
             ++t;
-        } else if (starAt != std::string_view::npos) {
+        } else if (starAt != std::string_view::npos &&
+                   word[starAt].set.test(static_cast<unsigned char>(text[starText]))) {
+            // The star takes one more letter, and the rest is tried again after it.
             p = starAt + 1;
             t = ++starText;
         } else {
@@ -233,6 +262,12 @@ bool QueryPattern::MatchesWord(std::size_t place, std::string_view word) const {
     const Word& pattern = m_words[place];
     const std::size_t fixed = m_fixed[place];
     if (fixed == 0) {
+        // Before the search a star needs, the letters the pattern fixes must be there at all.
+        for (const char letter : m_letters[place]) {
+            if (word.find(letter) == std::string_view::npos) {
+                return false;
+            }
+        }
         return Matches(pattern, word);
     }
     if (word.size() != fixed) {
@@ -247,6 +282,9 @@ bool QueryPattern::MatchesWord(std::size_t place, std::string_view word) const {
 }
 
 bool QueryPattern::MatchesPhrase(std::string_view phrase) const {
+    if (m_words.size() == 1) {
+        return MatchesWord(0, phrase); // no element takes a space
+    }
     for (std::size_t place = 0; place < m_words.size(); ++place) {
         const std::size_t space = phrase.find(' ');
         const bool last = place + 1 == m_words.size();

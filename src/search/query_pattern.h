@@ -49,6 +49,16 @@ public:
     [[nodiscard]] bool MatchesPhrase(std::string_view phrase) const;
     // The length every match of that word has, or none when the word holds a *.
     [[nodiscard]] std::size_t FixedLength(std::size_t place) const;
+    // A quick test that a single-word pattern's matches pass, inline so that a pass over a whole
+    // list pays for the full match only where it may succeed: the length, and the first and
+    // last characters where the pattern fixes them.
+    [[nodiscard]] bool MayMatch(std::string_view word) const {
+        if (word.size() < m_shortest || (m_fixedFirst != 0 && word.size() != m_fixedFirst)) {
+            return false;
+        }
+        return word.empty() || (m_first.test(static_cast<unsigned char>(word.front())) &&
+                                m_last.test(static_cast<unsigned char>(word.back())));
+    }
 
     // Letters that an answer must hold (each as often as given) and must not hold at all.
     void RequireLetters(std::string_view letters) { m_with = letters; }
@@ -66,7 +76,7 @@ public:
 private:
     struct Element {
         bool star = false;
-        CharacterSet set; // what one character may be, when not a star
+        CharacterSet set; // what one character may be; for a star, each character it takes
     };
     using Word = std::vector<Element>;
 
@@ -77,6 +87,13 @@ private:
 
     std::vector<Word> m_words;
     std::vector<std::size_t> m_fixed; // FixedLength of each word
+    // For MayMatch, of the first word: its fixed length (0: none), its shortest match, and the
+    // characters a match may begin and end with.
+    std::size_t m_fixedFirst = 0;
+    std::size_t m_shortest = 0;
+    CharacterSet m_first;
+    CharacterSet m_last;
+    std::vector<std::string> m_letters; // of each word: the letters its elements fix, for a star
     bool m_shapesWords = false;
     std::string m_with;
     CharacterSet m_without;
