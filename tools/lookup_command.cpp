@@ -111,13 +111,9 @@ int RunDefineCommand(std::span<const std::string_view> args) {
         std::string text = PrintableWord(AnswerForm(QueryCapitals(request.phrase))) + "\n";
         for (std::size_t i = 0; i < definitions.size(); ++i) {
             const Definition& definition = definitions[i];
-            text += "  " + std::to_string(i + 1) + ". (" +
-                    std::string(PartOfSpeechName(definition.part)) + ") " + definition.text + "\n";
-            for (const std::string& example : definition.examples) {
-                text += "       \"" + example + "\"\n";
-            }
+            text += DefinitionLines(definition, i + 1);
             if (!definition.synonyms.empty()) {
-                text += "       also:";
+                text += "      also:";
                 for (std::size_t k = 0; k < definition.synonyms.size(); ++k) {
                     text += (k == 0 ? " " : ", ") + definition.synonyms[k];
                 }

@@ -89,6 +89,16 @@ std::string AnswerForm(std::string_view lemma) {
     return answer;
 }
 
+std::string DefinitionLines(const Definition& definition, std::size_t number) {
+    std::string text = "  " + std::to_string(number) + ". (" +
+                       std::string(PartOfSpeechName(definition.part)) + ") " + definition.text +
+                       "\n";
+    for (const std::string& example : definition.examples) {
+        text += "      \"" + example + "\"\n";
+    }
+    return text;
+}
+
 std::vector<Thesaurus::Sense> Thesaurus::Senses(std::string_view query) {
     std::vector<Sense> senses;
     const std::string joined = Lemma(query, false);

@@ -55,3 +55,7 @@ private:
 
 // A WordNet lemma as an answer: capitals, a space for each '_'.
 std::string AnswerForm(std::string_view lemma);
+
+// A definition as lines of text: "  2. (noun) the text", then each example quoted on a line of
+// its own, indented to the text.
+std::string DefinitionLines(const Definition& definition, std::size_t number);

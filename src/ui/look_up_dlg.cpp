@@ -41,12 +41,7 @@ CString DescribeWord(const CString& word) {
     }
     CString text = word + "\n";
     for (std::size_t i = 0; i < definitions.size(); ++i) {
-        const Definition& definition = definitions[i];
-        text += "  " + std::to_string(i + 1) + ". (" +
-                std::string(PartOfSpeechName(definition.part)) + ") " + definition.text + "\n";
-        for (const std::string& example : definition.examples) {
-            text += "      \"" + example + "\"\n";
-        }
+        text += DefinitionLines(definitions[i], i + 1);
     }
     const std::vector<RelatedWord> related = thesaurus.Related(word);
     if (!related.empty()) {
