@@ -257,10 +257,8 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         try {
             request.pattern = QueryPattern::Parse(parsed.Value("pattern"));
         } catch (const PatternError& error) {
-            return UsageError(std::string(error.what()) + " at character " +
-                                  std::to_string(error.Position() + 1) + " of the pattern '" +
-                                  std::string(parsed.Value("pattern")) + "'",
-                              "anagram");
+            return PatternUsageError(
+                error, "the pattern '" + std::string(parsed.Value("pattern")) + "'", "anagram");
         }
     }
     std::vector<std::string> queries;

@@ -21,6 +21,13 @@ int UsageError(std::string_view message, std::string_view command) {
     return kExitTrouble;
 }
 
+int PatternUsageError(const PatternError& error, std::string_view described,
+                      std::string_view command) {
+    return UsageError(std::string(error.what()) + " at character " +
+                          std::to_string(error.Position() + 1) + " of " + std::string(described),
+                      command);
+}
+
 int FinishOutput(int exitCode) {
     std::cout.flush();
     bool failed = !std::cout;

@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
+#include "search/query_pattern.h"
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,10 @@ int Fail(std::string_view message);
 // Prints the message and a hint at command's --help on standard error, two lines, and returns
 // kExitTrouble. An empty command points at the tool's own --help.
 int UsageError(std::string_view message, std::string_view command);
+// A pattern that could not be parsed, as UsageError reports it: what is wrong, the character,
+// and the text it is in, described as given ("'C1T'", "the pattern '?1'").
+int PatternUsageError(const PatternError& error, std::string_view described,
+                      std::string_view command);
 // Flushes and closes standard output. Returns exitCode when everything written reached it, else
 // kExitTrouble after a message: output that was lost is never reported as success.
 int FinishOutput(int exitCode);

@@ -264,9 +264,7 @@ int FindOne(std::string_view query, const FindRequest& request) {
         pattern.ForbidLetters(request.without);
         return Answer(pattern, request);
     } catch (const PatternError& error) {
-        return UsageError(std::string(error.what()) + " at character " +
-                              std::to_string(error.Position() + 1) + " of '" + text + "'",
-                          "find");
+        return PatternUsageError(error, "'" + text + "'", "find");
     }
 }
 

@@ -137,10 +137,9 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
         try {
             pattern = QueryPattern::Parse(request.options.Value("pattern"));
         } catch (const PatternError& error) {
-            return UsageError(std::string(error.what()) + " at character " +
-                                  std::to_string(error.Position() + 1) + " of the pattern '" +
-                                  std::string(request.options.Value("pattern")) + "'",
-                              "synonyms");
+            return PatternUsageError(
+                error, "the pattern '" + std::string(request.options.Value("pattern")) + "'",
+                "synonyms");
         }
     }
     std::size_t limit = 0;

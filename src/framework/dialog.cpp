@@ -72,19 +72,7 @@ BOOL CDialog::Create(CWnd* owner) {
         m_window->widget->activateWindow();
         return TRUE;
     }
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
-    if (dialogTemplate == nullptr) {
-        throw std::logic_error("no dialog template with id " + std::to_string(m_templateId));
-    }
-    m_window =
-        BuildDialogWindow(this, *dialogTemplate, owner != nullptr ? owner->widget() : nullptr);
-    m_window->widget->setModal(false);
-    Attach(&m_window->self);
-    BOOL initialised = FALSE;
-    AfxDispatch([&] { initialised = OnInitDialog(); });
-    if (initialised != FALSE) {
-        SetInitialFocus();
-    }
+    OpenDialogWindow(owner);
     PlaceBesideOwner();
     ShowPendingValues();
     m_window->widget->show();
@@ -154,24 +142,12 @@ CMenu* CDialog::SystemMenu() const {
 }
 
 INT_PTR CDialog::DoModal() {
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
-    if (dialogTemplate == nullptr) {
-        throw std::logic_error("no dialog template with id " + std::to_string(m_templateId));
-    }
     CWnd* owner = m_pParentWnd;
     if (owner == nullptr && AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd != this) {
         owner = AfxGetApp()->m_pMainWnd;
     }
-    m_window =
-        BuildDialogWindow(this, *dialogTemplate, owner != nullptr ? owner->widget() : nullptr);
-    Attach(&m_window->self);
     m_nModalResult = -1;
-
-    BOOL initialised = FALSE;
-    AfxDispatch([&] { initialised = OnInitDialog(); });
-    if (initialised != FALSE) {
-        SetInitialFocus();
-    }
+    OpenDialogWindow(owner);
     PlaceWindow();
     // The dialog's first paint shows what its initialisation wrote, not a frame behind.
     ShowPendingValues();
@@ -213,6 +189,21 @@ BOOL CDialog::Exchange(BOOL saveAndValidate) {
         watches->valid = true;
     }
     return TRUE;
+}
+
+void CDialog::OpenDialogWindow(CWnd* owner) {
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
+    if (dialogTemplate == nullptr) {
+        throw std::logic_error("no dialog template with id " + std::to_string(m_templateId));
+    }
+    m_window =
+        BuildDialogWindow(this, *dialogTemplate, owner != nullptr ? owner->widget() : nullptr);
+    Attach(&m_window->self);
+    BOOL initialised = FALSE;
+    AfxDispatch([&] { initialised = OnInitDialog(); });
+    if (initialised != FALSE) {
+        SetInitialFocus();
+    }
 }
 
 void CDialog::DestroyDialogWindow() {

@@ -76,6 +76,8 @@ private:
     // and has nothing left to write. Checked on the first quick exchange after each full one and
     // on every 1024th after that.
     void CheckExchangeWatches();
+    // Builds the dialog's window from its template over owner's and runs OnInitDialog.
+    void OpenDialogWindow(CWnd* owner);
     // Ends the dialog's window: tells it, destroys the windows the program created in it, and
     // lets go of its controls.
     void DestroyDialogWindow();

@@ -18,7 +18,7 @@
 #include <vector>
 
 // A pattern that cannot be parsed: what is wrong, and the character it is wrong at (0-based, in
-// bytes of the text given).
+// the pattern as capitals with accents folded: the text given, for a pattern in plain letters).
 class PatternError : public std::runtime_error {
 public:
     PatternError(const std::string& message, std::size_t position)

@@ -1,10 +1,10 @@
-// Feeds arbitrary queries to the two searches: the first line is a word-finder pattern, the
-// second the letters of an anagram, the rest a word list. Every match must fit the pattern's
-// length, and every anagram must use exactly the letters given.
+// Feeds arbitrary queries to the command line's parsers and searches: the first line is a
+// pattern, the second the letters of an anagram, the rest a word list. A match must agree with
+// the pattern's quick test and length, and every anagram must use exactly the letters given.
 
 #include "dictionary/word_list_text.h"
 #include "search/anagram_search.h"
-#include "search/word_finder.h"
+#include "search/query_pattern.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,9 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string letters = lines[1];
     WordList words(lines.begin() + 2, lines.end());
 
-    const WordPattern pattern = WordPattern::FromQuery(query);
-    for (const std::string& match : FindMatchingWords(words, pattern)) {
-        if (match.size() != query.size()) {
+    // A pattern parses or says what is wrong; a word it matches passes the quick test too, and
+    // has the pattern's length where the pattern fixes one.
+    try {
+        const QueryPattern pattern = QueryPattern::Parse(query);
+        for (const std::string& word : words) {
+            if (pattern.WordCount() == 1 && pattern.MatchesWord(0, word) &&
+                (!pattern.MayMatch(word) ||
+                 (pattern.FixedLength(0) != 0 && word.size() != pattern.FixedLength(0)))) {
+                std::abort();
+            }
+        }
+    } catch (const PatternError& error) {
+        if (error.Position() > QueryCapitals(query).size()) {
             std::abort();
         }
     }
