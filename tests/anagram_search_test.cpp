@@ -1,5 +1,6 @@
 #include "search/anagram_search.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -139,8 +140,36 @@ TEST(AnagramSearch, SameResultsOrderProgressAndActivityAsTheLiteralWalk) {
             words.push_back(words[random() % words.size()]);
         }
         const std::string letters = pick(1 + random() % 7);
-        ASSERT_EQ(Walk(words, letters), LiteralWalk(words).Run(letters))
+        const RunTrace literal = LiteralWalk(words).Run(letters);
+        ASSERT_EQ(Walk(words, letters), literal)
             << "round " << round << " letters \"" << letters << "\"";
+        // Without steps to account for, the walk passes over branches that lead nowhere.
+        ASSERT_EQ(FindAnagrams(words, letters), literal.results)
+            << "round " << round << " letters \"" << letters << "\"";
+    }
+}
+
+// A list of capitals in strictly rising order gives its combinations in the results dialog's
+// order: the command line prints them as they come.
+TEST(AnagramSearch, SortedListGivesSortedCombinations) {
+    std::mt19937 random(1212);
+    const std::string alphabet = "AEIRST";
+    for (int round = 0; round < 200; ++round) {
+        WordList words(5 + random() % 40);
+        for (std::string& word : words) {
+            for (std::size_t i = 0, length = 1 + random() % 4; i < length; ++i) {
+                word += alphabet[random() % alphabet.size()];
+            }
+        }
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+        std::string letters;
+        for (std::size_t i = 0, length = 3 + random() % 7; i < length; ++i) {
+            letters += alphabet[random() % alphabet.size()];
+        }
+        const WordList found = FindAnagrams(words, letters);
+        ASSERT_TRUE(std::is_sorted(found.begin(), found.end())) << "round " << round;
+        ASSERT_EQ(found, LiteralWalk(words).Run(letters).results) << "round " << round;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "anagram_command.h"
 
 #include "base/list_box_order.h"
+#include "base/ordered_lines.h"
 #include "cli_support.h"
 #include "option_parser.h"
 #include "search/anagram_search.h"
@@ -8,11 +9,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -62,34 +65,8 @@ std::string Letters(std::string_view query) {
     return letters;
 }
 
-// One result in the block of text that holds them all.
-struct Line {
-    std::size_t offset;
-    std::size_t length;
-    std::uint8_t rank = 0; // of its rarest word, with --sort common
-};
-
-// Gives each result the rank of its rarest word. A lone A or I is no dictionary word but the
-// commonest of all.
-void RankLines(const ToolDictionary& dictionary, std::string_view text, std::vector<Line>& lines) {
-    constexpr std::uint8_t kLoneLetterRank = 10;
-    std::unordered_map<std::string_view, std::uint8_t> rankOf;
-    rankOf.reserve(dictionary.words.size());
-    for (std::size_t i = 0; i < dictionary.words.size(); ++i) {
-        rankOf.emplace(dictionary.words[i], RankSortKey(dictionary.ranks, i));
-    }
-    for (Line& line : lines) {
-        std::string_view phrase = text.substr(line.offset, line.length);
-        line.rank = 0;
-        while (!phrase.empty()) {
-            const std::size_t space = phrase.find(' ');
-            const std::string_view word = phrase.substr(0, space);
-            phrase.remove_prefix(space == std::string_view::npos ? phrase.size() : space + 1);
-            const auto found = rankOf.find(word);
-            line.rank =
-                std::max(line.rank, found != rankOf.end() ? found->second : kLoneLetterRank);
-        }
-    }
+bool ByteOrder(std::string_view a, std::string_view b) {
+    return a < b;
 }
 
 struct AnagramRequest {
@@ -97,7 +74,12 @@ struct AnagramRequest {
     AnagramOptions options;
     std::optional<QueryPattern> pattern;
     bool words = false;
-    bool common = false;
+    bool common = false; // --sort common
+    // Among capitals and spaces alone the results dialog's order is byte order, which compares
+    // a word at a time; and a walk of a list in strictly rising byte order finds its results in
+    // that order.
+    bool capitalsOnly = false;
+    bool listInOrder = false;
 };
 
 // The single words that some of the letters make: longest first, then as the dialog sorts.
@@ -166,65 +148,50 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
     if (request.words) {
         return AnswerWords(letters, request);
     }
-    const ToolDictionary* loaded = request.dictionary;
-    const AnagramOptions& options = request.options;
-    const bool sortCommon = request.common;
-    const WordList& words = loaded->words;
-    // Results go into one block of text, a line each, so that hundreds of thousands of them cost
-    // no allocation each; the sort then orders their places in it.
     // With a pattern, only the combinations whose letters fit it, laid out in order.
-    struct Collect : WalkSteps {
-        const QueryPattern* pattern;
-        std::string text;
-        std::vector<Line> lines;
+    struct Collect : ResultSteps {
+        const AnagramRequest& request;
+        const AnagramWalk& walk;
+        OrderedLines& lines;
         std::string spaceless;
-        explicit Collect(const QueryPattern* fit) : pattern(fit) {}
         void OnResult(const std::string& phrase) {
             const std::string_view words(phrase.data(), phrase.size() - 1);
-            if (pattern != nullptr && !Fits(words)) {
+            if (request.pattern && !Fits(words)) {
                 return;
             }
-            lines.push_back({text.size(), phrase.size() - 1});
-            text += phrase;
-            text.back() = '\n'; // in place of the space after the last word
+            lines.Add(words, request.common ? Rank(phrase) : 0);
+        }
+        // As common as its rarest word. A lone A or I is no dictionary word but among the
+        // commonest of all.
+        [[nodiscard]] std::uint8_t Rank(std::string_view phrase) const {
+            constexpr std::uint8_t kLoneLetterRank = 10;
+            const std::span<const std::uint32_t> listed = walk.ResultWords();
+            std::uint8_t rank = 0;
+            for (const std::uint32_t index : listed) {
+                rank = std::max(rank, RankSortKey(request.dictionary->ranks, index));
+            }
+            const auto words =
+                static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), ' '));
+            return words > listed.size() ? std::max(rank, kLoneLetterRank) : rank;
         }
         bool Fits(std::string_view words) {
-            if (pattern->ShapesWords()) {
-                return pattern->MatchesPhrase(words);
+            if (request.pattern->ShapesWords()) {
+                return request.pattern->MatchesPhrase(words);
             }
             spaceless.assign(words);
             std::erase(spaceless, ' ');
-            return pattern->MatchesWord(0, spaceless);
+            return request.pattern->MatchesWord(0, spaceless);
         }
-    } results(request.pattern ? &*request.pattern : nullptr);
-    AnagramWalk walk(words, letters, options);
-    walk.Run(results);
-    if (results.lines.empty()) {
-        return kExitNotFound;
-    }
-
-    const std::string& text = results.text;
-    const auto view = [&text](const Line& line) {
-        return std::string_view(text).substr(line.offset, line.length);
     };
-    if (sortCommon) {
-        RankLines(*loaded, text, results.lines);
+    OrderedLines lines(stdout, request.capitalsOnly ? ByteOrder : ListBoxOrder,
+                       request.listInOrder && !request.common);
+    AnagramWalk walk(request.dictionary->words, letters, request.options);
+    Collect results{{}, request, walk, lines, {}};
+    walk.Run(results);
+    if (!lines.Finish()) {
+        return Fail(std::string("cannot sort the combinations: ") + std::strerror(errno));
     }
-    // Among capitals and spaces alone the results dialog's order is byte order, which compares
-    // a word at a time.
-    const bool capitalsOnly = std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || c == ' ' || c == '\n';
-    });
-    std::sort(results.lines.begin(), results.lines.end(), [&](const Line& a, const Line& b) {
-        if (a.rank != b.rank) {
-            return a.rank < b.rank;
-        }
-        return capitalsOnly ? view(a) < view(b) : ListBoxOrder(view(a), view(b));
-    });
-    for (const Line& line : results.lines) {
-        std::fwrite(text.data() + line.offset, 1, line.length + 1, stdout);
-    }
-    return kExitFound;
+    return lines.Count() != 0 ? kExitFound : kExitNotFound;
 }
 
 } // namespace
@@ -273,6 +240,13 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     }
     request.dictionary = &*loaded;
     request.common = parsed.Has("sort") && CanSortByCommonness(loaded->words.size(), loaded->ranks);
+    const WordList& words = loaded->words;
+    request.capitalsOnly = std::all_of(words.begin(), words.end(), [](const std::string& word) {
+        return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    });
+    request.listInOrder =
+        request.capitalsOnly &&
+        std::adjacent_find(words.begin(), words.end(), std::greater_equal<>()) == words.end();
     return AnswerEach(queries,
                       [&request](std::string_view query) { return AnswerOne(query, request); });
 }

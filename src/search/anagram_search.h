@@ -12,6 +12,7 @@
 // at a word (keeping a dialog live, stopping on Cancel) is left to the caller's hooks.
 
 #include "dictionary/word_list.h"
+#include "search/dead_ends.h"
 #include "search/walk_hooks.h"
 
 #include <array>
@@ -44,6 +45,11 @@ public:
     static constexpr std::size_t kMaxDistinctLetters = 32;
     [[nodiscard]] static bool WithinLimits(std::string_view letters);
 
+    // During OnResult: the list indices of the combination's words, without a lone letter.
+    [[nodiscard]] std::span<const std::uint32_t> ResultWords() const {
+        return std::span(m_path).first(m_resultWords);
+    }
+
     // How many list words could take part at all.
     [[nodiscard]] std::size_t CandidateCount() const { return m_candidates.size(); }
 
@@ -57,7 +63,19 @@ private:
     struct Candidate {
         std::uint32_t index;
         std::uint32_t length;
+        std::uint32_t lanes; // a bit for each lane the word uses
         Counts counts;
+    };
+    // The candidates a level may still place, as positions in m_candidates, at [first, end) of
+    // its storage, and for each of them the lanes that it and the members after it use between
+    // them. The storage only grows, and never while a deeper level reads a shallower one.
+    struct Level {
+        std::vector<std::uint32_t> members;
+        std::vector<std::uint32_t> cover;
+        std::size_t first = 0;
+        [[nodiscard]] std::size_t size() const { return members.size() - first; }
+        [[nodiscard]] std::uint32_t Member(std::size_t k) const { return members[first + k]; }
+        [[nodiscard]] std::uint32_t Cover(std::size_t k) const { return cover[first + k]; }
     };
 
     // Whether every lane of word is at most that of left: a lane that would borrow clears its
@@ -83,6 +101,12 @@ private:
     }
 
     bool ToCounts(std::string_view text, Counts& counts) const;
+    // The lanes a combination must still take from list words: every letter left but a single
+    // A or I, which may be the lone letter.
+    [[nodiscard]] std::uint32_t NeededLanes(const Counts& left) const;
+    // Keeps the members [from, to) of level that fit rest in deeper, with their cover.
+    template <std::size_t LaneWords>
+    void Filter(const Level& level, std::size_t from, const Counts& rest, Level& deeper) const;
     // The lone letter A or I that these counts hold, or 0.
     [[nodiscard]] char LoneLetter(const Counts& left, std::size_t total) const;
 
@@ -98,17 +122,23 @@ private:
         Counts rest;
         std::size_t restTotal;
         bool containsTaken;
+        char lone; // the A or I left over, or 0
     };
-    // Appends the candidate (and a lone A or I that would be left) to the phrase.
-    Placement PlaceWord(const Candidate& candidate, const Counts& left, std::size_t total,
-                        bool containsTaken);
-    // The candidates from position k on that fit what is left, in the storage of that level.
-    std::span<const Candidate> NextLevel(std::size_t depth, std::span<const Candidate> candidates,
-                                         std::size_t k, const Counts& rest, std::size_t restTotal);
+    // Puts the candidate at the depth's place in the path, and says whether a lone A or I
+    // would be left.
+    Placement PlaceWord(const Candidate& candidate, std::size_t depth, const Counts& left,
+                        std::size_t total, bool containsTaken);
+    // The combination of the path's words down to depth and the lone letter: each word followed
+    // by a space.
+    const std::string& Phrase(std::size_t depth, char lone);
+    // The members of a level from position k on that fit what is left, in the storage of the
+    // next level, with their cover.
+    const Level& NextLevel(std::size_t depth, const Level& level, std::size_t k,
+                           const Counts& rest);
 
     template <WalkHooks Hooks>
-    void Search(Hooks& hooks, std::size_t depth, std::span<const Candidate> candidates,
-                std::size_t start, const Counts& left, std::size_t total, bool containsTaken);
+    void Search(Hooks& hooks, std::size_t depth, const Level& level, std::size_t start,
+                const Counts& left, std::size_t total, bool containsTaken);
 
     WordListView m_words;
     std::size_t m_count; // the number of words in the view
@@ -121,12 +151,18 @@ private:
     Counts m_letters;
     std::size_t m_letterTotal = 0;
     std::vector<Candidate> m_candidates;
-    // The candidates of each deeper level, one vector a level, sized once for the deepest
-    // possible walk (a word a letter) before it starts: a level's candidates never move while a
-    // deeper level reads them.
-    std::vector<std::vector<Candidate>> m_levels;
+    // The candidates' counts again, packed: the lane words that hold lanes, for each in turn.
+    std::vector<std::uint64_t> m_packedCounts;
+    // The top level, then each deeper one, sized once for the deepest possible walk (a word a
+    // letter) before it starts: a level's members never move while a deeper level reads them.
+    std::vector<Level> m_levels;
+    // Letters that made nothing, when what a branch makes depends only on its letters and first
+    // candidate (no limit on words, no word asked for).
+    DeadEnds m_deadEnds;
+    bool m_rememberDeadEnds = false;
+    std::vector<std::uint32_t> m_path; // the list index of the word placed at each depth
+    std::size_t m_resultWords = 0;
     std::string m_phrase;
-    std::size_t m_phraseWords = 0;
     std::size_t m_results = 0;
     std::size_t m_containsLast = 0; // the last list index of the contains word
     bool m_containsInList = false;
@@ -134,8 +170,6 @@ private:
 };
 
 template <WalkHooks Hooks> void AnagramWalk::Run(Hooks& hooks) {
-    m_phrase.clear();
-    m_phraseWords = 0;
     m_results = 0;
     m_limitReached = false;
     if (!m_valid) {
@@ -145,40 +179,62 @@ template <WalkHooks Hooks> void AnagramWalk::Run(Hooks& hooks) {
         }
         return;
     }
-    Search(hooks, 0, m_candidates, 0, m_letters, m_letterTotal, m_options.contains.empty());
+    Search(hooks, 0, m_levels[0], 0, m_letters, m_letterTotal, m_options.contains.empty());
 }
 
 template <WalkHooks Hooks>
-void AnagramWalk::Search(Hooks& hooks, std::size_t depth, std::span<const Candidate> candidates,
-                         std::size_t start, const Counts& left, std::size_t total,
-                         bool containsTaken) {
+void AnagramWalk::Search(Hooks& hooks, std::size_t depth, const Level& level, std::size_t start,
+                         const Counts& left, std::size_t total, bool containsTaken) {
     const bool topLevel = depth == 0;
-    const std::size_t phraseLength = m_phrase.size();
-    const std::size_t phraseWords = m_phraseWords;
+    const std::uint32_t needed = kResultsOnly<Hooks> ? NeededLanes(left) : 0;
     std::size_t next = start; // the first word not yet accounted for
 
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const Candidate& candidate = candidates[k];
+    for (std::size_t k = 0; k < level.size(); ++k) {
         if (hooks.Stopped() || m_limitReached) {
             return;
         }
+        // The words from here on are all the rest of the phrase can use: once they lack a letter
+        // it needs, no word of this level leads to a combination.
+        if constexpr (kResultsOnly<Hooks>) {
+            if ((needed & ~level.Cover(k)) != 0) {
+                return;
+            }
+        }
+        const Candidate& candidate = m_candidates[level.Member(k)];
         if (candidate.index > next) {
             hooks.SkipWords(topLevel, candidate.index - 1, candidate.index - next);
         }
-        m_phrase.resize(phraseLength);
-        m_phraseWords = phraseWords;
         if (!hooks.BeforeWord()) {
             return;
         }
-        const Placement placed = PlaceWord(candidate, left, total, containsTaken);
+        const Placement placed = PlaceWord(candidate, depth, left, total, containsTaken);
         switch (placed.outcome) {
         case Placed::Result:
-            hooks.OnResult(m_phrase);
-            m_limitReached = m_options.limit != 0 && ++m_results >= m_options.limit;
+            m_resultWords = depth + 1;
+            hooks.OnResult(Phrase(depth, placed.lone));
+            ++m_results;
+            m_limitReached = m_options.limit != 0 && m_results >= m_options.limit;
             break;
         case Placed::Deeper:
-            Search(hooks, depth + 1, NextLevel(depth, candidates, k, placed.rest, placed.restTotal),
-                   candidate.index, placed.rest, placed.restTotal, placed.containsTaken);
+            if constexpr (kResultsOnly<Hooks>) {
+                // A level whose words from here on lack a letter still needed, or whose letters
+                // made nothing before from this word or an earlier one, is not worth building.
+                const std::uint32_t member = level.Member(k);
+                if ((NeededLanes(placed.rest) & ~level.Cover(k)) != 0 ||
+                    m_deadEnds.DeadFrom(placed.rest.words) <= member) {
+                    break;
+                }
+                const std::size_t found = m_results;
+                Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,
+                       placed.rest, placed.restTotal, placed.containsTaken);
+                if (m_results == found && m_rememberDeadEnds && !hooks.Stopped() &&
+                    !m_limitReached) {
+                    m_deadEnds.Remember(placed.rest.words, member);
+                }
+            } else {
+                Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,
+                       placed.rest, placed.restTotal, placed.containsTaken);
+            }
             break;
         case Placed::DeadEnd:
             hooks.SkipWords(false, m_count - 1, m_count - candidate.index);

@@ -28,6 +28,12 @@ concept WalkHooks = requires(Hooks& hooks, const Hooks& seen, const std::string&
     { seen.Stopped() } -> std::same_as<bool>;
 };
 
+// Whether the hooks want the results alone. A walk then need not account for the words it would
+// have examined on the way to no result, and may pass over whole branches that can lead nowhere.
+template <typename Hooks> constexpr bool kResultsOnly = requires {
+    requires Hooks::kResultsOnly;
+};
+
 // Hooks that do nothing and never stop: a caller's base.
 struct WalkSteps {
     static bool BeforeWord() { return true; }
@@ -35,4 +41,9 @@ struct WalkSteps {
     static void AfterWord(bool /*topLevel*/, std::size_t /*index*/) {}
     static void SkipWords(bool /*topLevel*/, std::size_t /*lastIndex*/, std::size_t /*count*/) {}
     static bool Stopped() { return false; }
+};
+
+// A base for hooks that want the results alone.
+struct ResultSteps : WalkSteps {
+    static constexpr bool kResultsOnly = true;
 };
