@@ -46,6 +46,7 @@ AnagramWalk::AnagramWalk(WordListView words, std::string_view letters, AnagramOp
     // is rebuilt only once the walk below it has returned, and the levels themselves never move.
     m_levels.resize(m_letterTotal + 1);
     m_path.resize(m_letterTotal + 1);
+    m_phraseEnds.resize(m_letterTotal + 1);
     m_rememberDeadEnds = m_options.maxWords == 0 && m_options.contains.empty();
     m_packedCounts.reserve(m_candidates.size() * m_laneWords);
     for (const Candidate& candidate : m_candidates) {
@@ -129,6 +130,7 @@ AnagramWalk::Placement AnagramWalk::PlaceWord(const Candidate& candidate, std::s
                                               const Counts& left, std::size_t total,
                                               bool containsTaken) {
     m_path[depth] = candidate.index;
+    m_phraseWords = std::min(m_phraseWords, depth);
     std::size_t phraseWords = depth + 1;
     const bool asked = !m_options.contains.empty();
     Placement placed{Placed::Deeper, Minus(left, candidate.counts), total - candidate.length,
@@ -159,11 +161,13 @@ AnagramWalk::Placement AnagramWalk::PlaceWord(const Candidate& candidate, std::s
 }
 
 const std::string& AnagramWalk::Phrase(std::size_t depth, char lone) {
-    m_phrase.clear();
-    for (std::size_t d = 0; d <= depth; ++d) {
+    m_phrase.resize(m_phraseWords == 0 ? 0 : m_phraseEnds[m_phraseWords - 1]);
+    for (std::size_t d = m_phraseWords; d <= depth; ++d) {
         m_phrase += m_words[m_path[d]];
         m_phrase += ' ';
+        m_phraseEnds[d] = m_phrase.size();
     }
+    m_phraseWords = depth + 1;
     if (lone != 0) {
         m_phrase += lone;
         m_phrase += ' ';

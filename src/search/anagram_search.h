@@ -136,9 +136,10 @@ private:
     const Level& NextLevel(std::size_t depth, const Level& level, std::size_t k,
                            const Counts& rest);
 
+    // needed: NeededLanes(left), when only results are wanted.
     template <WalkHooks Hooks>
     void Search(Hooks& hooks, std::size_t depth, const Level& level, std::size_t start,
-                const Counts& left, std::size_t total, bool containsTaken);
+                const Counts& left, std::size_t total, bool containsTaken, std::uint32_t needed);
 
     WordListView m_words;
     std::size_t m_count; // the number of words in the view
@@ -162,7 +163,11 @@ private:
     bool m_rememberDeadEnds = false;
     std::vector<std::uint32_t> m_path; // the list index of the word placed at each depth
     std::size_t m_resultWords = 0;
+    // The last combination made: the path's first m_phraseWords words are still in it, word d
+    // ending at m_phraseEnds[d].
     std::string m_phrase;
+    std::vector<std::size_t> m_phraseEnds;
+    std::size_t m_phraseWords = 0;
     std::size_t m_results = 0;
     std::size_t m_containsLast = 0; // the last list index of the contains word
     bool m_containsInList = false;
@@ -171,6 +176,7 @@ private:
 
 template <WalkHooks Hooks> void AnagramWalk::Run(Hooks& hooks) {
     m_results = 0;
+    m_phraseWords = 0;
     m_limitReached = false;
     if (!m_valid) {
         // No word can fit: every word of the list is passed over.
@@ -179,14 +185,15 @@ template <WalkHooks Hooks> void AnagramWalk::Run(Hooks& hooks) {
         }
         return;
     }
-    Search(hooks, 0, m_levels[0], 0, m_letters, m_letterTotal, m_options.contains.empty());
+    Search(hooks, 0, m_levels[0], 0, m_letters, m_letterTotal, m_options.contains.empty(),
+           kResultsOnly<Hooks> ? NeededLanes(m_letters) : 0);
 }
 
 template <WalkHooks Hooks>
 void AnagramWalk::Search(Hooks& hooks, std::size_t depth, const Level& level, std::size_t start,
-                         const Counts& left, std::size_t total, bool containsTaken) {
+                         const Counts& left, std::size_t total, bool containsTaken,
+                         std::uint32_t needed) {
     const bool topLevel = depth == 0;
-    const std::uint32_t needed = kResultsOnly<Hooks> ? NeededLanes(left) : 0;
     std::size_t next = start; // the first word not yet accounted for
 
     for (std::size_t k = 0; k < level.size(); ++k) {
@@ -220,20 +227,21 @@ void AnagramWalk::Search(Hooks& hooks, std::size_t depth, const Level& level, st
                 // A level whose words from here on lack a letter still needed, or whose letters
                 // made nothing before from this word or an earlier one, is not worth building.
                 const std::uint32_t member = level.Member(k);
-                if ((NeededLanes(placed.rest) & ~level.Cover(k)) != 0 ||
+                const std::uint32_t restNeeded = NeededLanes(placed.rest);
+                if ((restNeeded & ~level.Cover(k)) != 0 ||
                     m_deadEnds.DeadFrom(placed.rest.words) <= member) {
                     break;
                 }
                 const std::size_t found = m_results;
                 Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,
-                       placed.rest, placed.restTotal, placed.containsTaken);
+                       placed.rest, placed.restTotal, placed.containsTaken, restNeeded);
                 if (m_results == found && m_rememberDeadEnds && !hooks.Stopped() &&
                     !m_limitReached) {
                     m_deadEnds.Remember(placed.rest.words, member);
                 }
             } else {
                 Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,
-                       placed.rest, placed.restTotal, placed.containsTaken);
+                       placed.rest, placed.restTotal, placed.containsTaken, 0);
             }
             break;
         case Placed::DeadEnd:

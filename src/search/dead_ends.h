@@ -19,7 +19,7 @@ public:
         }
         for (std::size_t at = Hash(letters) & m_mask;; at = (at + 1) & m_mask) {
             const Slot& slot = m_slots[at];
-            if (slot.from == kNone || slot.letters == letters) {
+            if (slot.from == kNone || Same(slot.letters, letters)) {
                 return slot.from;
             }
         }
@@ -37,7 +37,7 @@ public:
                 ++m_used;
                 return;
             }
-            if (slot.letters == letters) {
+            if (Same(slot.letters, letters)) {
                 slot.from = slot.from < from ? slot.from : from;
                 return;
             }
@@ -55,6 +55,9 @@ private:
     // remembers no more.
     static constexpr std::size_t kMostSlots = std::size_t{1} << 17;
 
+    static bool Same(const Key& a, const Key& b) {
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+    }
     static std::size_t Hash(const Key& letters) {
         std::uint64_t hash = 0;
         for (const std::uint64_t word : letters) {
