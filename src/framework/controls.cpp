@@ -179,7 +179,7 @@ int CListBox::AddString(const CString& text) {
     return model != nullptr ? model->Add(text) : -1;
 }
 
-void CListBox::AddStrings(const CStringArray& texts) {
+void CListBox::AddStrings(const StringBlock& texts) {
     if (ListBoxModel* model = Model(m_state)) {
         model->AddAll(texts);
     }

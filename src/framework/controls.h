@@ -2,6 +2,7 @@
 
 // Thin handles on the controls of a dialog, with the operations the dialogs call on each kind.
 
+#include "base/string_block.h"
 #include "framework/wnd.h"
 
 #include <QWidget>
@@ -65,7 +66,7 @@ public:
     // Returns the index the string went to (sorted lists place it in order).
     int AddString(const CString& text);
     // Adds every string at once: one sort for a sorted list, however long.
-    void AddStrings(const CStringArray& texts);
+    void AddStrings(const StringBlock& texts);
     [[nodiscard]] int GetCount() const;
     void GetText(int index, CString& text) const;
     // The selected item's index, or -1 (LB_ERR) when none is selected.

@@ -4,58 +4,70 @@
 
 #include <algorithm>
 #include <limits>
-
-ListBoxModel::Item ListBoxModel::Append(const CString& text) {
-    if (m_text.size() + text.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw CMemoryException();
-    }
-    const Item item{static_cast<std::uint32_t>(m_text.size()),
-                    static_cast<std::uint32_t>(text.size())};
-    m_text += text;
-    return item;
-}
+#include <stdexcept>
 
 int ListBoxModel::Add(const CString& text) {
-    const Item item = Append(text);
+    if (m_strings.size() >= std::numeric_limits<std::uint32_t>::max()) {
+        throw CMemoryException();
+    }
+    try {
+        m_strings.Add(text);
+    } catch (const std::length_error&) {
+        throw CMemoryException();
+    }
+    const auto added = static_cast<std::uint32_t>(m_strings.size() - 1);
     const auto position =
-        m_sorted ? std::upper_bound(m_items.begin(), m_items.end(), item,
-                                    [this](const Item& a, const Item& b) { return Before(a, b); })
-                 : m_items.end();
-    const int row = static_cast<int>(position - m_items.begin());
+        m_sorted
+            ? std::upper_bound(m_rows.begin(), m_rows.end(), added,
+                               [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); })
+            : m_rows.end();
+    const int row = static_cast<int>(position - m_rows.begin());
     beginInsertRows({}, row, row);
-    m_items.insert(position, item);
+    m_rows.insert(position, added);
     endInsertRows();
     return row;
 }
 
-void ListBoxModel::AddAll(const CStringArray& texts) {
+void ListBoxModel::AddAll(const StringBlock& texts) {
+    if (texts.size() >= std::numeric_limits<std::uint32_t>::max() - m_strings.size()) {
+        throw CMemoryException();
+    }
     beginResetModel();
-    std::size_t length = m_text.size();
-    for (const CString& text : texts) {
-        length += text.size();
+    const std::size_t first = m_strings.size();
+    if (first == 0) {
+        m_strings = texts; // shared, not copied
+    } else {
+        try {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                m_strings.Add(texts[i]);
+            }
+        } catch (const std::length_error&) {
+            endResetModel();
+            throw CMemoryException();
+        }
     }
-    m_text.reserve(length);
-    m_items.reserve(m_items.size() + texts.size());
-    for (const CString& text : texts) {
-        m_items.push_back(Append(text));
+    m_rows.reserve(m_strings.size());
+    for (std::size_t i = first; i < m_strings.size(); ++i) {
+        m_rows.push_back(static_cast<std::uint32_t>(i));
     }
-    if (m_sorted) {
-        // Equal texts are alike, so the order among them needs no keeping.
-        std::sort(m_items.begin(), m_items.end(),
-                  [this](const Item& a, const Item& b) { return Before(a, b); });
+    const auto before = [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); };
+    // Results mostly come in order already: a look along them is all they cost then. Equal
+    // texts are alike, so the order among them needs no keeping.
+    if (m_sorted && !std::is_sorted(m_rows.begin(), m_rows.end(), before)) {
+        std::sort(m_rows.begin(), m_rows.end(), before);
     }
     endResetModel();
 }
 
 void ListBoxModel::Clear() {
     beginResetModel();
-    m_text.clear();
-    m_items.clear();
+    m_strings.Clear();
+    m_rows.clear();
     endResetModel();
 }
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {

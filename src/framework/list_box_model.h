@@ -1,12 +1,13 @@
 #pragma once
 
 // The items of a list box, in a model the list view reads on demand, so that a list of a
-// million strings costs one sort and shows only the rows on screen. The texts lie end to end in
-// one block, each item a place in it, so that the list box's own copy of a million results
-// takes a fraction of the memory the results themselves do.
+// million strings costs at most one sort and shows only the rows on screen. The texts lie end to
+// end in a string block, which a list filled in one go shares with whoever filled it, and the
+// rows are places in it: four bytes a row.
 
 #include "base/afx_types.h"
 #include "base/list_box_order.h"
+#include "base/string_block.h"
 
 #include <QAbstractListModel>
 #include <cstdint>
@@ -18,30 +19,22 @@ public:
     ListBoxModel(bool sorted, QObject* parent) : QAbstractListModel(parent), m_sorted(sorted) {}
 
     int Add(const CString& text);
-    // Adds every string in one pass: appended, then sorted once when the list keeps order.
-    void AddAll(const CStringArray& texts);
+    // Adds every string in one pass: appended, then sorted once when the list keeps order and
+    // they do not come in order already.
+    void AddAll(const StringBlock& texts);
     void Clear();
     // The text of the item in that row, valid until the list next changes.
-    [[nodiscard]] std::string_view Text(std::size_t row) const {
-        return std::string_view(m_text).substr(m_items[row].offset, m_items[row].length);
-    }
+    [[nodiscard]] std::string_view Text(std::size_t row) const { return m_strings[m_rows[row]]; }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    // Eight bytes an item: a list's text stays below 4 GB, or adding to it fails for memory.
-    struct Item {
-        std::uint32_t offset;
-        std::uint32_t length;
-    };
-    Item Append(const CString& text);
-    [[nodiscard]] bool Before(const Item& a, const Item& b) const {
-        return ListBoxOrder(std::string_view(m_text).substr(a.offset, a.length),
-                            std::string_view(m_text).substr(b.offset, b.length));
+    [[nodiscard]] bool Before(std::uint32_t a, std::uint32_t b) const {
+        return ListBoxOrder(m_strings[a], m_strings[b]);
     }
 
     bool m_sorted;
-    std::string m_text;
-    std::vector<Item> m_items; // in the order shown
+    StringBlock m_strings;             // in the order added
+    std::vector<std::uint32_t> m_rows; // the string of each row, in the order shown
 };

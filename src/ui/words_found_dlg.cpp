@@ -18,7 +18,7 @@ CWordsFoundDlg::CWordsFoundDlg(CWnd* parent) : CDialog(IDD_WORDS_FOUND, parent) 
 }
 
 void CWordsFoundDlg::AddWord(CString word) {
-    m_results.push_back(std::move(word));
+    m_results.Add(word);
 }
 
 void CWordsFoundDlg::DoDataExchange(CDataExchange* pDX) {

@@ -4,6 +4,7 @@
 // it found anything. Ctrl+C and the list's context menu copy results to the clipboard; the menu
 // also looks the chosen result up, in a window beside the dialog.
 
+#include "base/string_block.h"
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "ui/look_up_dlg.h"
@@ -29,6 +30,6 @@ protected:
 
     CListBox m_wordList;
     CString m_heading;
-    CStringArray m_results;
+    StringBlock m_results; // in the order added, end to end
     std::unique_ptr<CLookUpDlg> m_lookUp; // opened at the first Look Up
 };
