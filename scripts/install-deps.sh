@@ -8,7 +8,7 @@ packages="
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
     scowl
-    fonts-liberation xvfb xauth xdotool xclip an
+    fonts-liberation xvfb xauth xdotool xclip an wordplay
     librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
     wordnet-base
 "

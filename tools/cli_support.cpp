@@ -73,9 +73,9 @@ template <typename Read> bool LoadForTool(std::string_view path, Read read) {
 
 } // namespace
 
-bool LoadDictionaryImageForTool(std::string_view path, WordImage& image) {
-    return LoadForTool(path,
-                       [&] { return ReadDictionaryImage(std::filesystem::path(path), image); });
+bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool decode) {
+    return LoadForTool(
+        path, [&] { return ReadDictionaryImage(std::filesystem::path(path), image, decode); });
 }
 
 std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {

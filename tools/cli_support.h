@@ -41,7 +41,8 @@ struct ToolDictionary {
 // The dictionary at path, or nothing after a message on standard error.
 std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path);
 // The same as views into the file's bytes, for a command that only reads the words.
-bool LoadDictionaryImageForTool(std::string_view path, WordImage& image);
+// With decode false, only the bytes are read: the caller decodes them.
+bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool decode = true);
 // Whether the dictionary records how common its words are; if not, says so on standard error
 // (the results then keep the dialog's order).
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);

@@ -1,15 +1,20 @@
 #include "find_command.h"
 
+#include "base/exceptions.h"
 #include "base/list_box_order.h"
 #include "cli_support.h"
+#include "dictionary/windows_1252.h"
+#include "dictionary/word_records.h"
 #include "option_parser.h"
 #include "printable_word.h"
 #include "search/query_pattern.h"
 
 #include <algorithm>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -54,13 +59,27 @@ constexpr OptionSpec kFindOptions[] = {
 using Words = std::vector<std::string_view>;
 
 struct FindRequest {
-    const WordImage* dictionary = nullptr;
+    WordImage* dictionary = nullptr; // its bytes, decoded into views when a query needs them
+    std::string_view path;
     std::string_view enumeration;
     std::string with;
     std::string without;
     std::size_t limit = 0;
     bool common = false;
+    // Whether the dictionary turned out to record how common its words are (asked once).
+    mutable std::optional<bool> ranked;
 };
+
+// Whether --sort common can sort by these ranks; says why not the first time it cannot.
+bool SortsByCommonness(const FindRequest& request, std::size_t wordCount, const WordRanks& ranks) {
+    if (!request.common) {
+        return false;
+    }
+    if (!request.ranked) {
+        request.ranked = CanSortByCommonness(wordCount, ranks);
+    }
+    return *request.ranked;
+}
 
 // Writes answers one a line, up to the limit.
 class AnswerWriter {
@@ -88,18 +107,20 @@ private:
     std::string m_buffer;
 };
 
+// Whether a dictionary entry is an answer by itself.
+bool FitsWhole(const QueryPattern& pattern, std::string_view entry) {
+    return (pattern.WordCount() != 1 || pattern.MayMatch(entry)) && pattern.MatchesPhrase(entry) &&
+           pattern.HoldsRequiredLetters(entry);
+}
+
 // The indices of the words that fit place of the pattern, in the results dialog's order.
 std::vector<std::uint32_t> WordsFor(const QueryPattern& pattern, std::size_t place,
                                     const Words& words, bool wholeAnswer) {
     std::vector<std::uint32_t> fits;
-    const bool single = pattern.WordCount() == 1;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        if (single && !pattern.MayMatch(word)) {
-            continue;
-        }
         const bool fit =
-            wholeAnswer ? pattern.MatchesPhrase(word) && pattern.HoldsRequiredLetters(word)
+            wholeAnswer ? FitsWhole(pattern, word)
                         : word.find(' ') == std::string::npos && pattern.MatchesWord(place, word);
         if (fit) {
             fits.push_back(static_cast<std::uint32_t>(i));
@@ -214,7 +235,57 @@ void ForEachAnswer(const QueryPattern& pattern, const Words& words,
     walk.Run();
 }
 
+// A single-word pattern's answers, by one pass over the file's records as they lie: the words
+// that fit, in the results dialog's order (the commonest first with --sort common).
+int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
+    struct Fit {
+        std::string_view word;
+        std::uint32_t index;
+    };
+    std::vector<Fit> fits;
+    std::deque<std::string> converted; // wide-text words that fit, kept for their views
+    std::string wideWord;
+    std::uint32_t index = 0;
+    const std::string_view bytes = request.dictionary->Bytes();
+    const WordRecords records =
+        ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
+            if (!wide) {
+                if (FitsWhole(pattern, characters)) {
+                    fits.push_back({characters, index});
+                }
+            } else {
+                wideWord = Utf16LeToWindows1252(characters);
+                if (FitsWhole(pattern, wideWord)) {
+                    fits.push_back({converted.emplace_back(wideWord), index});
+                }
+            }
+            ++index;
+        });
+    std::stable_sort(fits.begin(), fits.end(),
+                     [](const Fit& a, const Fit& b) { return ListBoxOrder(a.word, b.word); });
+    const WordRanks ranks =
+        request.common ? DecodeWordRanks(bytes.substr(records.end), records.count) : WordRanks{};
+    if (SortsByCommonness(request, records.count, ranks)) {
+        std::stable_sort(fits.begin(), fits.end(), [&ranks](const Fit& a, const Fit& b) {
+            return RankSortKey(ranks, a.index) < RankSortKey(ranks, b.index);
+        });
+    }
+    AnswerWriter writer(request.limit);
+    for (const Fit& fit : fits) {
+        if (!writer.Write(fit.word)) {
+            break;
+        }
+    }
+    return fits.empty() ? kExitNotFound : kExitFound;
+}
+
 int Answer(const QueryPattern& pattern, const FindRequest& request) {
+    if (pattern.WordCount() == 1) {
+        return AnswerSingleWord(pattern, request);
+    }
+    if (request.dictionary->words.empty() && request.dictionary->size != 0) {
+        DecodeWordImage(*request.dictionary);
+    }
     const Words& words = request.dictionary->words;
     const WordRanks& ranks = request.dictionary->ranks;
     AnswerWriter writer(request.limit);
@@ -229,7 +300,7 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
         }
         return writer.Write(line);
     };
-    if (!request.common) {
+    if (!SortsByCommonness(request, words.size(), ranks)) {
         ForEachAnswer(pattern, words, write);
         return writer.Written() != 0 ? kExitFound : kExitNotFound;
     }
@@ -265,6 +336,9 @@ int FindOne(std::string_view query, const FindRequest& request) {
         return Answer(pattern, request);
     } catch (const PatternError& error) {
         return PatternUsageError(error, "'" + text + "'", "find");
+    } catch (const CException& failure) {
+        return Fail(std::string(request.path) +
+                    ": damaged dictionary: " + failure.GetErrorMessage());
     }
 }
 
@@ -294,12 +368,16 @@ int RunFindCommand(std::span<const std::string_view> args) {
         return UsageError("find needs a PATTERN", "find");
     }
     const std::string_view path = options.Value("dict");
+    // The words are looked at where they lie in the file's bytes, each query decoding them as it
+    // goes: a damaged record is met, and reported, by the query that reaches it.
+    const std::string dictionaryPath(path.empty() ? DefaultDictionaryPath() : path);
     WordImage loaded;
-    if (!LoadDictionaryImageForTool(path.empty() ? DefaultDictionaryPath() : path, loaded)) {
+    if (!LoadDictionaryImageForTool(dictionaryPath, loaded, false)) {
         return kExitTrouble;
     }
     request.dictionary = &loaded;
-    request.common = options.Has("sort") && CanSortByCommonness(loaded.words.size(), loaded.ranks);
+    request.path = dictionaryPath;
+    request.common = options.Has("sort");
     return AnswerEach(queries,
                       [&request](std::string_view query) { return FindOne(query, request); });
 }

@@ -82,7 +82,7 @@ bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words, Word
     return true;
 }
 
-bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image) {
+bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bool decode) {
     image = {};
     const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path);
     if (!file) {
@@ -99,6 +99,8 @@ bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image) {
         filled += n;
     }
     image.size = filled;
-    DecodeWordImage(image);
+    if (decode) {
+        DecodeWordImage(image);
+    }
     return true;
 }

@@ -46,5 +46,6 @@ bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words,
                         WordRanks* ranks = nullptr);
 
 // Reads the whole dictionary file at path into image and decodes it in place: for a command that
-// only reads the words. Fails and throws as ReadDictionaryFile does.
-bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image);
+// only reads the words. Fails and throws as ReadDictionaryFile does. With decode false only the
+// bytes are read, for a caller that walks the records itself.
+bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bool decode = true);

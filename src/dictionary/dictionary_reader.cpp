@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "dictionary/windows_1252.h"
+#include "dictionary/word_records.h"
 
 #include <algorithm>
 #include <array>
@@ -231,69 +232,25 @@ void DecodeWordImage(WordImage& image) {
     image.converted.clear();
     image.ranks.clear();
     const std::string_view bytes = image.Bytes();
-    std::size_t at = 0;
-    const auto need = [&](std::size_t count) {
-        if (bytes.size() - at < count) {
-            throw CFileException(CFileException::endOfFile);
-        }
-    };
-    const auto byte = [&]() {
-        need(1);
-        return static_cast<std::uint8_t>(bytes[at++]);
-    };
-    const auto uint16 = [&]() {
-        const std::uint16_t low = byte();
-        return static_cast<std::uint16_t>(low | byte() << 8);
-    };
-    const auto uint32 = [&]() {
-        const std::uint32_t low = uint16();
-        return low | static_cast<std::uint32_t>(uint16()) << 16;
-    };
-    const auto length = [&](bool& wideMarker) -> std::uint32_t {
-        wideMarker = false;
-        const std::uint8_t shortLength = byte();
-        if (shortLength < 0xFF) {
-            return shortLength;
-        }
-        const std::uint16_t value = uint16();
-        if (value == 0xFFFE) {
-            wideMarker = true;
-            return 0;
-        }
-        return value == 0xFFFF ? uint32() : value;
-    };
-    std::uint32_t count = uint16();
-    if (count == 0xFFFF) {
-        count = uint32();
-    }
     // Every record takes a byte at least: a count past that is met by the end of the file.
-    image.words.reserve(std::min<std::size_t>(count, bytes.size() - at));
-    image.converted.reserve(std::min<std::size_t>(count, (bytes.size() - at) / 4));
-    for (std::uint32_t i = 0; i < count; ++i) {
-        bool wide = false;
-        std::uint64_t size = length(wide);
-        if (wide) {
-            bool again = false;
-            size = length(again);
-            if (again) {
+    const std::size_t most = bytes.size() < 2 ? 0 : bytes.size() - 2;
+    if (bytes.size() >= 2) {
+        const std::uint32_t count =
+            static_cast<std::uint8_t>(bytes[0]) | static_cast<std::uint8_t>(bytes[1]) << 8;
+        image.words.reserve(std::min<std::size_t>(count == 0xFFFF ? most : count, most));
+    }
+    image.converted.reserve(most / 4);
+    const WordRecords records =
+        ForEachWordRecord(bytes, [&image](std::string_view characters, bool wide) {
+            if (!wide) {
+                image.words.push_back(characters);
+            } else if (image.converted.size() < image.converted.capacity()) {
+                image.converted.push_back(Utf16LeToWindows1252(characters));
+                image.words.emplace_back(image.converted.back());
+            } else {
+                // More wide words than the reservation: views into a moved vector would dangle.
                 throw CArchiveException(CArchiveException::badIndex);
             }
-        }
-        const std::uint64_t byteCount = size * (wide ? 2 : 1);
-        if (byteCount > bytes.size() - at) {
-            throw CFileException(CFileException::endOfFile);
-        }
-        const std::string_view characters = bytes.substr(at, static_cast<std::size_t>(byteCount));
-        at += static_cast<std::size_t>(byteCount);
-        if (!wide) {
-            image.words.push_back(characters);
-        } else if (image.converted.size() < image.converted.capacity()) {
-            image.converted.push_back(Utf16LeToWindows1252(characters));
-            image.words.emplace_back(image.converted.back());
-        } else {
-            // More wide words than the reservation: views into a moved vector would dangle.
-            throw CArchiveException(CArchiveException::badIndex);
-        }
-    }
-    image.ranks = DecodeWordRanks(bytes.substr(at), image.words.size());
+        });
+    image.ranks = DecodeWordRanks(bytes.substr(records.end), image.words.size());
 }
