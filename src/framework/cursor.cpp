@@ -4,8 +4,8 @@
 #include "framework/wnd.h"
 
 #include <QBitmap>
-#include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace {
 
@@ -35,24 +35,33 @@ HCURSOR CreateCursor(HINSTANCE /*instance*/, int xHotSpot, int yHotSpot, int wid
 
     auto cursor =
         std::make_unique<CursorHandle>(CursorHandle{{}, width, height, {xHotSpot, yHotSpot}, {}});
-    // Qt's cursor bitmap: 1 black, 0 white, where the mask is 1; transparent where it is 0.
-    QImage bitmap(width, height, QImage::Format_Mono);
-    QImage mask(width, height, QImage::Format_Mono);
-    bitmap.fill(0);
-    mask.fill(0);
+    // Qt's cursor planes, most significant bit first: the bitmap's 1 is black and 0 white
+    // where the mask's bit is 1, and the mask's 0 is transparent. Built from the bits directly,
+    // as an image's colours could turn them round.
+    const int qtRowBytes = (width + 7) / 8;
+    std::vector<uchar> bitmapBits(static_cast<std::size_t>(qtRowBytes * height), 0);
+    std::vector<uchar> maskBits(bitmapBits.size(), 0);
     for (int y = 0; y < height; ++y) {
         std::string row;
         for (int x = 0; x < width; ++x) {
             const bool andBit = Bit(andBits, rowBytes, x, y);
             const bool xorBit = Bit(xorBits, rowBytes, x, y);
             row += andBit ? (xorBit ? 'i' : 't') : (xorBit ? 'w' : 'b');
-            mask.setPixel(x, y, andBit ? 0 : 1);
-            bitmap.setPixel(x, y, !andBit && !xorBit ? 1 : 0);
+            const auto at = static_cast<std::size_t>(y * qtRowBytes + x / 8);
+            const auto bit = static_cast<uchar>(0x80 >> (x % 8));
+            if (!andBit) {
+                maskBits[at] |= bit;
+                if (!xorBit) {
+                    bitmapBits[at] |= bit;
+                }
+            }
         }
         cursor->pixels.push_back(std::move(row));
     }
     cursor->cursor =
-        QCursor(QBitmap::fromImage(bitmap), QBitmap::fromImage(mask), xHotSpot, yHotSpot);
+        QCursor(QBitmap::fromData({width, height}, bitmapBits.data(), QImage::Format_Mono),
+                QBitmap::fromData({width, height}, maskBits.data(), QImage::Format_Mono),
+                xHotSpot, yHotSpot);
     return Cursors().Add(std::move(cursor));
 }
 

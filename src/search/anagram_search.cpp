@@ -47,7 +47,7 @@ AnagramWalk::AnagramWalk(WordListView words, std::string_view letters, AnagramOp
     m_levels.resize(m_letterTotal + 1);
     m_path.resize(m_letterTotal + 1);
     m_phraseEnds.resize(m_letterTotal + 1);
-    m_rememberDeadEnds = m_options.maxWords == 0 && m_options.contains.empty();
+    m_rememberBranches = m_options.maxWords == 0 && m_options.contains.empty();
     m_packedCounts.reserve(m_candidates.size() * m_laneWords);
     for (const Candidate& candidate : m_candidates) {
         m_packedCounts.insert(m_packedCounts.end(), candidate.counts.words.begin(),

@@ -12,7 +12,7 @@
 // at a word (keeping a dialog live, stopping on Cancel) is left to the caller's hooks.
 
 #include "dictionary/word_list.h"
-#include "search/dead_ends.h"
+#include "search/known_branches.h"
 #include "search/walk_hooks.h"
 
 #include <array>
@@ -38,6 +38,11 @@ public:
     AnagramWalk(WordListView words, std::string_view letters, AnagramOptions options = {});
 
     template <WalkHooks Hooks> void Run(Hooks& hooks);
+
+    // Branches of at most this many letters have their endings recorded, each at most this many
+    // numbers long.
+    static constexpr std::size_t kMostRecordedLetters = 7;
+    static constexpr std::size_t kMostRecordedNumbers = 1 << 16;
 
     // The most letters, and the most different letters, a search can take. Beyond them the walk
     // finds nothing, which would be a wrong answer: callers refuse such letters.
@@ -137,6 +142,14 @@ private:
                            const Counts& rest);
 
     // needed: NeededLanes(left), when only results are wanted.
+    // A combination whose last word is at lastDepth of the path: handed on, counted, and added
+    // to the endings being recorded.
+    template <WalkHooks Hooks> void Emit(Hooks& hooks, std::size_t lastDepth, char lone);
+    // Replays the known endings that start at a list index from on, their first word at depth.
+    template <WalkHooks Hooks>
+    void Replay(Hooks& hooks, std::size_t depth, const KnownBranches::Endings& endings,
+                std::uint32_t from);
+
     template <WalkHooks Hooks>
     void Search(Hooks& hooks, std::size_t depth, const Level& level, std::size_t start,
                 const Counts& left, std::size_t total, bool containsTaken, std::uint32_t needed);
@@ -157,10 +170,21 @@ private:
     // The top level, then each deeper one, sized once for the deepest possible walk (a word a
     // letter) before it starts: a level's members never move while a deeper level reads them.
     std::vector<Level> m_levels;
-    // Letters that made nothing, when what a branch makes depends only on its letters and first
+    // What letters left made, when what a branch makes depends only on its letters and first
     // candidate (no limit on words, no word asked for).
-    DeadEnds m_deadEnds;
-    bool m_rememberDeadEnds = false;
+    KnownBranches m_known;
+    bool m_rememberBranches = false;
+    // The endings being recorded, innermost last: for each, its letters, the list index it
+    // starts from, the depth of its first word and what it has made so far.
+    struct Recording {
+        KnownBranches::Key letters;
+        std::uint32_t from;
+        std::size_t depth;
+        std::vector<std::uint32_t> endings;
+        bool overflowed;
+    };
+    std::vector<Recording> m_recordings;
+    std::size_t m_recording = 0;       // how many of m_recordings are in use
     std::vector<std::uint32_t> m_path; // the list index of the word placed at each depth
     std::size_t m_resultWords = 0;
     // The last combination made: the path's first m_phraseWords words are still in it, word d
@@ -187,6 +211,48 @@ template <WalkHooks Hooks> void AnagramWalk::Run(Hooks& hooks) {
     }
     Search(hooks, 0, m_levels[0], 0, m_letters, m_letterTotal, m_options.contains.empty(),
            kResultsOnly<Hooks> ? NeededLanes(m_letters) : 0);
+}
+
+template <WalkHooks Hooks> void AnagramWalk::Emit(Hooks& hooks, std::size_t lastDepth, char lone) {
+    m_resultWords = lastDepth + 1;
+    hooks.OnResult(Phrase(lastDepth, lone));
+    ++m_results;
+    m_limitReached = m_options.limit != 0 && m_results >= m_options.limit;
+    for (std::size_t r = 0; r < m_recording; ++r) {
+        Recording& recording = m_recordings[r];
+        const std::size_t words = lastDepth + 1 - recording.depth;
+        if (recording.overflowed || recording.endings.size() + words + 2 > kMostRecordedNumbers) {
+            recording.overflowed = true;
+            continue;
+        }
+        recording.endings.push_back(static_cast<std::uint32_t>(words));
+        recording.endings.push_back(static_cast<unsigned char>(lone));
+        recording.endings.insert(recording.endings.end(),
+                                 m_path.begin() + static_cast<std::ptrdiff_t>(recording.depth),
+                                 m_path.begin() + static_cast<std::ptrdiff_t>(lastDepth + 1));
+    }
+}
+
+template <WalkHooks Hooks>
+void AnagramWalk::Replay(Hooks& hooks, std::size_t depth, const KnownBranches::Endings& endings,
+                         std::uint32_t from) {
+    // The endings come in the walk's order, their first words rising.
+    for (std::size_t at = 0; at < endings.data.size();) {
+        const std::uint32_t words = endings.data[at];
+        const auto lone = static_cast<char>(endings.data[at + 1]);
+        const std::span<const std::uint32_t> indices = endings.data.subspan(at + 2, words);
+        at += 2 + words;
+        if (indices.front() < from) {
+            continue;
+        }
+        if (hooks.Stopped() || m_limitReached) {
+            return;
+        }
+        std::copy(indices.begin(), indices.end(),
+                  m_path.begin() + static_cast<std::ptrdiff_t>(depth));
+        m_phraseWords = std::min(m_phraseWords, depth);
+        Emit(hooks, depth + words - 1, lone);
+    }
 }
 
 template <WalkHooks Hooks>
@@ -217,27 +283,54 @@ void AnagramWalk::Search(Hooks& hooks, std::size_t depth, const Level& level, st
         const Placement placed = PlaceWord(candidate, depth, left, total, containsTaken);
         switch (placed.outcome) {
         case Placed::Result:
-            m_resultWords = depth + 1;
-            hooks.OnResult(Phrase(depth, placed.lone));
-            ++m_results;
-            m_limitReached = m_options.limit != 0 && m_results >= m_options.limit;
+            Emit(hooks, depth, placed.lone);
             break;
         case Placed::Deeper:
             if constexpr (kResultsOnly<Hooks>) {
                 // A level whose words from here on lack a letter still needed, or whose letters
-                // made nothing before from this word or an earlier one, is not worth building.
-                const std::uint32_t member = level.Member(k);
+                // made nothing before from this word or an earlier one, is not worth building;
+                // one whose letters made endings before from this word or an earlier one is
+                // replayed.
+                const std::uint32_t from = candidate.index;
                 const std::uint32_t restNeeded = NeededLanes(placed.rest);
-                if ((restNeeded & ~level.Cover(k)) != 0 ||
-                    m_deadEnds.DeadFrom(placed.rest.words) <= member) {
+                if ((restNeeded & ~level.Cover(k)) != 0) {
                     break;
                 }
+                if (m_rememberBranches) {
+                    if (m_known.DeadFrom(placed.rest.words) <= from) {
+                        break;
+                    }
+                    const KnownBranches::Endings known = m_known.EndingsOf(placed.rest.words);
+                    if (known.from <= from) {
+                        Replay(hooks, depth + 1, known, from);
+                        break;
+                    }
+                }
                 const std::size_t found = m_results;
+                const bool record = m_rememberBranches &&
+                                    placed.restTotal <= kMostRecordedLetters && m_known.HasRoom(0);
+                if (record) {
+                    if (m_recordings.size() == m_recording) {
+                        m_recordings.emplace_back();
+                    }
+                    Recording& recording = m_recordings[m_recording++];
+                    recording.letters = placed.rest.words;
+                    recording.from = from;
+                    recording.depth = depth + 1;
+                    recording.endings.clear();
+                    recording.overflowed = false;
+                }
                 Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,
                        placed.rest, placed.restTotal, placed.containsTaken, restNeeded);
-                if (m_results == found && m_rememberDeadEnds && !hooks.Stopped() &&
-                    !m_limitReached) {
-                    m_deadEnds.Remember(placed.rest.words, member);
+                const bool whole = !hooks.Stopped() && !m_limitReached;
+                if (record) {
+                    const Recording& recording = m_recordings[--m_recording];
+                    if (whole && !recording.overflowed && m_results != found) {
+                        m_known.RememberEndings(recording.letters, from, recording.endings);
+                    }
+                }
+                if (m_results == found && m_rememberBranches && whole) {
+                    m_known.RememberDead(placed.rest.words, from);
                 }
             } else {
                 Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,

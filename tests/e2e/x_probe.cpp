@@ -1,0 +1,98 @@
+// What the X server shows, read back for the desktop tests:
+//   x_probe cursor               the cursor now on screen: its size and hot spot, then a row of
+//                                t (transparent), b (black), w (white) or ? for each pixel row
+//   x_probe colours X Y W H      the colours of that rectangle of the screen, as RRGGBB and how
+//                                many pixels have each, the commonest first
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Cursor(Display* display) {
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XFixesQueryExtension(display, &eventBase, &errorBase)) {
+        std::fprintf(stderr, "x_probe: no XFixes\n");
+        return 2;
+    }
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (image == nullptr) {
+        return 2;
+    }
+    std::printf("%d %d %d %d\n", image->width, image->height, image->xhot, image->yhot);
+    for (int y = 0; y < image->height; ++y) {
+        std::string row;
+        for (int x = 0; x < image->width; ++x) {
+            // Pixels are ARGB in unsigned longs, premultiplied.
+            const auto pixel = static_cast<unsigned long>(image->pixels[y * image->width + x]);
+            const unsigned alpha = (pixel >> 24) & 0xFF;
+            const unsigned rgb = pixel & 0xFFFFFF;
+            row += alpha == 0 ? 't' : alpha != 0xFF ? '?' : rgb == 0 ? 'b' : rgb == 0xFFFFFF ? 'w' : '?';
+        }
+        std::printf("%s\n", row.c_str());
+    }
+    XFree(image);
+    return 0;
+}
+
+XImage* Grab(Display* display, char** args) {
+    const int x = std::atoi(args[0]);
+    const int y = std::atoi(args[1]);
+    const auto width = static_cast<unsigned>(std::atoi(args[2]));
+    const auto height = static_cast<unsigned>(std::atoi(args[3]));
+    return XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes,
+                     ZPixmap);
+}
+
+int Colours(Display* display, char** args) {
+    XImage* image = Grab(display, args);
+    if (image == nullptr) {
+        return 2;
+    }
+    std::map<unsigned long, long> counts;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            ++counts[XGetPixel(image, x, y) & 0xFFFFFF];
+        }
+    }
+    std::vector<std::pair<long, unsigned long>> byCount;
+    for (const auto& [colour, count] : counts) {
+        byCount.emplace_back(count, colour);
+    }
+    std::sort(byCount.rbegin(), byCount.rend());
+    for (const auto& [count, colour] : byCount) {
+        std::printf("%06lx %ld\n", colour, count);
+    }
+    XDestroyImage(image);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "x_probe: cannot open the display\n");
+        return 2;
+    }
+    const std::string command = argc > 1 ? argv[1] : "";
+    int status = 2;
+    if (command == "cursor") {
+        status = Cursor(display);
+    } else if (command == "colours" && argc == 6) {
+        status = Colours(display, argv + 2);
+    } else {
+        std::fprintf(stderr, "usage: x_probe cursor | colours X Y W H\n");
+    }
+    XCloseDisplay(display);
+    return status;
+}
