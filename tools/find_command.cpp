@@ -10,6 +10,7 @@
 #include "search/query_pattern.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -235,6 +236,21 @@ void ForEachAnswer(const QueryPattern& pattern, const Words& words,
     walk.Run();
 }
 
+// Of the letters, the one English words hold least often; 0 when there is none.
+char RarestLetter(std::string_view letters) {
+    constexpr std::string_view kRarestFirst = "QJZXKVBPGWYFMCULDHRSNIOATE";
+    char rarest = 0;
+    std::size_t rank = kRarestFirst.size();
+    for (const char letter : letters) {
+        const std::size_t at = kRarestFirst.find(letter);
+        if (at < rank) {
+            rank = at;
+            rarest = letter;
+        }
+    }
+    return rarest;
+}
+
 // A single-word pattern's answers, by one pass over the file's records as they lie: the words
 // that fit, in the results dialog's order (the commonest first with --sort common).
 int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
@@ -247,19 +263,36 @@ int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
     std::string wideWord;
     std::uint32_t index = 0;
     const std::string_view bytes = request.dictionary->Bytes();
+    // A letter every match holds, the rarest there is: the records without it are passed over
+    // by where the next one lies in the bytes, found a block at a time.
+    // (A length, first or last letter that the pattern fixes is the quicker test.)
+    const char key = pattern.FixedLength(0) != 0 || !pattern.OpenAtBothEnds()
+                         ? 0
+                         : RarestLetter(pattern.FixedLetters(0) + pattern.RequiredLetters());
+    const char* const bytesEnd = bytes.data() + bytes.size();
+    const char* next = key == 0 ? nullptr : bytes.data() - 1;
+    const auto holdsKey = [&](std::string_view characters) {
+        if (next != nullptr && next < characters.data()) {
+            next = static_cast<const char*>(std::memchr(
+                characters.data(), key, static_cast<std::size_t>(bytesEnd - characters.data())));
+        }
+        return next != nullptr && next < characters.data() + characters.size();
+    };
     const WordRecords records =
         ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
+            const std::uint32_t at = index++;
             if (!wide) {
-                if (FitsWhole(pattern, characters)) {
-                    fits.push_back({characters, index});
+                // The quick tests first, made here for each of hundreds of thousands of records.
+                if (pattern.MayMatch(characters) && (key == 0 || holdsKey(characters)) &&
+                    FitsWhole(pattern, characters)) {
+                    fits.push_back({characters, at});
                 }
-            } else {
-                wideWord = Utf16LeToWindows1252(characters);
-                if (FitsWhole(pattern, wideWord)) {
-                    fits.push_back({converted.emplace_back(wideWord), index});
-                }
+                return;
             }
-            ++index;
+            wideWord = Utf16LeToWindows1252(characters);
+            if (FitsWhole(pattern, wideWord)) {
+                fits.push_back({converted.emplace_back(wideWord), at});
+            }
         });
     std::stable_sort(fits.begin(), fits.end(),
                      [](const Fit& a, const Fit& b) { return ListBoxOrder(a.word, b.word); });

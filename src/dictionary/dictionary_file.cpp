@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -29,6 +30,10 @@ std::unique_ptr<DictionaryFile> DictionaryFile::Open(const std::filesystem::path
 
 DictionaryFile::~DictionaryFile() {
     ::close(m_descriptor);
+}
+
+void* DictionaryFile::Map(std::size_t size) const {
+    return ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, m_descriptor, 0);
 }
 
 std::size_t DictionaryFile::Read(char* buffer, std::size_t count) {
@@ -83,13 +88,27 @@ bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words, Word
 }
 
 bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bool decode) {
-    image = {};
+    image = WordImage();
     const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path);
     if (!file) {
         return false;
     }
     const auto size = static_cast<std::size_t>(file->Size());
-    image.storage = std::make_unique_for_overwrite<char[]>(size);
+    // The page cache's own pages where the file can be mapped: nothing copied or cleared. A
+    // replacement is renamed over the file, so the mapped pages stay as they were read.
+    if (size != 0) {
+        void* mapped = file->Map(size);
+        if (mapped != MAP_FAILED) {
+            image.storage = std::unique_ptr<char[], WordImageRelease>(static_cast<char*>(mapped),
+                                                                      WordImageRelease{size});
+            image.size = size;
+            if (decode) {
+                DecodeWordImage(image);
+            }
+            return true;
+        }
+    }
+    image.storage.reset(new char[size]);
     std::size_t filled = 0;
     while (filled < size) {
         const std::size_t n = file->Read(image.storage.get() + filled, size - filled);

@@ -26,6 +26,8 @@ public:
     // Throws CFileException with the class of the operating system's error.
     std::size_t Read(char* buffer, std::size_t count) override;
     [[nodiscard]] std::uint64_t Size() const override { return m_size; }
+    // The first size bytes mapped read-only, or MAP_FAILED.
+    [[nodiscard]] void* Map(std::size_t size) const;
 
 private:
     DictionaryFile(int descriptor, std::uint64_t size) : m_descriptor(descriptor), m_size(size) {}

@@ -227,6 +227,14 @@ WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words) {
     return DecodeWordRanks(reader.ReadRest(kWordRanksHeaderSize + words.size()), words.size());
 }
 
+void WordImageRelease::operator()(char* bytes) const {
+    if (mappedSize != 0) {
+        ::munmap(bytes, mappedSize);
+    } else {
+        delete[] bytes;
+    }
+}
+
 void DecodeWordImage(WordImage& image) {
     image.words.clear();
     image.converted.clear();

@@ -26,8 +26,14 @@ WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words);
 // 8-bit words; wide-text words are converted into strings the image keeps), with the ranks
 // that may follow them: what a command that only reads the words needs. The same words, and
 // the same failures, as DecodeWordList.
+// Gives back a word image's bytes: unmapped, or deleted when mappedSize is 0.
+struct WordImageRelease {
+    std::size_t mappedSize = 0;
+    void operator()(char* bytes) const;
+};
 struct WordImage {
-    std::unique_ptr<char[]> storage; // the file's bytes, read without being cleared first
+    // The file's bytes: mapped from the file, or read into memory not cleared first.
+    std::unique_ptr<char[], WordImageRelease> storage;
     std::size_t size = 0;
     [[nodiscard]] std::string_view Bytes() const { return {storage.get(), size}; }
     std::vector<std::string_view> words;

@@ -59,28 +59,29 @@ WordRecords ForEachWordRecord(std::string_view bytes, OnRecord&& onRecord) {
         records.count = uint32();
     }
     for (std::uint32_t i = 0; i < records.count; ++i) {
-        // Most records are a length byte and the characters.
-        if (at < size && data[at] < 0xFF && data[at] < size - at) {
-            const std::size_t characters = data[at];
-            onRecord(bytes.substr(at + 1, characters), false);
-            at += 1 + characters;
-            continue;
-        }
+        // Most records are a length byte and the characters: one place calls onRecord, so that
+        // it is made part of the loop.
+        std::size_t byteCount = 0;
         bool wide = false;
-        std::uint64_t count = length(wide);
-        if (wide) {
-            bool again = false;
-            count = length(again);
-            if (again) {
-                throw CArchiveException(CArchiveException::badIndex);
+        if (at < size && data[at] < 0xFF && data[at] < size - at) {
+            byteCount = data[at++];
+        } else {
+            std::uint64_t count = length(wide);
+            if (wide) {
+                bool again = false;
+                count = length(again);
+                if (again) {
+                    throw CArchiveException(CArchiveException::badIndex);
+                }
             }
+            const std::uint64_t bytesOfCount = count * (wide ? 2 : 1);
+            if (bytesOfCount > size - at) {
+                throw CFileException(CFileException::endOfFile);
+            }
+            byteCount = static_cast<std::size_t>(bytesOfCount);
         }
-        const std::uint64_t byteCount = count * (wide ? 2 : 1);
-        if (byteCount > size - at) {
-            throw CFileException(CFileException::endOfFile);
-        }
-        onRecord(bytes.substr(at, static_cast<std::size_t>(byteCount)), wide);
-        at += static_cast<std::size_t>(byteCount);
+        onRecord(std::string_view(bytes.data() + at, byteCount), wide);
+        at += byteCount;
     }
     records.end = at;
     return records;

@@ -47,6 +47,10 @@ public:
     [[nodiscard]] bool MatchesWord(std::size_t place, std::string_view word) const;
     // Whether a whole answer fits: its words separated by single spaces.
     [[nodiscard]] bool MatchesPhrase(std::string_view phrase) const;
+    // The letters that word's elements fix, each a match must hold.
+    [[nodiscard]] const std::string& FixedLetters(std::size_t place) const {
+        return m_letters[place];
+    }
     // The length every match of that word has, or none when the word holds a *.
     [[nodiscard]] std::size_t FixedLength(std::size_t place) const;
     // A quick test that a single-word pattern's matches pass, inline so that a pass over a whole
@@ -56,9 +60,11 @@ public:
         if (word.size() < m_shortest || (m_fixedFirst != 0 && word.size() != m_fixedFirst)) {
             return false;
         }
-        return word.empty() || (m_first.test(static_cast<unsigned char>(word.front())) &&
-                                m_last.test(static_cast<unsigned char>(word.back())));
+        return word.empty() || (m_first[static_cast<unsigned char>(word.front())] &&
+                                m_last[static_cast<unsigned char>(word.back())]);
     }
+    // Whether MayMatch lets any first and last character through: a pattern open at both ends.
+    [[nodiscard]] bool OpenAtBothEnds() const { return m_first.all() && m_last.all(); }
 
     // Letters that an answer must hold (each as often as given) and must not hold at all.
     void RequireLetters(std::string_view letters) { m_with = letters; }
