@@ -45,6 +45,9 @@ WordLists MakeLists(const std::string& name, const std::string& dictionary) {
 }
 
 const WordLists& Lists(std::int64_t which) {
+    static struct Scratches {
+        ~Scratches() { RunProcess("rm -f " + Scratch("*")); }
+    } removal;
     static const WordLists lists[] = {
         MakeLists("default", LETTERLOOM_DEFAULT_DICTIONARY),
         [] {
