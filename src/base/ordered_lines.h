@@ -19,7 +19,7 @@ public:
     // Lines go to out, each followed by a newline, in the order of rank, then less. With
     // arriveInOrder they are taken to come in that order already.
     OrderedLines(std::FILE* out, Less less, bool arriveInOrder,
-                 std::size_t chunkBytes = std::size_t{8} << 20);
+                 std::size_t chunkBytes = std::size_t{4} << 20);
     ~OrderedLines();
     OrderedLines(const OrderedLines&) = delete;
     OrderedLines& operator=(const OrderedLines&) = delete;
