@@ -60,8 +60,8 @@ HCURSOR CreateCursor(HINSTANCE /*instance*/, int xHotSpot, int yHotSpot, int wid
     }
     cursor->cursor =
         QCursor(QBitmap::fromData({width, height}, bitmapBits.data(), QImage::Format_Mono),
-                QBitmap::fromData({width, height}, maskBits.data(), QImage::Format_Mono),
-                xHotSpot, yHotSpot);
+                QBitmap::fromData({width, height}, maskBits.data(), QImage::Format_Mono), xHotSpot,
+                yHotSpot);
     return Cursors().Add(std::move(cursor));
 }
 

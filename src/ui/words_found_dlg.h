@@ -30,6 +30,6 @@ protected:
 
     CListBox m_wordList;
     CString m_heading;
-    StringBlock m_results; // in the order added, end to end
+    StringBlock m_results;                // in the order added, end to end
     std::unique_ptr<CLookUpDlg> m_lookUp; // opened at the first Look Up
 };

@@ -7,7 +7,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +35,11 @@ int Cursor(Display* display) {
             const auto pixel = static_cast<unsigned long>(image->pixels[y * image->width + x]);
             const unsigned alpha = (pixel >> 24) & 0xFF;
             const unsigned rgb = pixel & 0xFFFFFF;
-            row += alpha == 0 ? 't' : alpha != 0xFF ? '?' : rgb == 0 ? 'b' : rgb == 0xFFFFFF ? 'w' : '?';
+            row += alpha == 0        ? 't'
+                   : alpha != 0xFF   ? '?'
+                   : rgb == 0        ? 'b'
+                   : rgb == 0xFFFFFF ? 'w'
+                                     : '?';
         }
         std::printf("%s\n", row.c_str());
     }
@@ -49,8 +52,7 @@ XImage* Grab(Display* display, char** args) {
     const int y = std::atoi(args[1]);
     const auto width = static_cast<unsigned>(std::atoi(args[2]));
     const auto height = static_cast<unsigned>(std::atoi(args[3]));
-    return XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes,
-                     ZPixmap);
+    return XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap);
 }
 
 int Colours(Display* display, char** args) {
