@@ -56,8 +56,7 @@ const std::string& LargeDictionary() {
             }
             words.push_back(std::move(word));
         }
-        const std::string file =
-            "/tmp/letterloom-bench-large-" + std::to_string(::getpid()) + ".bdc";
+        std::string file = "/tmp/letterloom-bench-large-" + std::to_string(::getpid()) + ".bdc";
         std::ofstream(file, std::ios::binary) << EncodeWordList(words);
         return file;
     }();

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kOutputBlock = 64 * 1024;
+constexpr std::size_t kOutputBlock = std::size_t{64} * 1024;
 
 // A spilled line: its length and rank, then its bytes.
 struct RunRecord {

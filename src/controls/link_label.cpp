@@ -1,5 +1,6 @@
 #include "controls/link_label.h"
 
+#include "framework/accessibility.h"
 #include "framework/dc.h"
 #include "framework/dialog.h"
 #include "framework/shell_execute.h"
@@ -53,7 +54,7 @@ void CLinkLabel::SetBaseFont(CFont* font, BOOL applyFontAttributes) {
 void CLinkLabel::OnRightClick() {
 }
 
-void CLinkLabel::OpenLink() {
+CString CLinkLabel::LinkAddress() const {
     CString link = m_strTarget;
     if (link.empty()) {
         link = GetWindowText();
@@ -61,7 +62,15 @@ void CLinkLabel::OpenLink() {
             link = "mailto:" + link;
         }
     }
-    ShellExecute(GetDesktopWindow(), "open", link, {}, "", SW_SHOW);
+    return link;
+}
+
+void CLinkLabel::ExposeLink() {
+    AfxExposeAsLink(*this, GetWindowText(), LinkAddress(), [this] { OpenLink(); });
+}
+
+void CLinkLabel::OpenLink() {
+    ShellExecute(GetDesktopWindow(), "open", LinkAddress(), {}, "", SW_SHOW);
 }
 
 LRESULT CLinkLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,6 +119,7 @@ void CLinkLabel::OnRButtonDown(UINT flags, CPoint point) {
 
 LRESULT CLinkLabel::OnSetText(WPARAM wParam, LPARAM lParam) {
     const LRESULT result = Default(WM_SETTEXT, wParam, lParam);
+    ExposeLink();
     InvalidateRect(nullptr, TRUE);
     UpdateWindow();
     return result;
@@ -124,6 +134,7 @@ int CLinkLabel::OnCreate(LPCREATESTRUCT createStruct) {
             CreateCursor(AfxGetInstanceHandle(), hand->hotSpot.x, hand->hotSpot.y, hand->size,
                          hand->size, hand->andPlane.data(), hand->xorPlane.data());
     }
+    ExposeLink();
     return 0;
 }
 

@@ -54,6 +54,10 @@ protected:
     // Moves m_rcText and m_rcBitmap to their places in the client area.
     void PositionContent(const CRect& content);
     [[nodiscard]] UINT TextFlags() const;
+    // What the link opens: the target, else the text, a mail address for a text with an at sign.
+    [[nodiscard]] CString LinkAddress() const;
+    // Tells assistive technology that this window is a link, with its text and address.
+    void ExposeLink();
 
     BOOL m_bExternalCursor = FALSE;
     HCURSOR m_hCursor = nullptr;

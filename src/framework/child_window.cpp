@@ -4,6 +4,7 @@
 #include "framework/dialog_window.h"
 #include "framework/wnd.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -147,8 +148,14 @@ void ChildWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ChildWindowWidget::leaveEvent(QEvent* /*event*/) {
     if (m_owner != nullptr && CWnd::GetCapture() == m_owner) {
-        SendPointerMessage(WM_MOUSEMOVE, mapFromGlobal(g_lastPointer), Qt::NoButton,
-                           Qt::NoModifier);
+        // The window holding the capture sees the pointer's move out of it. The last move this
+        // program saw may still lie inside (a quick move out of the top-level window reports no
+        // move at all); the pointer itself, where the system can say, is outside.
+        QPoint at = mapFromGlobal(g_lastPointer);
+        if (const QPoint pointer = mapFromGlobal(QCursor::pos()); !rect().contains(pointer)) {
+            at = pointer;
+        }
+        SendPointerMessage(WM_MOUSEMOVE, at, Qt::NoButton, Qt::NoModifier);
     }
 }
 

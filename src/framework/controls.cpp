@@ -1,6 +1,7 @@
 #include "framework/controls.h"
 
 #include "framework/list_box_model.h"
+#include "framework/typed_input_only.h"
 #include "framework/up_down_widget.h"
 
 #include <QLineEdit>
@@ -60,8 +61,7 @@ bool CEdit::HasSelectedText() const {
 
 void CEdit::AcceptTypingOnly() {
     if (auto* edit = m_state != nullptr ? qobject_cast<QLineEdit*>(m_state->widget) : nullptr) {
-        edit->setContextMenuPolicy(Qt::PreventContextMenu);
-        edit->setAcceptDrops(false);
+        AcceptTypedInputOnly(edit);
     }
 }
 

@@ -21,8 +21,8 @@ public:
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void LimitText(int maxCharacters);
     [[nodiscard]] bool HasSelectedText() const;
-    // Text enters only by typing, where the dialog's key filter sees it: no context menu with
-    // Paste, no dropped text.
+    // Text enters only by typing, where the dialog's key filter sees it: no pasting by key or
+    // middle button, no context menu with Paste, no dropped text, no input method.
     void AcceptTypingOnly();
 };
 

@@ -47,7 +47,9 @@ HCURSOR CreateCursor(HINSTANCE /*instance*/, int xHotSpot, int yHotSpot, int wid
             const bool andBit = Bit(andBits, rowBytes, x, y);
             const bool xorBit = Bit(xorBits, rowBytes, x, y);
             row += andBit ? (xorBit ? 'i' : 't') : (xorBit ? 'w' : 'b');
-            const auto at = static_cast<std::size_t>(y * qtRowBytes + x / 8);
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(qtRowBytes) +
+                static_cast<std::size_t>(x / 8);
             const auto bit = static_cast<uchar>(0x80 >> (x % 8));
             if (!andBit) {
                 maskBits[at] |= bit;

@@ -9,11 +9,14 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 DialogWidget::DialogWidget(CDialog* owner, QWidget* parent)
@@ -76,6 +79,7 @@ BOOL CDialog::Create(CWnd* owner) {
     PlaceBesideOwner();
     ShowPendingValues();
     m_window->widget->show();
+    PlaceAgainOnceFramed(&CDialog::PlaceBesideOwner);
     return TRUE;
 }
 
@@ -152,6 +156,7 @@ INT_PTR CDialog::DoModal() {
     // The dialog's first paint shows what its initialisation wrote, not a frame behind.
     ShowPendingValues();
     if (m_nModalResult == -1) {
+        PlaceAgainOnceFramed(&CDialog::PlaceWindow);
         m_window->widget->exec();
     }
 
@@ -250,7 +255,17 @@ void CDialog::PlaceBesideOwner() {
                                std::max(workArea.left(), workArea.right() - placed.width())));
     placed.moveTop(std::clamp(placed.top(), workArea.top(),
                               std::max(workArea.top(), workArea.bottom() - placed.height())));
-    widget->move(placed.topLeft());
+    MoveFrameTo(placed.left(), placed.top());
+}
+
+void CDialog::MoveFrameTo(int left, int top) {
+    // Moved by how far its frame is from where it should be: right whether or not the platform
+    // counts a top-level window's position with its frame yet.
+    QWidget* widget = m_window->widget.get();
+    const QPoint off = QPoint(left, top) - widget->frameGeometry().topLeft();
+    if (!off.isNull()) {
+        widget->move(widget->pos() + off);
+    }
 }
 
 void CDialog::CheckExchangeWatches() {
@@ -329,6 +344,17 @@ void CDialog::SetInitialFocus() {
     }
 }
 
+void CDialog::PlaceAgainOnceFramed(void (CDialog::*place)()) {
+    const QPointer<QWidget> widget = m_window->widget.get();
+    for (const int delay : {0, 25, 50, 100, 200, 400, 800}) {
+        QTimer::singleShot(delay, widget, [this, widget, place] {
+            if (widget && widget->isVisible()) {
+                (this->*place)();
+            }
+        });
+    }
+}
+
 void CDialog::PlaceWindow() {
     // A template at 0, 0 opens centred over its owner, or on the screen for the main window, and
     // is kept inside the work area.
@@ -348,5 +374,5 @@ void CDialog::PlaceWindow() {
                                std::max(workArea.left(), workArea.right() - placed.width())));
     placed.moveTop(std::clamp(placed.top(), workArea.top(),
                               std::max(workArea.top(), workArea.bottom() - placed.height())));
-    widget->move(placed.topLeft());
+    MoveFrameTo(placed.left(), placed.top());
 }

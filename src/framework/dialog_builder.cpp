@@ -227,6 +227,7 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
     window->hasSystemMenu = (dialogTemplate.style & DialogStyle::SystemMenu) != 0;
     if (window->hasSystemMenu) {
         window->systemMenu.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
+        window->systemMenu.SetSystemMenuOf(widget);
     }
 
     QWidget* previous = nullptr;

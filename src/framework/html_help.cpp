@@ -4,12 +4,17 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +50,54 @@ public:
 
     void Show(const QString& page) {
         m_browser->setSource(QUrl::fromLocalFile(page));
+        const bool opening = !isVisible();
+        if (opening) {
+            Place();
+        }
         show();
         raise();
         activateWindow();
+        if (opening) {
+            // The frame's margins are known once the window manager has framed the window.
+            for (const int delay : {0, 50, 200, 500}) {
+                QTimer::singleShot(delay, this, [this] { Place(); });
+            }
+        }
     }
 
 private:
+    // Beside the window that asked for help, or over it, inside the work area of its screen, and
+    // no larger than that work area.
+    void Place() {
+        const QWidget* caller = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+        QScreen* screen = caller != nullptr ? caller->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return;
+        }
+        const QRect workArea = screen->availableGeometry();
+        const QMargins frame =
+            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        const QSize most = workArea.size().shrunkBy(frame);
+        resize(std::min(width(), most.width()), std::min(height(), most.height()));
+        QRect placed(QPoint(0, 0), size().grownBy(frame));
+        if (caller != nullptr) {
+            const QRect owner = caller->frameGeometry();
+            placed.moveTopLeft({owner.right() + 1, owner.top()});
+            if (placed.right() > workArea.right()) {
+                placed.moveRight(owner.left() - 1);
+            }
+        }
+        placed.moveLeft(
+            std::clamp(placed.left(), workArea.left(),
+                       std::max(workArea.left(), workArea.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::clamp(placed.top(), workArea.top(),
+                       std::max(workArea.top(), workArea.bottom() - placed.height() + 1)));
+        if (pos() != placed.topLeft()) {
+            move(placed.topLeft());
+        }
+    }
+
     QTextBrowser* m_browser;
 };
 

@@ -5,11 +5,30 @@
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 BOOL CMenu::AppendMenu(UINT flags, UINT id, const CString& text) {
     m_items.push_back({flags, (flags & MF_SEPARATOR) != 0 ? 0 : id, text});
     return TRUE;
 }
+
+namespace {
+
+// Offers or withdraws the close function in the window's hints to the window manager, in place:
+// the window is neither re-created nor unmapped, so it does not move or flicker.
+void OfferClose(QWidget* window, bool offered) {
+    Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::WindowCloseButtonHint) == offered) {
+        return;
+    }
+    flags.setFlag(Qt::WindowCloseButtonHint, offered);
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFlags(flags);
+    }
+}
+
+} // namespace
 
 UINT CMenu::EnableMenuItem(UINT id, UINT flags) {
     for (Item& item : m_items) {
@@ -17,6 +36,9 @@ UINT CMenu::EnableMenuItem(UINT id, UINT flags) {
             const UINT previous = item.flags & (MF_GRAYED | MF_DISABLED);
             item.flags =
                 (item.flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
+            if (id == SC_CLOSE && m_window) {
+                OfferClose(m_window, (item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
+            }
             return previous;
         }
     }

@@ -7,6 +7,8 @@
 
 #include "base/afx_types.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <vector>
 
 class CWnd;
@@ -28,6 +30,9 @@ public:
     UINT TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) const;
     // Shows the menu at a screen position; a chosen command goes to owner as WM_SYSCOMMAND.
     void TrackSystemMenu(CWnd* owner, int x, int y) const;
+    // Makes this the system menu of a top-level window: graying its Close item grays the close
+    // box in the window's caption too, where the window manager honours the hint.
+    void SetSystemMenuOf(QWidget* window) { m_window = window; }
 
 private:
     // The chosen command, or 0.
@@ -39,4 +44,5 @@ private:
         CString text;
     };
     std::vector<Item> m_items;
+    QPointer<QWidget> m_window; // the window whose system menu this is, if any
 };

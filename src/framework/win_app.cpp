@@ -4,11 +4,12 @@
 #include "framework/child_window.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
+#include "framework/focus_shown_style.h"
 #include "framework/message_box.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleFactory>
 #include <chrono>
 #include <filesystem>
 
@@ -93,6 +94,25 @@ bool TranslateKey(const DialogTarget& target, const QKeyEvent* event) {
         }
         return false;
     }
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        // The context-menu keys: the focused control's own menu where it has one (the results
+        // list), else the system menu, as a right-click on the dialog opens.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && focus->contextMenuPolicy() == Qt::CustomContextMenu) {
+            const auto* list = qobject_cast<QAbstractItemView*>(focus);
+            const QRect current =
+                list != nullptr ? list->visualRect(list->currentIndex()) : QRect();
+            emit focus->customContextMenuRequested(current.isValid() ? current.center()
+                                                                     : QPoint(0, 0));
+            return true;
+        }
+        if (target.dialog->SystemMenu() != nullptr) {
+            const QPoint corner = target.dialog->widget()->mapToGlobal(QPoint(0, 0));
+            target.dialog->SystemMenu()->TrackSystemMenu(target.dialog, corner.x(), corner.y());
+            return true;
+        }
+    }
     MSG keyDown{target.window, WM_KEYDOWN, VirtualKeyOf(event->key()), 0};
     if (target.dialog->PreTranslateMessage(&keyDown) != FALSE) {
         return true;
@@ -154,7 +174,7 @@ CString AfxGetAppName() {
 
 FrameworkApplication::FrameworkApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // One look on every display, so that the dialogs' layout holds wherever they run.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new FocusShownStyle);
 }
 
 bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {

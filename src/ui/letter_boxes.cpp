@@ -1,6 +1,7 @@
 // The letter boxes: a row of crossword squares. Show Letters opens as many as the word has,
 // typing fills them and moves on, and the key filter lets only letters through.
 
+#include "framework/accessibility.h"
 #include "framework/dc.h"
 #include "res/resource.h"
 #include "ui/solver_dlg.h"
@@ -42,8 +43,11 @@ void CSolverDlg::OnShowLetters() {
         if (n > m_letterCount) {
             box->EnableWindow(FALSE);
             box->SetWindowText("");
+            AfxSetAccessibleName(*box, "Letter " + std::to_string(n));
         } else {
             box->EnableWindow(TRUE);
+            AfxSetAccessibleName(*box, "Letter " + std::to_string(n) + " of " +
+                                           std::to_string(m_letterCount));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "ui/solver_dlg.h"
 
 #include "app/solver_app.h"
+#include "framework/accessibility.h"
 #include "framework/data_exchange.h"
 #include "framework/dc.h"
 #include "framework/html_help.h"
@@ -115,6 +116,11 @@ BOOL CSolverDlg::OnInitDialog() {
     SetIcon(m_hSmallIcon, FALSE);
 
     m_letterCountSpin.SetRange(3, 15);
+    GetDlgItem<CEdit>(IDC_LETTER_COUNT).AcceptTypingOnly();
+    // Names for a screen reader where the dialog's labels do not say it plainly.
+    AfxSetAccessibleName(*GetDlgItem(IDC_LETTER_COUNT), "Number of letters");
+    AfxSetAccessibleName(m_letterCountSpin, "Change the number of letters");
+    AfxSetAccessibleName(m_progress, "Search progress");
 
     CWnd* firstBox = GetDlgItem(IDC_LETTER1);
     if (firstBox != nullptr && firstBox->GetFont() != nullptr) {
@@ -125,6 +131,7 @@ BOOL CSolverDlg::OnInitDialog() {
     }
     for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
         auto& box = GetDlgItem<CEdit>(id);
+        AfxSetAccessibleName(box, "Letter " + std::to_string(id - IDC_LETTER1 + 1));
         box.SetFont(&m_letterFont, TRUE);
         box.LimitText(1);
         box.AcceptTypingOnly();

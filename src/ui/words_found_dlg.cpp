@@ -17,7 +17,8 @@ constexpr UINT kLookUpCommand = 3;
 CWordsFoundDlg::CWordsFoundDlg(CWnd* parent) : CDialog(IDD_WORDS_FOUND, parent) {
 }
 
-void CWordsFoundDlg::AddWord(CString word) {
+// The dialog's interface takes the string by value; the block keeps its own copy of the bytes.
+void CWordsFoundDlg::AddWord(CString word) { // NOLINT(performance-unnecessary-value-param)
     m_results.Add(word);
 }
 

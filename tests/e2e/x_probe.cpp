@@ -3,6 +3,8 @@
 //                                t (transparent), b (black), w (white) or ? for each pixel row
 //   x_probe colours X Y W H      the colours of that rectangle of the screen, as RRGGBB and how
 //                                many pixels have each, the commonest first
+//   x_probe find RRGGBB X Y W H  where that colour lies in the rectangle: the X Y W H of the
+//                                box around its pixels (exit 1 when there are none)
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,7 +18,7 @@
 
 namespace {
 
-int Cursor(Display* display) {
+int PrintCursor(Display* display) {
     int eventBase = 0;
     int errorBase = 0;
     if (!XFixesQueryExtension(display, &eventBase, &errorBase)) {
@@ -67,6 +69,7 @@ int Colours(Display* display, char** args) {
         }
     }
     std::vector<std::pair<long, unsigned long>> byCount;
+    byCount.reserve(counts.size());
     for (const auto& [colour, count] : counts) {
         byCount.emplace_back(count, colour);
     }
@@ -75,6 +78,35 @@ int Colours(Display* display, char** args) {
         std::printf("%06lx %ld\n", colour, count);
     }
     XDestroyImage(image);
+    return 0;
+}
+
+int Find(Display* display, char** args) {
+    const unsigned long wanted = std::strtoul(args[0], nullptr, 16);
+    XImage* image = Grab(display, args + 1);
+    if (image == nullptr) {
+        return 2;
+    }
+    int left = image->width;
+    int top = image->height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            if ((XGetPixel(image, x, y) & 0xFFFFFF) == wanted) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    XDestroyImage(image);
+    if (right < 0) {
+        return 1;
+    }
+    std::printf("%d %d %d %d\n", std::atoi(args[1]) + left, std::atoi(args[2]) + top,
+                right - left + 1, bottom - top + 1);
     return 0;
 }
 
@@ -89,11 +121,13 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     int status = 2;
     if (command == "cursor") {
-        status = Cursor(display);
+        status = PrintCursor(display);
     } else if (command == "colours" && argc == 6) {
         status = Colours(display, argv + 2);
+    } else if (command == "find" && argc == 7) {
+        status = Find(display, argv + 2);
     } else {
-        std::fprintf(stderr, "usage: x_probe cursor | colours X Y W H\n");
+        std::fprintf(stderr, "usage: x_probe cursor | colours X Y W H | find RRGGBB X Y W H\n");
     }
     XCloseDisplay(display);
     return status;

@@ -1,13 +1,20 @@
 #include "app/solver_app.h"
 #include "framework/clipboard.h"
+#include "framework/dialog_window.h"
 #include "gui_test_support.h"
 #include "main_dialog_test.h"
 #include "res/resource.h"
 #include "testable_solver_dlg.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,11 +190,61 @@ TEST_F(LetterBoxTest, EscapeCancelsOnlyWhileCancelIsEnabled) {
     });
 }
 
-TEST_F(LetterBoxTest, NoContextMenuOrDropCanPasteIntoABox) {
+// Every way text reaches a Qt line edit but typing: Shift+Insert and Ctrl+V, the middle button
+// (the primary selection), a drop, an input method's commit. None of them gets round the key
+// filter, and the focus stays where it was.
+TEST_F(LetterBoxTest, PastedDroppedOrComposedTextNeverReachesABox) {
     Run([&] {
         ShowLetters(3, 0);
-        EXPECT_EQ(Box(1)->contextMenuPolicy(), Qt::PreventContextMenu);
-        EXPECT_FALSE(Box(1)->acceptDrops());
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("1x"));
+        if (clipboard->supportsSelection()) {
+            clipboard->setText(QStringLiteral("1x"), QClipboard::Selection);
+        }
+        QLineEdit* box = Box(1);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("1x"));
+        QApplication::sendEvent(box, &commit);
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("1x"));
+        QDropEvent drop(QPointF(box->rect().center()), Qt::CopyAction, &dropped, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        EXPECT_EQ(box->text(), QString());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_LETTER_COUNT)->GetWindowText(), "3");
+    });
+}
+
+// What a screen reader is told: a name for each box and for the controls whose labels do not
+// say it plainly, and the thesaurus link as a link with its address, which it can follow.
+TEST_F(LetterBoxTest, ScreenReadersHearNamesAndCanFollowTheLink) {
+    Run([&] {
+        ShowLetters(5, 0);
+        const auto accessible = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget);
+        };
+        EXPECT_EQ(accessible(Box(2))->text(QAccessible::Name), "Letter 2 of 5");
+        EXPECT_EQ(accessible(Box(7))->text(QAccessible::Name), "Letter 7");
+        EXPECT_EQ(accessible(Item(IDC_LETTER_COUNT))->text(QAccessible::Name), "Number of letters");
+        EXPECT_EQ(accessible(Item(IDC_LETTER_COUNT_SPIN))->text(QAccessible::Name),
+                  "Change the number of letters");
+        EXPECT_EQ(accessible(Item(IDC_PROGRESS))->text(QAccessible::Name), "Search progress");
+
+        ASSERT_FALSE(m_dialog.window()->createdWindows.empty());
+        QAccessibleInterface* link =
+            accessible(m_dialog.window()->createdWindows.front()->widget());
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_EQ(link->text(QAccessible::Name), "https://www.thesaurus.com");
+        EXPECT_EQ(link->text(QAccessible::Value), "https://www.thesaurus.com");
+        ASSERT_NE(link->actionInterface(), nullptr);
+        OpenedLinks().clear();
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(OpenedLinks(), (std::vector<OpenedLink>{{"open", "https://www.thesaurus.com"}}));
     });
 }
 

@@ -1,0 +1,218 @@
+#!/bin/sh
+# The real Letterloom under a real window manager: starts openbox on the display xvfb-run made,
+# drives the program with real X events (xdotool, xclip) and reads back what the X server shows
+# (x_probe, xprop): the hand cursor's image, the link's hover after the pointer leaves the
+# window, paste refused by the letter boxes, the close function withdrawn from the window's hints
+# during a run, the about box centred over the main dialog every time, the help window inside
+# the work area, the focused button marked, and the system menu opened from the keyboard.
+# Run under xvfb-run: desktop_e2e.sh BIN_DIR X_PROBE
+set -eu
+bin_dir=$1
+probe=$2
+work=$(mktemp -d)
+app_pid=
+wm_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+# Waits, up to ten seconds, until the command succeeds.
+wait_until() {
+    tries=200
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { echo "timed out waiting for: $*"; return 1; }
+        sleep 0.05
+    done
+}
+windows_of_app() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(windows_of_app)" -gt "$1" ]; }
+windows_are() { [ "$(windows_of_app)" -eq "$1" ]; }
+results_gone() { ! xdotool search --onlyvisible --name '^Words Found$'; }
+focused_is() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+window_named() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+# The client rectangle of a window: sets X Y WIDTH HEIGHT.
+geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+# Where a colour lies in the main window (x y w h), or fails.
+find_in_main() { geometry_of "$main"; "$probe" find "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
+colour_in() { "$probe" colours "$2" "$3" "$4" "$5" | grep -q "^$1 "; }
+no_colour_in() { ! colour_in "$@"; }
+close_function_offered() {
+    # _MOTIF_WM_HINTS: flags, functions, decorations, ...; 0x20 is the close function.
+    functions=$(xprop -id "$main" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
+    [ $((functions & 32)) -ne 0 ]
+}
+close_function_withdrawn() { ! close_function_offered; }
+
+# openbox, started on this display, manages every window from here on.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wait_until xprop -root _NET_SUPPORTING_WM_CHECK
+wait_until sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+
+# A dictionary long enough for a search to run for a while: three million words of three
+# letters, each of which a three-letter search examines.
+awk 'BEGIN { srand(7); for (i = 0; i < 3000000; i++) { w = "";
+    for (k = 0; k < 3; k++) w = w sprintf("%c", 65 + int(rand() * 26)); print w } }' \
+    >"$work/words.txt"
+"$bin_dir/letterloom-cli" dict build "$work/words.txt" -o "$work/LETRLOOM.BDC"
+cp "$bin_dir/Letterloom" "$work/Letterloom"
+cp -r "$bin_dir/Help" "$work/Help"
+# The thesaurus link opens nothing on this display: no browser is started.
+mkdir "$work/no-browser"
+printf '#!/bin/sh\nexit 0\n' >"$work/no-browser/xdg-open"
+chmod +x "$work/no-browser/xdg-open"
+
+PATH="$work/no-browser:$PATH" QT_QPA_PLATFORM=xcb "$work/Letterloom" &
+app_pid=$!
+main=$(xdotool search --sync --onlyvisible --name '^Letterloom$' | head -n 1)
+xdotool windowactivate --sync "$main"
+wait_until focused_is "$main"
+geometry_of "$main"
+main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
+navy=000080
+blue=0000ff
+
+# 1. The hand cursor over the link: a white hand with a black outline in the top-left corner,
+#    transparent elsewhere, hot spot (8, 1) at 32 pixels (4, 0) at 16.
+link=$(find_in_main "$navy") || fail "the thesaurus link is not shown in navy"
+set -- $link
+link_x=$1 link_y=$2 link_w=$3 link_h=$4
+xdotool mousemove $((link_x + link_w / 2)) $((link_y + link_h / 2))
+wait_until colour_in "$blue" "$link_x" "$link_y" "$link_w" "$link_h" ||
+    fail "the link does not turn blue under the pointer"
+"$probe" cursor >"$work/cursor.txt"
+read -r size _ hot_x hot_y <"$work/cursor.txt"
+case "$size" in
+32) [ "$hot_x $hot_y" = "8 1" ] || fail "32-pixel hot spot at $hot_x $hot_y" ;;
+16) [ "$hot_x $hot_y" = "4 0" ] || fail "16-pixel hot spot at $hot_x $hot_y" ;;
+*) fail "a cursor of $size pixels" ;;
+esac
+cat >"$work/hand.txt" <<'HAND'
+ttttbbtttttttttt
+tttbwwbttttttttt
+tttbwwbttttttttt
+tttbwwbttttttttt
+tttbwwbttttttttt
+tttbwwbbbttttttt
+ttbbwwbwwbbbtttt
+tbwbwwbwwbwwbbtt
+bwwbwwwwwwwwbwbt
+bwwbwwwwwwwwwwbt
+bwwbwwwwwwwwwwwb
+bwwbwwwwwwwwwwwb
+bwwwwwwwwwwwwwwb
+tbwwwwwwwwwwwwwb
+tbwwwwwwwwwwwwbt
+ttbwwwwwwwwwwwbt
+HAND
+# The picture in the top-left corner, the rest transparent.
+awk -v size="$size" '{ row = $0; while (length(row) < size) row = row "t"; print row }
+    END { row = ""; while (length(row) < size) row = row "t"; for (i = NR; i < size; i++) print row }' \
+    "$work/hand.txt" >"$work/hand-expected.txt"
+tail -n +2 "$work/cursor.txt" | cmp -s - "$work/hand-expected.txt" || {
+    echo "cursor image:"; tail -n +2 "$work/cursor.txt"
+    fail "the cursor is not the white hand with a black outline"
+}
+
+# 2. One move from the link to below the window: the link is navy again, not underlined blue.
+xdotool mousemove $((link_x + link_w / 2)) $((main_y + main_h + 40))
+wait_until no_colour_in "$blue" "$link_x" "$link_y" "$link_w" "$link_h" ||
+    fail "the link stays hovered after the pointer left the window"
+colour_in "$navy" "$link_x" "$link_y" "$link_w" "$link_h" || fail "the link is not navy again"
+
+# Fusion's focus frame over the dialog's background: how the focused control shows.
+focus=5990b3
+focus_box() { find_in_main "$focus"; }
+
+# 3. Pasting into a letter box, by Shift+Insert and by the middle button (the primary
+#    selection): nothing arrives and the focus stays in the box.
+xdotool key --delay 80 alt+s
+wait_until focus_box || fail "the first letter box does not show the focus"
+box=$(focus_box)
+set -- $box
+box_x=$1 box_y=$2 box_w=$3 box_h=$4
+"$probe" colours $box >"$work/box-before.txt"
+printf '1x' | xclip -selection clipboard
+printf '1x' | xclip -selection primary
+xdotool key --delay 80 shift+Insert
+xdotool mousemove $((box_x + box_w / 2)) $((box_y + box_h / 2)) click 2
+sleep 0.3
+"$probe" colours $box >"$work/box-after.txt"
+cmp -s "$work/box-before.txt" "$work/box-after.txt" || fail "pasted text reached a letter box"
+[ "$(focus_box)" = "$box" ] || fail "the focus left the box after a paste"
+
+# 4. A run withdraws the close function from the window's hints and puts it back after; the
+#    close box (which openbox keeps showing) is ignored meanwhile. Three blank boxes over three
+#    million words of three letters: every word is found, which takes a while.
+close_function_offered || fail "the close function is not offered before a run"
+xdotool key --delay 80 space space space
+# 7. The focus has moved on to List Words: a button's width of focus frame shows it.
+wait_until sh -c "'$probe' find $focus $main_x $main_y $main_w $main_h | awk '{ exit !(\$3 > 2 * \$4) }'" ||
+    fail "the focused List Words button is not marked"
+# The pointer waits on openbox's close button, top right of the frame, to click as soon as the
+# run has begun.
+eval "$(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)/frame_right=\2 frame_top=\3/p')"
+xdotool mousemove $((main_x + main_w + frame_right - 12)) $((main_y - frame_top / 2))
+xdotool key alt+l                     # List Words
+wait_until close_function_withdrawn || fail "the close function stays offered during a run"
+xdotool click 1
+results=$(xdotool search --sync --onlyvisible --name '^Words Found$' | head -n 1)
+xdotool search --onlyvisible --name '^Letterloom$' >/dev/null || fail "the close box closed the program during a run"
+wait_until close_function_offered || fail "the close function is not offered again after the run"
+xdotool windowactivate --sync "$results"
+xdotool key --delay 80 Return
+wait_until results_gone || fail "the results window does not close"
+
+# 5. The about box opens centred over the main dialog, inside the work area, every time.
+work_area=$(xprop -root _NET_WORKAREA | sed 's/.*= *//; s/,.*//')
+centred_about() {
+    about=$(window_named '^About Letterloom') || return 1
+    [ -n "$about" ] || return 1
+    geometry_of "$about"
+    dx=$(((X + WIDTH / 2) - (main_x + main_w / 2)))
+    dy=$(((Y + HEIGHT / 2) - (main_y + main_h / 2)))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && [ "$X" -ge 0 ] && [ "$Y" -ge 0 ]
+}
+xdotool windowactivate --sync "$main"
+for opening in $(seq 20); do
+    before=$(windows_of_app)
+    xdotool key --delay 50 alt+a
+    wait_until more_windows_than "$before"
+    wait_until centred_about || {
+        echo "about box at $X $Y ${WIDTH}x$HEIGHT; main dialog at $main_x $main_y ${main_w}x$main_h"
+        fail "opening $opening of the about box is not centred over the main dialog"
+    }
+    xdotool key --delay 50 Escape
+    wait_until windows_are "$before"
+done
+
+# 6. The help window lies inside the work area.
+xdotool key F1
+help=$(xdotool search --sync --onlyvisible --name '^Letterloom Help$' | head -n 1)
+inside_work_area() {
+    geometry_of "$help"
+    set -- $(echo "$work_area" | tr -d ' ')
+    eval "$(xprop -id "$help" _NET_FRAME_EXTENTS | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)/l=\1 r=\2 t=\3 b=\4/p')"
+    [ $((X - l)) -ge 0 ] && [ $((Y - t)) -ge 0 ] &&
+        [ $((X + WIDTH + r)) -le 1280 ] && [ $((Y + HEIGHT + b)) -le 1024 ]
+}
+wait_until inside_work_area || fail "the help window reaches past the screen"
+xdotool key --window "$help" ctrl+w 2>/dev/null || true
+kill -0 "$app_pid"
+
+# 8. The system menu from the keyboard: Shift+F10 and the Menu key.
+xdotool windowactivate --sync "$main"
+for keys in shift+F10 Menu; do
+    before=$(windows_of_app)
+    xdotool key --delay 80 "$keys"
+    wait_until more_windows_than "$before" || fail "$keys opens no menu"
+    xdotool key --delay 80 Escape
+    wait_until windows_are "$before"
+done
+
+echo "desktop: all checks passed"
