@@ -164,6 +164,10 @@ xdotool click 1
 results=$(xdotool search --sync --onlyvisible --name '^Words Found$' | head -n 1)
 xdotool search --onlyvisible --name '^Letterloom$' >/dev/null || fail "the close box closed the program during a run"
 wait_until close_function_offered || fail "the close function is not offered again after the run"
+# The hints changed in place: the same window, where it was.
+[ "$(window_named '^Letterloom$')" = "$main" ] || fail "the main window was made anew for the hints"
+geometry_of "$main"
+[ "$X $Y $WIDTH $HEIGHT" = "$main_x $main_y $main_w $main_h" ] || fail "the main window moved for the hints"
 xdotool windowactivate --sync "$results"
 xdotool key --delay 80 Return
 wait_until results_gone || fail "the results window does not close"
