@@ -53,7 +53,9 @@ inline void CSolverDlg::ActivityStep() {
 }
 
 inline void CSolverDlg::AdvanceActivity(std::size_t words) {
-    m_spinnerPhase = static_cast<UINT>((m_spinnerPhase + words) % 200);
+    // Most steps are of one word: a division only for the rest.
+    const std::size_t phase = m_spinnerPhase + words;
+    m_spinnerPhase = static_cast<UINT>(phase < 200 ? phase : phase % 200);
     const CString& frame = kActivityFrames[m_spinnerPhase / 50];
     if (!SameText(m_spinnerText, frame)) {
         m_spinnerText = frame;
