@@ -96,28 +96,23 @@ bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bo
     const auto size = static_cast<std::size_t>(file->Size());
     // The page cache's own pages where the file can be mapped: nothing copied or cleared. A
     // replacement is renamed over the file, so the mapped pages stay as they were read.
-    if (size != 0) {
-        void* mapped = file->Map(size);
-        if (mapped != MAP_FAILED) {
-            image.storage = std::unique_ptr<char[], WordImageRelease>(static_cast<char*>(mapped),
-                                                                      WordImageRelease{size});
-            image.size = size;
-            if (decode) {
-                DecodeWordImage(image);
+    void* mapped = size != 0 ? file->Map(size) : MAP_FAILED;
+    if (mapped != MAP_FAILED) {
+        image.storage = std::unique_ptr<char[], WordImageRelease>(static_cast<char*>(mapped),
+                                                                  WordImageRelease{size});
+        image.size = size;
+    } else {
+        image.storage.reset(new char[size]);
+        std::size_t filled = 0;
+        while (filled < size) {
+            const std::size_t n = file->Read(image.storage.get() + filled, size - filled);
+            if (n == 0) {
+                break;
             }
-            return true;
+            filled += n;
         }
+        image.size = filled;
     }
-    image.storage.reset(new char[size]);
-    std::size_t filled = 0;
-    while (filled < size) {
-        const std::size_t n = file->Read(image.storage.get() + filled, size - filled);
-        if (n == 0) {
-            break;
-        }
-        filled += n;
-    }
-    image.size = filled;
     if (decode) {
         DecodeWordImage(image);
     }

@@ -22,15 +22,16 @@ void DecodeWordList(ByteSource& source, WordList& words);
 // Decodes as DecodeWordList, then reads the commonness ranks that may follow the last record.
 WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words);
 
-// The words of a whole dictionary file held in memory, as views into its bytes (no copy of the
-// 8-bit words; wide-text words are converted into strings the image keeps), with the ranks
-// that may follow them: what a command that only reads the words needs. The same words, and
-// the same failures, as DecodeWordList.
 // Gives back a word image's bytes: unmapped, or deleted when mappedSize is 0.
 struct WordImageRelease {
     std::size_t mappedSize = 0;
     void operator()(char* bytes) const;
 };
+
+// The words of a whole dictionary file held in memory, as views into its bytes (no copy of the
+// 8-bit words; wide-text words are converted into strings the image keeps), with the ranks
+// that may follow them: what a command that only reads the words needs. The same words, and
+// the same failures, as DecodeWordList.
 struct WordImage {
     // The file's bytes: mapped from the file, or read into memory not cleared first.
     std::unique_ptr<char[], WordImageRelease> storage;

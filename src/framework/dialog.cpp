@@ -4,19 +4,13 @@
 #include "framework/dialog_template.h"
 #include "framework/dialog_window.h"
 #include "framework/win_app.h"
+#include "framework/window_placement.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPointer>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
 DialogWidget::DialogWidget(CDialog* owner, QWidget* parent)
@@ -232,40 +226,16 @@ void CDialog::DestroyDialogWindow() {
 }
 
 void CDialog::PlaceBesideOwner() {
-    // To the right of the owner's frame where the work area has room, else to its left, top
-    // edges level; inside the work area either way.
+    // To the right of the owner's frame where the work area has room, else to its left.
     QWidget* widget = m_window->widget.get();
     const QWidget* owner = widget->parentWidget();
     if (owner == nullptr) {
         PlaceWindow();
         return;
     }
-    QScreen* screen = owner->screen();
-    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect beside = owner->window()->frameGeometry();
-    widget->winId();
-    const QMargins frame =
-        widget->windowHandle() != nullptr ? widget->windowHandle()->frameMargins() : QMargins();
-    QRect placed(QPoint(0, 0), widget->size().grownBy(frame));
-    placed.moveTopLeft({beside.right() + 1, beside.top()});
-    if (placed.right() > workArea.right()) {
-        placed.moveRight(beside.left() - 1);
-    }
-    placed.moveLeft(std::clamp(placed.left(), workArea.left(),
-                               std::max(workArea.left(), workArea.right() - placed.width())));
-    placed.moveTop(std::clamp(placed.top(), workArea.top(),
-                              std::max(workArea.top(), workArea.bottom() - placed.height())));
-    MoveFrameTo(placed.left(), placed.top());
-}
-
-void CDialog::MoveFrameTo(int left, int top) {
-    // Moved by how far its frame is from where it should be: right whether or not the platform
-    // counts a top-level window's position with its frame yet.
-    QWidget* widget = m_window->widget.get();
-    const QPoint off = QPoint(left, top) - widget->frameGeometry().topLeft();
-    if (!off.isNull()) {
-        widget->move(widget->pos() + off);
-    }
+    MoveFrameTo(widget, FrameBeside(owner->window()->frameGeometry(), FrameSizeOf(widget),
+                                    WorkAreaOf(owner))
+                            .topLeft());
 }
 
 void CDialog::CheckExchangeWatches() {
@@ -345,14 +315,7 @@ void CDialog::SetInitialFocus() {
 }
 
 void CDialog::PlaceAgainOnceFramed(void (CDialog::*place)()) {
-    const QPointer<QWidget> widget = m_window->widget.get();
-    for (const int delay : {0, 25, 50, 100, 200, 400, 800}) {
-        QTimer::singleShot(delay, widget, [this, widget, place] {
-            if (widget && widget->isVisible()) {
-                (this->*place)();
-            }
-        });
-    }
+    PlaceAgainWhileFraming(m_window->widget.get(), [this, place] { (this->*place)(); });
 }
 
 void CDialog::PlaceWindow() {
@@ -360,19 +323,7 @@ void CDialog::PlaceWindow() {
     // is kept inside the work area.
     QWidget* widget = m_window->widget.get();
     const QWidget* owner = widget->parentWidget();
-    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect workArea = WorkAreaOf(owner);
     const QRect over = owner != nullptr ? owner->window()->frameGeometry() : workArea;
-    // The frame counts: where the platform knows its margins before the window shows, the
-    // native window tells them.
-    widget->winId();
-    const QMargins frame =
-        widget->windowHandle() != nullptr ? widget->windowHandle()->frameMargins() : QMargins();
-    QRect placed(QPoint(0, 0), widget->size().grownBy(frame));
-    placed.moveCenter(over.center());
-    placed.moveLeft(std::clamp(placed.left(), workArea.left(),
-                               std::max(workArea.left(), workArea.right() - placed.width())));
-    placed.moveTop(std::clamp(placed.top(), workArea.top(),
-                              std::max(workArea.top(), workArea.bottom() - placed.height())));
-    MoveFrameTo(placed.left(), placed.top());
+    MoveFrameTo(widget, FrameOver(over, FrameSizeOf(widget), workArea).topLeft());
 }

@@ -83,11 +83,8 @@ private:
     void DestroyDialogWindow();
     void PlaceBesideOwner();
     void PlaceWindow();
-    // A window manager frames a window only once it is shown, and the frame's margins are known
-    // only then: for a while after the window shows, it is placed again, moving only if it is
-    // not where it should be.
+    // Places the window again while the window manager frames it.
     void PlaceAgainOnceFramed(void (CDialog::*place)());
-    void MoveFrameTo(int left, int top);
     void SetInitialFocus();
 
     int m_nModalResult = -1;

@@ -1,20 +1,16 @@
 #include "framework/html_help.h"
 
+#include "framework/window_placement.h"
 #include "framework/wnd.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QWindow>
-#include <algorithm>
 
 namespace {
 
@@ -58,10 +54,7 @@ public:
         raise();
         activateWindow();
         if (opening) {
-            // The frame's margins are known once the window manager has framed the window.
-            for (const int delay : {0, 50, 200, 500}) {
-                QTimer::singleShot(delay, this, [this] { Place(); });
-            }
+            PlaceAgainWhileFraming(this, [this] { Place(); });
         }
     }
 
@@ -70,32 +63,13 @@ private:
     // no larger than that work area.
     void Place() {
         const QWidget* caller = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-        QScreen* screen = caller != nullptr ? caller->screen() : QGuiApplication::primaryScreen();
-        if (screen == nullptr) {
-            return;
-        }
-        const QRect workArea = screen->availableGeometry();
-        const QMargins frame =
-            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-        const QSize most = workArea.size().shrunkBy(frame);
-        resize(std::min(width(), most.width()), std::min(height(), most.height()));
-        QRect placed(QPoint(0, 0), size().grownBy(frame));
-        if (caller != nullptr) {
-            const QRect owner = caller->frameGeometry();
-            placed.moveTopLeft({owner.right() + 1, owner.top()});
-            if (placed.right() > workArea.right()) {
-                placed.moveRight(owner.left() - 1);
-            }
-        }
-        placed.moveLeft(
-            std::clamp(placed.left(), workArea.left(),
-                       std::max(workArea.left(), workArea.right() - placed.width() + 1)));
-        placed.moveTop(
-            std::clamp(placed.top(), workArea.top(),
-                       std::max(workArea.top(), workArea.bottom() - placed.height() + 1)));
-        if (pos() != placed.topLeft()) {
-            move(placed.topLeft());
-        }
+        const QRect workArea = WorkAreaOf(caller);
+        resize(size() - (FrameSizeOf(this) - workArea.size()).expandedTo(QSize(0, 0)));
+        const QSize frame = FrameSizeOf(this);
+        // Without a caller it stays where it is, inside the work area.
+        MoveFrameTo(this, (caller != nullptr ? FrameBeside(caller->frameGeometry(), frame, workArea)
+                                             : FrameOver(frameGeometry(), frame, workArea))
+                              .topLeft());
     }
 
     QTextBrowser* m_browser;

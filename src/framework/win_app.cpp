@@ -79,13 +79,21 @@ DialogTarget TargetOf(QObject* receiver) {
     return {dialog, dialog->FromWidget(widget)};
 }
 
+// Opens the dialog's system menu at its top-left corner, as a key asks; false when it has none.
+bool OpenSystemMenuFromKey(CDialog* dialog) {
+    if (dialog->SystemMenu() == nullptr) {
+        return false;
+    }
+    const QPoint corner = dialog->widget()->mapToGlobal(QPoint(0, 0));
+    dialog->SystemMenu()->TrackSystemMenu(dialog, corner.x(), corner.y());
+    return true;
+}
+
 bool TranslateKey(const DialogTarget& target, const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if ((modifiers & Qt::AltModifier) != 0) {
         // Alt combinations are system keys: the system menu, Close, and the mnemonics.
-        if (event->key() == Qt::Key_Space && target.dialog->SystemMenu() != nullptr) {
-            const QPoint corner = target.dialog->widget()->mapToGlobal(QPoint(0, 0));
-            target.dialog->SystemMenu()->TrackSystemMenu(target.dialog, corner.x(), corner.y());
+        if (event->key() == Qt::Key_Space && OpenSystemMenuFromKey(target.dialog)) {
             return true;
         }
         if (event->key() == Qt::Key_F4) {
@@ -107,9 +115,7 @@ bool TranslateKey(const DialogTarget& target, const QKeyEvent* event) {
                                                                      : QPoint(0, 0));
             return true;
         }
-        if (target.dialog->SystemMenu() != nullptr) {
-            const QPoint corner = target.dialog->widget()->mapToGlobal(QPoint(0, 0));
-            target.dialog->SystemMenu()->TrackSystemMenu(target.dialog, corner.x(), corner.y());
+        if (OpenSystemMenuFromKey(target.dialog)) {
             return true;
         }
     }

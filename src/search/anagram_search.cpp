@@ -175,7 +175,7 @@ const std::string& AnagramWalk::Phrase(std::size_t depth, char lone) {
     return m_phrase;
 }
 
-template <std::size_t LaneWords>
+template <std::size_t LaneWords, bool WithCover>
 void AnagramWalk::Filter(const Level& level, std::size_t from, const Counts& rest,
                          Level& deeper) const {
     // From the last member back, each written below those kept so far and kept by moving the
@@ -192,14 +192,17 @@ void AnagramWalk::Filter(const Level& level, std::size_t from, const Counts& res
             borrowed |= ~((rest.words[w] | kHigh) - counts[w]) & kHigh;
         }
         const std::uint32_t fits = borrowed == 0 ? 1 : 0;
-        lanes |= m_candidates[member].lanes & (0U - fits);
         deeper.members[first - 1] = member;
-        deeper.cover[first - 1] = lanes;
+        if constexpr (WithCover) {
+            lanes |= m_candidates[member].lanes & (0U - fits);
+            deeper.cover[first - 1] = lanes;
+        }
         first -= fits;
     }
     deeper.first = first;
 }
 
+template <bool WithCover>
 const AnagramWalk::Level& AnagramWalk::NextLevel(std::size_t depth, const Level& level,
                                                  std::size_t k, const Counts& rest) {
     Level& deeper = m_levels[depth + 1];
@@ -215,20 +218,25 @@ const AnagramWalk::Level& AnagramWalk::NextLevel(std::size_t depth, const Level&
     }
     switch (m_laneWords) {
     case 1:
-        Filter<1>(level, k, rest, deeper);
+        Filter<1, WithCover>(level, k, rest, deeper);
         break;
     case 2:
-        Filter<2>(level, k, rest, deeper);
+        Filter<2, WithCover>(level, k, rest, deeper);
         break;
     case 3:
-        Filter<3>(level, k, rest, deeper);
+        Filter<3, WithCover>(level, k, rest, deeper);
         break;
     default:
-        Filter<4>(level, k, rest, deeper);
+        Filter<4, WithCover>(level, k, rest, deeper);
         break;
     }
     return deeper;
 }
+
+template const AnagramWalk::Level& AnagramWalk::NextLevel<false>(std::size_t, const Level&,
+                                                                 std::size_t, const Counts&);
+template const AnagramWalk::Level& AnagramWalk::NextLevel<true>(std::size_t, const Level&,
+                                                                std::size_t, const Counts&);
 
 WordList FindAnagrams(const WordList& words, std::string_view letters,
                       const AnagramOptions& options) {

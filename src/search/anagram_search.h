@@ -73,7 +73,8 @@ private:
     };
     // The candidates a level may still place, as positions in m_candidates, at [first, end) of
     // its storage, and for each of them the lanes that it and the members after it use between
-    // them. The storage only grows, and never while a deeper level reads a shallower one.
+    // them (kept only for a results-only walk, the one that reads them). The storage only grows,
+    // and never while a deeper level reads a shallower one.
     struct Level {
         std::vector<std::uint32_t> members;
         std::vector<std::uint32_t> cover;
@@ -109,8 +110,9 @@ private:
     // The lanes a combination must still take from list words: every letter left but a single
     // A or I, which may be the lone letter.
     [[nodiscard]] std::uint32_t NeededLanes(const Counts& left) const;
-    // Keeps the members [from, to) of level that fit rest in deeper, with their cover.
-    template <std::size_t LaneWords>
+    // Keeps the members of level from position from on that fit rest in deeper, with their
+    // cover when it is wanted (only a results-only walk reads it).
+    template <std::size_t LaneWords, bool WithCover>
     void Filter(const Level& level, std::size_t from, const Counts& rest, Level& deeper) const;
     // The lone letter A or I that these counts hold, or 0.
     [[nodiscard]] char LoneLetter(const Counts& left, std::size_t total) const;
@@ -137,11 +139,11 @@ private:
     // by a space.
     const std::string& Phrase(std::size_t depth, char lone);
     // The members of a level from position k on that fit what is left, in the storage of the
-    // next level, with their cover.
+    // next level, with their cover when asked.
+    template <bool WithCover>
     const Level& NextLevel(std::size_t depth, const Level& level, std::size_t k,
                            const Counts& rest);
 
-    // needed: NeededLanes(left), when only results are wanted.
     // A combination whose last word is at lastDepth of the path: handed on, counted, and added
     // to the endings being recorded.
     template <WalkHooks Hooks> void Emit(Hooks& hooks, std::size_t lastDepth, char lone);
@@ -150,6 +152,14 @@ private:
     void Replay(Hooks& hooks, std::size_t depth, const KnownBranches::Endings& endings,
                 std::uint32_t from);
 
+    // Walks the level below the candidate at position k of level for a results-only walk:
+    // unless its letters cannot finish, or are known to make nothing or known endings from this
+    // word on; recording what they make when there are few of them.
+    template <WalkHooks Hooks>
+    void DescendForResults(Hooks& hooks, std::size_t depth, const Level& level, std::size_t k,
+                           const Placement& placed);
+
+    // needed: NeededLanes(left), when only results are wanted.
     template <WalkHooks Hooks>
     void Search(Hooks& hooks, std::size_t depth, const Level& level, std::size_t start,
                 const Counts& left, std::size_t total, bool containsTaken, std::uint32_t needed);
@@ -256,6 +266,52 @@ void AnagramWalk::Replay(Hooks& hooks, std::size_t depth, const KnownBranches::E
 }
 
 template <WalkHooks Hooks>
+void AnagramWalk::DescendForResults(Hooks& hooks, std::size_t depth, const Level& level,
+                                    std::size_t k, const Placement& placed) {
+    const std::uint32_t from = m_candidates[level.Member(k)].index;
+    const std::uint32_t restNeeded = NeededLanes(placed.rest);
+    if ((restNeeded & ~level.Cover(k)) != 0) {
+        return;
+    }
+    if (m_rememberBranches) {
+        if (m_known.DeadFrom(placed.rest.words) <= from) {
+            return;
+        }
+        const KnownBranches::Endings known = m_known.EndingsOf(placed.rest.words);
+        if (known.from <= from) {
+            Replay(hooks, depth + 1, known, from);
+            return;
+        }
+    }
+    const std::size_t found = m_results;
+    const bool record =
+        m_rememberBranches && placed.restTotal <= kMostRecordedLetters && m_known.HasRoom(0);
+    if (record) {
+        if (m_recordings.size() == m_recording) {
+            m_recordings.emplace_back();
+        }
+        Recording& recording = m_recordings[m_recording++];
+        recording.letters = placed.rest.words;
+        recording.from = from;
+        recording.depth = depth + 1;
+        recording.endings.clear();
+        recording.overflowed = false;
+    }
+    Search(hooks, depth + 1, NextLevel<true>(depth, level, k, placed.rest), from, placed.rest,
+           placed.restTotal, placed.containsTaken, restNeeded);
+    const bool whole = !hooks.Stopped() && !m_limitReached;
+    if (record) {
+        const Recording& recording = m_recordings[--m_recording];
+        if (whole && !recording.overflowed && m_results != found) {
+            m_known.RememberEndings(recording.letters, from, recording.endings);
+        }
+    }
+    if (m_rememberBranches && whole && m_results == found) {
+        m_known.RememberDead(placed.rest.words, from);
+    }
+}
+
+template <WalkHooks Hooks>
 void AnagramWalk::Search(Hooks& hooks, std::size_t depth, const Level& level, std::size_t start,
                          const Counts& left, std::size_t total, bool containsTaken,
                          std::uint32_t needed) {
@@ -287,54 +343,10 @@ void AnagramWalk::Search(Hooks& hooks, std::size_t depth, const Level& level, st
             break;
         case Placed::Deeper:
             if constexpr (kResultsOnly<Hooks>) {
-                // A level whose words from here on lack a letter still needed, or whose letters
-                // made nothing before from this word or an earlier one, is not worth building;
-                // one whose letters made endings before from this word or an earlier one is
-                // replayed.
-                const std::uint32_t from = candidate.index;
-                const std::uint32_t restNeeded = NeededLanes(placed.rest);
-                if ((restNeeded & ~level.Cover(k)) != 0) {
-                    break;
-                }
-                if (m_rememberBranches) {
-                    if (m_known.DeadFrom(placed.rest.words) <= from) {
-                        break;
-                    }
-                    const KnownBranches::Endings known = m_known.EndingsOf(placed.rest.words);
-                    if (known.from <= from) {
-                        Replay(hooks, depth + 1, known, from);
-                        break;
-                    }
-                }
-                const std::size_t found = m_results;
-                const bool record = m_rememberBranches &&
-                                    placed.restTotal <= kMostRecordedLetters && m_known.HasRoom(0);
-                if (record) {
-                    if (m_recordings.size() == m_recording) {
-                        m_recordings.emplace_back();
-                    }
-                    Recording& recording = m_recordings[m_recording++];
-                    recording.letters = placed.rest.words;
-                    recording.from = from;
-                    recording.depth = depth + 1;
-                    recording.endings.clear();
-                    recording.overflowed = false;
-                }
-                Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,
-                       placed.rest, placed.restTotal, placed.containsTaken, restNeeded);
-                const bool whole = !hooks.Stopped() && !m_limitReached;
-                if (record) {
-                    const Recording& recording = m_recordings[--m_recording];
-                    if (whole && !recording.overflowed && m_results != found) {
-                        m_known.RememberEndings(recording.letters, from, recording.endings);
-                    }
-                }
-                if (m_results == found && m_rememberBranches && whole) {
-                    m_known.RememberDead(placed.rest.words, from);
-                }
+                DescendForResults(hooks, depth, level, k, placed);
             } else {
-                Search(hooks, depth + 1, NextLevel(depth, level, k, placed.rest), candidate.index,
-                       placed.rest, placed.restTotal, placed.containsTaken, 0);
+                Search(hooks, depth + 1, NextLevel<false>(depth, level, k, placed.rest),
+                       candidate.index, placed.rest, placed.restTotal, placed.containsTaken, 0);
             }
             break;
         case Placed::DeadEnd:

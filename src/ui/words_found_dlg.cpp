@@ -71,14 +71,19 @@ void CWordsFoundDlg::OnContextMenu(CWnd* window, CPoint point) {
     }
 }
 
-void CWordsFoundDlg::CopySelected() {
+bool CWordsFoundDlg::SelectedResult(CString& result) const {
     const int selected = m_wordList.GetCurSel();
     if (selected < 0) {
-        return;
+        return false;
     }
-    CString text;
-    m_wordList.GetText(selected, text);
-    AfxSetClipboardText(text);
+    m_wordList.GetText(selected, result);
+    return true;
+}
+
+void CWordsFoundDlg::CopySelected() {
+    if (CString text; SelectedResult(text)) {
+        AfxSetClipboardText(text);
+    }
 }
 
 void CWordsFoundDlg::CopyAll() {
@@ -93,12 +98,10 @@ void CWordsFoundDlg::CopyAll() {
 }
 
 void CWordsFoundDlg::LookUpSelected() {
-    const int selected = m_wordList.GetCurSel();
-    if (selected < 0) {
+    CString result;
+    if (!SelectedResult(result)) {
         return;
     }
-    CString result;
-    m_wordList.GetText(selected, result);
     if (m_lookUp == nullptr) {
         m_lookUp = std::make_unique<CLookUpDlg>(this);
     }

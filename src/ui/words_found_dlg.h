@@ -24,6 +24,8 @@ protected:
     void OnContextMenu(CWnd* window, CPoint point) override;
     void OnDestroy() override;
 
+    // The selected result, when there is one.
+    bool SelectedResult(CString& result) const;
     void CopySelected();
     void CopyAll();
     void LookUpSelected();

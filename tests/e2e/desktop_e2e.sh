@@ -20,20 +20,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
-# Waits, up to ten seconds, until the command succeeds.
-wait_until() {
-    tries=200
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { echo "timed out waiting for: $*"; return 1; }
-        sleep 0.05
-    done
-}
-windows_of_app() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
-more_windows_than() { [ "$(windows_of_app)" -gt "$1" ]; }
-windows_are() { [ "$(windows_of_app)" -eq "$1" ]; }
-results_gone() { ! xdotool search --onlyvisible --name '^Words Found$'; }
-focused_is() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+. "$(dirname "$0")/x_waits.sh"
 window_named() { xdotool search --onlyvisible --name "$1" | head -n 1; }
 # The client rectangle of a window: sets X Y WIDTH HEIGHT.
 geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }

@@ -12,19 +12,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits, up to ten seconds, until the command succeeds.
-wait_until() {
-    tries=200
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { echo "timed out waiting for: $*"; return 1; }
-        sleep 0.05
-    done
-}
-windows_of_app() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
-more_windows_than() { [ "$(windows_of_app)" -gt "$1" ]; }
-focused_is() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
-results_gone() { ! xdotool search --onlyvisible --name '^Words Found$'; }
+. "$(dirname "$0")/x_waits.sh"
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
 cp "$bin_dir/Letterloom" "$work/Letterloom"
