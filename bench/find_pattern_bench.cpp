@@ -1,15 +1,18 @@
-// letterloom-cli find with the command line's patterns, against grep -E over the same words as
-// text: both as whole processes, output thrown away, on the default dictionary. And the pattern
-// engine alone over the list in memory.
+// letterloom-cli find with the command line's patterns, against grep -xE over the same words as
+// text: both as whole processes, on the default dictionary and on half a million words. And the
+// pattern engine alone over the list in memory.
 
 #include "dictionary/dictionary_file.h"
 #include "search/query_pattern.h"
+#include "whole_process.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,7 @@ constexpr PatternPair kPatterns[] = {
     {"#@#@#@#", "[B-DF-HJ-NP-TV-Z][AEIOU][B-DF-HJ-NP-TV-Z][AEIOU][B-DF-HJ-NP-TV-Z][AEIOU]"
                 "[B-DF-HJ-NP-TV-Z]"},
     {"*Q*Z*", "[A-Z]*Q[A-Z]*Z[A-Z]*"},
+    {"S*ING", "S[A-Z]*ING"},
 };
 
 const WordList& DefaultWords() {
@@ -35,49 +39,91 @@ const WordList& DefaultWords() {
     return words;
 }
 
-// The default dictionary's words as text, one a line, for grep.
-const std::string& WordsAsText() {
-    static const std::string path = [] {
-        std::string file = "/tmp/letterloom-bench-words-" + std::to_string(::getpid()) + ".txt";
-        std::ofstream out(file);
-        for (const std::string& word : DefaultWords()) {
-            out << word << '\n';
-        }
-        return file;
-    }();
-    return path;
+struct WordLists {
+    std::string name;
+    std::string dictionary; // for letterloom-cli
+    std::string text;       // the same words, one a line, for grep
+};
+
+std::string Scratch(const std::string& name) {
+    return "/tmp/letterloom-bench-find-" + std::to_string(::getpid()) + "-" + name;
 }
 
-void RunQuietly(benchmark::State& state, const std::string& command) {
+WordLists MakeLists(const std::string& name, const std::string& dictionary) {
+    WordLists lists{name, dictionary, Scratch(name + ".txt")};
+    RunProcess(std::string(LETTERLOOM_CLI) + " dict dump " + dictionary + " > " + lists.text);
+    return lists;
+}
+
+// The default dictionary, and half a million words: SCOWL's largest lists with names and
+// variants.
+const WordLists& Lists(std::int64_t which) {
+    static struct Scratches {
+        ~Scratches() { RunProcess("rm -f " + Scratch("*")); }
+    } removal;
+    static const WordLists lists[] = {
+        MakeLists("default", LETTERLOOM_DEFAULT_DICTIONARY),
+        [] {
+            const std::string large = Scratch("scowl95.bdc");
+            RunProcess(std::string(LETTERLOOM_CLI) +
+                       " dict build --scowl /usr/share/dict/scowl --size 95 --names-size 95"
+                       " --variants 3 -o " +
+                       large);
+            return MakeLists("scowl95-names-variants", large);
+        }(),
+    };
+    return lists[which];
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+// letterloom-cli find and grep -xE run one after the other in each iteration, so that they share
+// the machine's mood; the time reported is letterloom-cli's, grep's median and the ratio are
+// counters. Their outputs are compared as line counts first.
+void BM_FindBesideGrep(benchmark::State& state) {
+    const PatternPair& pair = kPatterns[state.range(0)];
+    const WordLists& lists = Lists(state.range(1));
+    const std::string ours =
+        std::string(LETTERLOOM_CLI) + " find '" + pair.pattern + "' --dict " + lists.dictionary;
+    const std::string grep = std::string("grep -xE '") + pair.expression + "' " + lists.text;
+    std::size_t ourLines = 0;
+    std::size_t grepLines = 0;
+    RunProcess(ours, [&](std::string_view) { ++ourLines; });
+    RunProcess(grep, [&](std::string_view) { ++grepLines; });
+
+    std::vector<double> ourTimes;
+    std::vector<double> grepTimes;
     for (auto _ : state) {
-        if (std::system((command + " >/dev/null").c_str()) == -1) {
-            state.SkipWithError("cannot run the command");
-            return;
-        }
+        const double seconds = RunProcess(ours).seconds;
+        ourTimes.push_back(seconds);
+        grepTimes.push_back(RunProcess(grep).seconds);
+        state.SetIterationTime(seconds);
     }
+    state.SetLabel(std::string(pair.pattern) + " " + lists.name);
+    state.counters["answers"] = static_cast<double>(ourLines);
+    state.counters["same_as_grep"] = ourLines == grepLines ? 1 : 0;
+    state.counters["grep_ms"] = Median(grepTimes) * 1000;
+    state.counters["ours_ms"] = Median(ourTimes) * 1000;
+    state.counters["x_grep"] = Median(ourTimes) / Median(grepTimes);
 }
-
-void BM_CliFind(benchmark::State& state) {
-    const PatternPair& pair = kPatterns[state.range(0)];
-    state.SetLabel(pair.pattern);
-    RunQuietly(state, std::string(LETTERLOOM_CLI) + " find '" + pair.pattern + "' --dict " +
-                          LETTERLOOM_DEFAULT_DICTIONARY);
-}
-BENCHMARK(BM_CliFind)->DenseRange(0, std::size(kPatterns) - 1)->Unit(benchmark::kMillisecond);
-
-void BM_GrepE(benchmark::State& state) {
-    const PatternPair& pair = kPatterns[state.range(0)];
-    state.SetLabel(pair.pattern);
-    RunQuietly(state, std::string("grep -xE '") + pair.expression + "' " + WordsAsText());
-}
-BENCHMARK(BM_GrepE)->DenseRange(0, std::size(kPatterns) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBesideGrep)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kPatterns) - 1, 1), {0, 1}})
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 // A two-word enumeration with letters to hold, whole process.
 void BM_CliFindTwoWords(benchmark::State& state) {
-    RunQuietly(state, std::string(LETTERLOOM_CLI) + " find --enum 4,5 --with QZ --dict " +
-                          LETTERLOOM_DEFAULT_DICTIONARY);
+    const std::string ours = std::string(LETTERLOOM_CLI) + " find --enum 4,5 --with QZ --dict " +
+                             LETTERLOOM_DEFAULT_DICTIONARY;
+    for (auto _ : state) {
+        state.SetIterationTime(RunProcess(ours).seconds);
+    }
 }
-BENCHMARK(BM_CliFindTwoWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliFindTwoWords)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The pattern engine alone: one pass over the list in memory.
 void BM_QueryPatternPass(benchmark::State& state) {

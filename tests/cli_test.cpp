@@ -1,9 +1,11 @@
 #include "cli_fixture.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/record_index.h"
 #include "dictionary/word_list_filter.h"
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -92,6 +94,59 @@ TEST_F(CliDictTest, FindListsMatchesSortedAndFailsOnNone) {
     EXPECT_EQ(none.output, "");
     EXPECT_EQ(RunCli("find --help").exitCode, 0);
     EXPECT_EQ(RunCli("find").exitCode, 2);
+}
+
+// A dictionary built by the tool ends with an index of its records, which find uses to pass
+// over the blocks that hold no match: the answers must be those of the same file without it.
+TEST_F(CliDictTest, FindAnswersTheSameWithTheRecordIndexAsWithout) {
+    std::mt19937 random(17);
+    const std::string letters = "QZJXAEIOUSTNRLCGBDMPaeé'-";
+    std::ofstream words(Path("words.txt"));
+    words << "CAT\nCUT\nSPRING\nQUIZZES\nZIQQURAT\nDOG'S\n\n" << std::string(35, 'M') + "S\n";
+    for (int i = 0; i < 600; ++i) {
+        std::string word(random() % 12, ' ');
+        for (char& c : word) {
+            c = letters[random() % (i % 3 == 0 ? letters.size() : 20)];
+        }
+        words << word << '\n';
+    }
+    words.close();
+    ASSERT_EQ(RunCli("dict build " + Path("words.txt") + " -o " + Path("indexed.bdc")).exitCode, 0);
+    std::ifstream in(Path("indexed.bdc"), std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<RecordIndex> index = RecordIndex::Find(file);
+    ASSERT_TRUE(index);
+    std::ofstream(Path("plain.bdc"), std::ios::binary)
+        << file.substr(0, file.size() - 16 - 20 * index->Blocks());
+    const struct {
+        const char* pattern;
+        const char* options;
+    } queries[] = {
+        {"C?T", ""},    {"C*T", ""},        {"*Q*Z*", ""},
+        {"S*ING", ""},  {"#@#@*", ""},      {"*", ""},
+        {"?", ""},      {"*S", ""},         {"E*A", ""},
+        {"D*", ""},     {"D*S", ""},        {"*M*M*S", ""},
+        {"Q*", "-w Z"}, {"*", "--with QQ"}, {"?@*", "-x AE"},
+        {"*", "-n 3"},  {"[QZ]*[^S]", ""},  {"????????????????????????????????*", ""},
+    };
+    std::size_t found = 0;
+    for (const auto& query : queries) {
+        const std::string find = "find \"" + std::string(query.pattern) + "\" " + query.options;
+        const CommandResult plain = RunCli(find + " -d " + Path("plain.bdc"));
+        const CommandResult indexed = RunCli(find + " -d " + Path("indexed.bdc"));
+        EXPECT_EQ(indexed.exitCode, plain.exitCode) << find;
+        EXPECT_EQ(indexed.output, plain.output) << find;
+        found += plain.exitCode == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(found, std::size(queries));
+
+    // A block that does not start where the one before it ends: the file is damaged.
+    std::string damaged = file;
+    damaged[damaged.size() - 16 - 20 * index->Blocks() + 4] += 1;
+    std::ofstream(Path("damaged.bdc"), std::ios::binary) << damaged;
+    const CommandResult failed = RunCli("find '*' -d " + Path("damaged.bdc"));
+    EXPECT_EQ(failed.exitCode, 2);
+    EXPECT_NE(failed.output.find("damaged dictionary"), std::string::npos) << failed.output;
 }
 
 TEST(DefaultDictionary, FindUsesTheDictionaryBesideTheTool) {

@@ -2,6 +2,7 @@
 
 #include "cli_support.h"
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/record_index.h"
 #include "dictionary/replace_file.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/word_list_filter.h"
@@ -226,6 +227,8 @@ int Build(std::span<const std::string_view> args) {
         wordCount = words->size();
         bytes = EncodeWordList(*words);
     }
+    // An index at the end lets a search pass over the runs of records that hold nothing for it.
+    bytes += EncodeRecordIndex(bytes);
     if (wordCount == 0 && !request.allowEmpty) {
         return Fail("no word is left to write to " + std::string(request.output) +
                     "; --allow-empty writes an empty dictionary");

@@ -3,6 +3,7 @@
 #include "base/exceptions.h"
 #include "base/list_box_order.h"
 #include "cli_support.h"
+#include "dictionary/record_index.h"
 #include "dictionary/windows_1252.h"
 #include "dictionary/word_records.h"
 #include "option_parser.h"
@@ -251,8 +252,42 @@ char RarestLetter(std::string_view letters) {
     return rarest;
 }
 
-// A single-word pattern's answers, by one pass over the file's records as they lie: the words
-// that fit, in the results dialog's order (the commonest first with --sort common).
+// The characters of a set as the index's mask bits.
+std::uint32_t CharacterMask(const QueryPattern::CharacterSet& characters) {
+    if (characters.all()) {
+        return ~std::uint32_t{0};
+    }
+    std::uint32_t mask = 0;
+    for (std::size_t c = 0; c < characters.size(); ++c) {
+        if (characters.test(c)) {
+            mask |= CharacterBit(static_cast<unsigned char>(c));
+        }
+    }
+    return mask;
+}
+
+// What a block of records must offer for a word of it to pass MayMatch and hold the letters every
+// match holds.
+RecordMasks MasksFor(const QueryPattern& pattern) {
+    RecordMasks masks;
+    if (const std::size_t fixed = pattern.FixedMatchLength(); fixed != 0) {
+        masks.lengths = LengthBit(fixed);
+    } else {
+        masks.lengths = ~(LengthBit(pattern.ShortestMatch()) - 1);
+    }
+    masks.firsts = CharacterMask(pattern.FirstCharacters());
+    masks.lasts = CharacterMask(pattern.LastCharacters());
+    for (const char letter : pattern.FixedLetters(0) + pattern.RequiredLetters()) {
+        if (letter >= 'A' && letter <= 'Z') {
+            masks.all |= CharacterBit(static_cast<unsigned char>(letter));
+        }
+    }
+    return masks;
+}
+
+// A single-word pattern's answers, by one pass over the file's records as they lie (only the
+// blocks that may hold one, where the file has an index): the words that fit, in the results
+// dialog's order (the commonest first with --sort common).
 int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
     struct Fit {
         std::string_view word;
@@ -278,22 +313,39 @@ int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
         }
         return next != nullptr && next < characters.data() + characters.size();
     };
-    const WordRecords records =
-        ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
-            const std::uint32_t at = index++;
-            if (!wide) {
-                // The quick tests first, made here for each of hundreds of thousands of records.
-                if (pattern.MayMatch(characters) && (key == 0 || holdsKey(characters)) &&
-                    FitsWhole(pattern, characters)) {
-                    fits.push_back({characters, at});
-                }
-                return;
+    const auto onRecord = [&](std::string_view characters, bool wide) {
+        const std::uint32_t at = index++;
+        if (!wide) {
+            // The quick tests first, made here for each of hundreds of thousands of records.
+            if (pattern.MayMatch(characters) && (key == 0 || holdsKey(characters)) &&
+                FitsWhole(pattern, characters)) {
+                fits.push_back({characters, at});
             }
-            wideWord = Utf16LeToWindows1252(characters);
-            if (FitsWhole(pattern, wideWord)) {
-                fits.push_back({converted.emplace_back(wideWord), at});
+            return;
+        }
+        wideWord = Utf16LeToWindows1252(characters);
+        if (FitsWhole(pattern, wideWord)) {
+            fits.push_back({converted.emplace_back(wideWord), at});
+        }
+    };
+    WordRecords records;
+    if (const std::optional<RecordIndex> blocks = RecordIndex::Find(bytes)) {
+        const RecordMasks wanted = MasksFor(pattern);
+        const std::string_view recordBytes = bytes.substr(0, blocks->RecordsEnd());
+        for (std::size_t block = 0; block < blocks->Blocks(); ++block) {
+            if (!blocks->MayHold(block, wanted)) {
+                continue;
             }
-        });
+            index = static_cast<std::uint32_t>(block * kRecordsPerBlock);
+            if (WalkWordRecords(recordBytes, blocks->BlockStart(block), blocks->BlockRecords(block),
+                                onRecord) != blocks->BlockEnd(block)) {
+                throw CArchiveException(CArchiveException::badIndex);
+            }
+        }
+        records = {blocks->Count(), blocks->RecordsEnd()};
+    } else {
+        records = ForEachWordRecord(bytes, onRecord);
+    }
     std::stable_sort(fits.begin(), fits.end(),
                      [](const Fit& a, const Fit& b) { return ListBoxOrder(a.word, b.word); });
     const WordRanks ranks =

@@ -16,73 +16,108 @@ struct WordRecords {
     std::size_t end = 0;     // where the last record ends
 };
 
-// Calls onRecord(characters, wide) for each record in turn: 8-bit characters, or with wide the
-// UTF-16 bytes of a wide-text word. Returns the count and where the records end.
-template <typename OnRecord>
-WordRecords ForEachWordRecord(std::string_view bytes, OnRecord&& onRecord) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    std::size_t at = 0;
-    const auto need = [&](std::size_t count) {
-        if (size - at < count) {
-            throw CFileException(CFileException::endOfFile);
-        }
-    };
-    const auto uint16 = [&]() {
-        need(2);
-        const auto value = static_cast<std::uint16_t>(data[at] | data[at + 1] << 8);
-        at += 2;
-        return value;
-    };
-    const auto uint32 = [&]() {
-        const std::uint32_t low = uint16();
-        return low | static_cast<std::uint32_t>(uint16()) << 16;
-    };
-    // A length, or with wideMarker the marker that a wide-text length follows.
-    const auto length = [&](bool& wideMarker) -> std::uint64_t {
-        wideMarker = false;
-        need(1);
-        const std::uint8_t shortLength = data[at++];
-        if (shortLength < 0xFF) {
-            return shortLength;
-        }
-        const std::uint16_t value = uint16();
-        if (value == 0xFFFE) {
-            wideMarker = true;
-            return 0;
-        }
-        return value == 0xFFFF ? uint32() : value;
-    };
-    WordRecords records;
-    records.count = uint16();
-    if (records.count == 0xFFFF) {
-        records.count = uint32();
+// Reads the counts and lengths of the file's layout from a place in its bytes.
+class WordRecordCursor {
+public:
+    WordRecordCursor(std::string_view bytes, std::size_t at)
+        : m_data(reinterpret_cast<const unsigned char*>(bytes.data())), m_size(bytes.size()),
+          m_at(at) {}
+
+    [[nodiscard]] std::size_t At() const { return m_at; }
+
+    // The word count at the start of the file.
+    std::uint32_t Count() {
+        const std::uint32_t count = UInt16();
+        return count == 0xFFFF ? UInt32() : count;
     }
-    for (std::uint32_t i = 0; i < records.count; ++i) {
-        // Most records are a length byte and the characters: one place calls onRecord, so that
-        // it is made part of the loop.
+
+    // Passes over the next record; returns how many bytes its characters take, their place
+    // (through characters) and whether they are wide text.
+    std::size_t Record(std::size_t& characters, bool& wide) {
+        // Most records are a length byte and the characters.
         std::size_t byteCount = 0;
-        bool wide = false;
-        if (at < size && data[at] < 0xFF && data[at] < size - at) {
-            byteCount = data[at++];
+        wide = false;
+        if (m_at < m_size && m_data[m_at] < 0xFF && m_data[m_at] < m_size - m_at) {
+            byteCount = m_data[m_at++];
         } else {
-            std::uint64_t count = length(wide);
+            std::uint64_t count = Length(wide);
             if (wide) {
                 bool again = false;
-                count = length(again);
+                count = Length(again);
                 if (again) {
                     throw CArchiveException(CArchiveException::badIndex);
                 }
             }
             const std::uint64_t bytesOfCount = count * (wide ? 2 : 1);
-            if (bytesOfCount > size - at) {
+            if (bytesOfCount > m_size - m_at) {
                 throw CFileException(CFileException::endOfFile);
             }
             byteCount = static_cast<std::size_t>(bytesOfCount);
         }
-        onRecord(std::string_view(bytes.data() + at, byteCount), wide);
-        at += byteCount;
+        characters = m_at;
+        m_at += byteCount;
+        return byteCount;
     }
-    records.end = at;
+
+private:
+    void Need(std::size_t count) const {
+        if (m_size - m_at < count) {
+            throw CFileException(CFileException::endOfFile);
+        }
+    }
+    std::uint16_t UInt16() {
+        Need(2);
+        const auto value = static_cast<std::uint16_t>(m_data[m_at] | m_data[m_at + 1] << 8);
+        m_at += 2;
+        return value;
+    }
+    std::uint32_t UInt32() {
+        const std::uint32_t low = UInt16();
+        return low | static_cast<std::uint32_t>(UInt16()) << 16;
+    }
+    // A length, or with wideMarker the marker that a wide-text length follows.
+    std::uint64_t Length(bool& wideMarker) {
+        wideMarker = false;
+        Need(1);
+        const std::uint8_t shortLength = m_data[m_at++];
+        if (shortLength < 0xFF) {
+            return shortLength;
+        }
+        const std::uint16_t value = UInt16();
+        if (value == 0xFFFE) {
+            wideMarker = true;
+            return 0;
+        }
+        return value == 0xFFFF ? UInt32() : value;
+    }
+
+    const unsigned char* m_data;
+    std::size_t m_size;
+    std::size_t m_at;
+};
+
+// Calls onRecord(characters, wide) for count records from a place in the bytes: 8-bit
+// characters, or with wide the UTF-16 bytes of a wide-text word. Returns where they end.
+template <typename OnRecord>
+std::size_t WalkWordRecords(std::string_view bytes, std::size_t at, std::uint32_t count,
+                            OnRecord&& onRecord) {
+    WordRecordCursor cursor(bytes, at);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::size_t characters = 0;
+        bool wide = false;
+        const std::size_t byteCount = cursor.Record(characters, wide);
+        onRecord(std::string_view(bytes.data() + characters, byteCount), wide);
+    }
+    return cursor.At();
+}
+
+// Calls onRecord(characters, wide) for each record of the file in turn. Returns the count and
+// where the records end.
+template <typename OnRecord>
+WordRecords ForEachWordRecord(std::string_view bytes, OnRecord&& onRecord) {
+    WordRecordCursor cursor(bytes, 0);
+    WordRecords records;
+    records.count = cursor.Count();
+    records.end = WalkWordRecords(bytes, cursor.At(), records.count, onRecord);
     return records;
 }

@@ -65,6 +65,12 @@ public:
     }
     // Whether MayMatch lets any first and last character through: a pattern open at both ends.
     [[nodiscard]] bool OpenAtBothEnds() const { return m_first.all() && m_last.all(); }
+    // What MayMatch lets through: the characters a match may begin and end with, its shortest
+    // length and its fixed length (0: none).
+    [[nodiscard]] const CharacterSet& FirstCharacters() const { return m_first; }
+    [[nodiscard]] const CharacterSet& LastCharacters() const { return m_last; }
+    [[nodiscard]] std::size_t ShortestMatch() const { return m_shortest; }
+    [[nodiscard]] std::size_t FixedMatchLength() const { return m_fixedFirst; }
 
     // Letters that an answer must hold (each as often as given) and must not hold at all.
     void RequireLetters(std::string_view letters) { m_with = letters; }

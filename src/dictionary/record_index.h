@@ -1,0 +1,83 @@
+#pragma once
+
+// An index of a dictionary's records, kept at the very end of the file, so that a pass looking
+// for words of some shape can step over the runs of records that hold none. The records are
+// taken in blocks of 16 in file order; for each block the index holds where its first record
+// starts and four masks of what its words hold: their lengths (bit n for n characters, bit 31 for
+// 31 or more), their first characters, their last characters, and every character they hold (for
+// characters bits 0-25 stand for A-Z and bit 26 for any other). A block holding a wide-text word,
+// or an empty one, has every bit of its character masks set.
+//
+// Layout, after everything else in the file: five columns of 32-bit little-endian values, one
+// value a block (starts, lengths, firsts, lasts, characters), then the word count, where the
+// records end, and the signature "LLINDEX1". A reader that does not know the index never reads
+// it: the ranks block before it is read by its own count, and nothing else follows the records.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t kRecordsPerBlock = 16;
+inline constexpr std::string_view kRecordIndexSignature = "LLINDEX1";
+
+// The bit of a character in the character masks.
+constexpr std::uint32_t CharacterBit(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? std::uint32_t{1} << (c - 'A') : std::uint32_t{1} << 26;
+}
+// The bit of a length in the length masks.
+constexpr std::uint32_t LengthBit(std::size_t length) {
+    return std::uint32_t{1} << (length < 31 ? length : 31);
+}
+
+// What the words a pass looks for may hold: a block is walked when one of its words may have one
+// of these lengths, first and last characters, and its words hold every character of all.
+struct RecordMasks {
+    std::uint32_t lengths = ~std::uint32_t{0};
+    std::uint32_t firsts = ~std::uint32_t{0};
+    std::uint32_t lasts = ~std::uint32_t{0};
+    std::uint32_t all = 0;
+};
+
+class RecordIndex {
+public:
+    // The index at the end of a dictionary file's bytes, or none when they end without one that
+    // fits the file's count and records.
+    static std::optional<RecordIndex> Find(std::string_view file);
+
+    [[nodiscard]] std::uint32_t Count() const { return m_count; }
+    [[nodiscard]] std::size_t RecordsEnd() const { return m_recordsEnd; }
+    [[nodiscard]] std::size_t Blocks() const { return m_blocks; }
+    // Where the block's first record starts, and where its last one ends.
+    [[nodiscard]] std::size_t BlockStart(std::size_t block) const { return Value(0, block); }
+    [[nodiscard]] std::size_t BlockEnd(std::size_t block) const {
+        return block + 1 < m_blocks ? Value(0, block + 1) : m_recordsEnd;
+    }
+    // How many records the block holds: 16, or fewer in the last.
+    [[nodiscard]] std::uint32_t BlockRecords(std::size_t block) const {
+        const std::size_t first = block * kRecordsPerBlock;
+        return static_cast<std::uint32_t>(std::min(kRecordsPerBlock, m_count - first));
+    }
+    // Whether a word of the block may be one the masks describe.
+    [[nodiscard]] bool MayHold(std::size_t block, const RecordMasks& wanted) const {
+        return (Value(1, block) & wanted.lengths) != 0 && (Value(2, block) & wanted.firsts) != 0 &&
+               (Value(3, block) & wanted.lasts) != 0 &&
+               (Value(4, block) & wanted.all) == wanted.all;
+    }
+
+private:
+    [[nodiscard]] std::uint32_t Value(std::size_t column, std::size_t block) const {
+        const unsigned char* at = m_columns + (column * m_blocks + block) * 4;
+        return at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+    }
+
+    const unsigned char* m_columns = nullptr;
+    std::size_t m_blocks = 0;
+    std::uint32_t m_count = 0;
+    std::size_t m_recordsEnd = 0;
+};
+
+// The index for a dictionary file's bytes, to be appended to them: empty when the file is too
+// large for 32-bit places. Throws as the word-list decoder does on a damaged record.
+std::string EncodeRecordIndex(std::string_view file);
