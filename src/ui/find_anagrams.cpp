@@ -20,14 +20,22 @@ void CSolverDlg::FindAnagrams() {
     results.DoModal();
 }
 
+namespace {
+// The most words examined whose steps wait to be reported together (with those of any number of
+// words passed over).
+constexpr std::size_t kMostWordsPending = 256;
+} // namespace
+
 void CSolverDlg::AnagramSearch(const CString& letters, CWordsFoundDlg* results) {
-    // The words the walk passes over are reported with the dialog's next step, or before the
-    // queue next dispatches a message: nothing can see the dialog in between, and the bar and
-    // the dots come out as if each batch had been reported at once.
+    // The steps of the words the walk examines or passes over are reported together: before the
+    // queue next dispatches a message, before a result, and at least every 256 words examined.
+    // Nothing can see the dialog in between (what is painted is a few microseconds old), and the
+    // bar and the dots come out as if each word had been reported at once.
     struct RunSteps {
         CSolverDlg& dialog;
         CWordsFoundDlg* results;
         std::size_t passedOver = 0;
+        std::size_t examined = 0; // of the words passed over
         int lastTopLevelPassedOver = -1;
 
         void ReportPassedOver() {
@@ -39,6 +47,7 @@ void CSolverDlg::AnagramSearch(const CString& letters, CWordsFoundDlg* results) 
             }
             dialog.AdvanceActivity(passedOver);
             passedOver = 0;
+            examined = 0;
             lastTopLevelPassedOver = -1;
         }
         bool BeforeWord() {
@@ -50,16 +59,10 @@ void CSolverDlg::AnagramSearch(const CString& letters, CWordsFoundDlg* results) 
             dialog.HitStep();
         }
         void AfterWord(bool topLevel, std::size_t index) {
-            // The progress and activity steps of this word, with those of the words passed over
-            // since the last step.
-            if (topLevel) {
-                dialog.ProgressStep(static_cast<int>(index));
-            } else if (lastTopLevelPassedOver >= 0) {
-                dialog.ProgressStep(lastTopLevelPassedOver);
+            SkipWords(topLevel, index, 1);
+            if (++examined == kMostWordsPending) {
+                ReportPassedOver();
             }
-            dialog.AdvanceActivity(passedOver + 1);
-            passedOver = 0;
-            lastTopLevelPassedOver = -1;
         }
         void SkipWords(bool topLevel, std::size_t lastIndex, std::size_t count) {
             passedOver += count;
