@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +115,38 @@ TEST_F(AnagramRunTest, PinnedListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
         EXPECT_EQ(m_dialog.m_spinnerPhase, (7 + steps.activity) % 200);
         const char* frames[] = {".", "..", "...", "...."};
         EXPECT_EQ(ShownText(m_dialog, IDC_SPINNER), frames[m_dialog.m_spinnerPhase / 50]);
+    });
+}
+
+// A long walk (about 2.5 million words examined) that finds nothing, no word holding the Z, and
+// takes no input: the dots still move on screen while it runs, though the steps of the words are
+// reported in batches.
+TEST_F(AnagramRunTest, TheDotsMoveOnScreenWhileALongWalkFindsNothing) {
+    struct PaintedTexts : QObject {
+        QStringList texts;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                const QString text = qobject_cast<QLabel*>(watched)->text();
+                if (texts.isEmpty() || texts.back() != text) {
+                    texts << text;
+                }
+            }
+            return false;
+        }
+    };
+    Run([&] {
+        CStringArray words;
+        for (int i = 0; i < 7; ++i) {
+            words.insert(words.end(), {"A", "AA", "AAA", "AAAA", "AB"});
+        }
+        UseWords(words);
+        TypeLetters(15, "aaaaaaaaaaaaaaz");
+        PaintedTexts painted;
+        Item(IDC_SPINNER)->installEventFilter(&painted);
+        const SeenResults results = List();
+        Item(IDC_SPINNER)->removeEventFilter(&painted);
+        EXPECT_TRUE(results.items.isEmpty());
+        EXPECT_GE(painted.texts.size(), 4) << painted.texts.join(" ").toStdString();
     });
 }
 
