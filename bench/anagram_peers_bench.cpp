@@ -6,6 +6,7 @@
 // counters. Before timing, each tool's results are compared as multisets of words (the peers'
 // results with two single-letter words have no counterpart: a lone letter comes only last).
 
+#include "peer_word_lists.h"
 #include "whole_process.h"
 
 #include <algorithm>
@@ -27,35 +28,16 @@ constexpr const char* kAn = "/usr/games/an";
 // an takes minutes on the phrases with millions of results; past this it is left out.
 constexpr double kAnLimitSeconds = 120;
 
-struct WordLists {
-    std::string name;
-    std::string dictionary; // for letterloom-cli
-    std::string text;       // for the peers: its words, A and I, sorted
-};
-
-std::string Scratch(const std::string& name) {
-    return "/tmp/letterloom-bench-" + std::to_string(::getpid()) + "-" + name;
+// The peers' lists hold A and I as words, sorted.
+PeerWordLists ListsFor(const std::string& name, const std::string& dictionary) {
+    return DumpForPeers(name, dictionary, "{ cat; printf 'A\\nI\\n'; } | LC_ALL=C sort -u");
 }
 
-WordLists MakeLists(const std::string& name, const std::string& dictionary) {
-    WordLists lists{name, dictionary, Scratch(name + ".txt")};
-    RunProcess(std::string(LETTERLOOM_CLI) + " dict dump " + dictionary +
-               " | { cat; printf 'A\\nI\\n'; } | LC_ALL=C sort -u > " + lists.text);
-    return lists;
-}
-
-const WordLists& Lists(std::int64_t which) {
-    static struct Scratches {
-        ~Scratches() { RunProcess("rm -f " + Scratch("*")); }
-    } removal;
-    static const WordLists lists[] = {
-        MakeLists("default", LETTERLOOM_DEFAULT_DICTIONARY),
-        [] {
-            const std::string large = Scratch("scowl95.bdc");
-            RunProcess(std::string(LETTERLOOM_CLI) +
-                       " dict build --scowl /usr/share/dict/scowl --size 95 -o " + large);
-            return MakeLists("scowl95", large);
-        }(),
+const PeerWordLists& Lists(std::int64_t which) {
+    static const PeerWordLists lists[] = {
+        ListsFor("default", LETTERLOOM_DEFAULT_DICTIONARY),
+        ListsFor("scowl95",
+                 BuildScratchDictionary("scowl95", "--scowl /usr/share/dict/scowl --size 95")),
     };
     return lists[which];
 }
@@ -103,7 +85,7 @@ double Median(std::vector<double> times) {
 
 void BM_AnagramPeers(benchmark::State& state) {
     const std::string phrase = kPhrases[state.range(0)];
-    const WordLists& lists = Lists(state.range(1));
+    const PeerWordLists& lists = Lists(state.range(1));
     const std::string ours =
         std::string(LETTERLOOM_CLI) + " anagram " + phrase + " --dict " + lists.dictionary;
     const std::string wordplay = std::string(kWordplay) + " -savi " + phrase + " -f " + lists.text;

@@ -3,6 +3,7 @@
 // pattern engine alone over the list in memory.
 
 #include "dictionary/dictionary_file.h"
+#include "peer_word_lists.h"
 #include "search/query_pattern.h"
 #include "whole_process.h"
 
@@ -39,38 +40,15 @@ const WordList& DefaultWords() {
     return words;
 }
 
-struct WordLists {
-    std::string name;
-    std::string dictionary; // for letterloom-cli
-    std::string text;       // the same words, one a line, for grep
-};
-
-std::string Scratch(const std::string& name) {
-    return "/tmp/letterloom-bench-find-" + std::to_string(::getpid()) + "-" + name;
-}
-
-WordLists MakeLists(const std::string& name, const std::string& dictionary) {
-    WordLists lists{name, dictionary, Scratch(name + ".txt")};
-    RunProcess(std::string(LETTERLOOM_CLI) + " dict dump " + dictionary + " > " + lists.text);
-    return lists;
-}
-
 // The default dictionary, and half a million words: SCOWL's largest lists with names and
 // variants.
-const WordLists& Lists(std::int64_t which) {
-    static struct Scratches {
-        ~Scratches() { RunProcess("rm -f " + Scratch("*")); }
-    } removal;
-    static const WordLists lists[] = {
-        MakeLists("default", LETTERLOOM_DEFAULT_DICTIONARY),
-        [] {
-            const std::string large = Scratch("scowl95.bdc");
-            RunProcess(std::string(LETTERLOOM_CLI) +
-                       " dict build --scowl /usr/share/dict/scowl --size 95 --names-size 95"
-                       " --variants 3 -o " +
-                       large);
-            return MakeLists("scowl95-names-variants", large);
-        }(),
+const PeerWordLists& Lists(std::int64_t which) {
+    static const PeerWordLists lists[] = {
+        DumpForPeers("find-default", LETTERLOOM_DEFAULT_DICTIONARY),
+        DumpForPeers("find-scowl95-names-variants",
+                     BuildScratchDictionary("find-scowl95-names-variants",
+                                            "--scowl /usr/share/dict/scowl --size 95"
+                                            " --names-size 95 --variants 3")),
     };
     return lists[which];
 }
@@ -85,7 +63,7 @@ double Median(std::vector<double> times) {
 // counters. Their outputs are compared as line counts first.
 void BM_FindBesideGrep(benchmark::State& state) {
     const PatternPair& pair = kPatterns[state.range(0)];
-    const WordLists& lists = Lists(state.range(1));
+    const PeerWordLists& lists = Lists(state.range(1));
     const std::string ours =
         std::string(LETTERLOOM_CLI) + " find '" + pair.pattern + "' --dict " + lists.dictionary;
     const std::string grep = std::string("grep -xE '") + pair.expression + "' " + lists.text;
