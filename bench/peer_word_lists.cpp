@@ -23,7 +23,7 @@ std::string ScratchFile(const std::string& name) {
 }
 
 std::string BuildScratchDictionary(const std::string& name, const std::string& options) {
-    const std::string dictionary = ScratchFile(name + ".bdc");
+    std::string dictionary = ScratchFile(name + ".bdc");
     RunProcess(std::string(LETTERLOOM_CLI) + " dict build " + options + " -o " + dictionary);
     return dictionary;
 }
