@@ -318,7 +318,7 @@ int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
         if (!wide) {
             // The quick tests first, made here for each of hundreds of thousands of records.
             if (pattern.MayMatch(characters) && (key == 0 || holdsKey(characters)) &&
-                FitsWhole(pattern, characters)) {
+                pattern.MatchesPhrase(characters) && pattern.HoldsRequiredLetters(characters)) {
                 fits.push_back({characters, at});
             }
             return;
