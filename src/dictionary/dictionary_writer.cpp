@@ -1,18 +1,10 @@
 #include "dictionary/dictionary_writer.h"
 
+#include "dictionary/little_endian.h"
+
 #include <cstdint>
 
 namespace {
-
-void AppendUInt16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void AppendUInt32(std::string& out, std::uint32_t value) {
-    AppendUInt16(out, value & 0xFFFF);
-    AppendUInt16(out, value >> 16);
-}
 
 void AppendLength(std::string& out, std::uint32_t length) {
     if (length < 0xFF) {

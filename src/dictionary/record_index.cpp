@@ -11,15 +11,8 @@ namespace {
 constexpr std::size_t kColumns = 5;
 constexpr std::size_t kFooterSize = 8 + kRecordIndexSignature.size();
 
-void AppendUInt32(std::string& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out += static_cast<char>(value >> shift & 0xFF);
-    }
-}
-
 std::uint32_t ReadUInt32(std::string_view bytes, std::size_t at) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    return data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::uint32_t>(data[3]) << 24;
+    return LoadUInt32(reinterpret_cast<const unsigned char*>(bytes.data() + at));
 }
 
 } // namespace
@@ -67,37 +60,33 @@ std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
 
 std::string EncodeRecordIndex(std::string_view file) {
     std::array<std::vector<std::uint32_t>, kColumns> columns;
-    std::uint32_t inBlock = 0;
     WordRecordCursor cursor(file, 0);
     const std::uint32_t count = cursor.Count();
-    std::size_t at = cursor.At();
-    const auto add = [&](std::size_t start, std::string_view characters, bool wide) {
-        if (inBlock == 0) {
-            columns[0].push_back(static_cast<std::uint32_t>(start));
+    constexpr auto kUnknown = ~std::uint32_t{0};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (i % kRecordsPerBlock == 0) {
+            columns[0].push_back(static_cast<std::uint32_t>(cursor.At()));
             for (std::size_t c = 1; c < kColumns; ++c) {
                 columns[c].push_back(0);
             }
         }
-        inBlock = (inBlock + 1) % kRecordsPerBlock;
-        const auto unknown = ~std::uint32_t{0};
-        columns[1].back() |= wide ? unknown : LengthBit(characters.size());
+        std::size_t place = 0;
+        bool wide = false;
+        const std::size_t length = cursor.Record(place, wide);
+        const std::string_view characters(file.data() + place, length);
+        columns[1].back() |= wide ? kUnknown : LengthBit(characters.size());
         if (wide || characters.empty()) {
-            columns[2].back() = columns[3].back() = columns[4].back() = unknown;
-            return;
+            columns[2].back() = columns[3].back() = columns[4].back() = kUnknown;
+            continue;
         }
         columns[2].back() |= CharacterBit(static_cast<unsigned char>(characters.front()));
         columns[3].back() |= CharacterBit(static_cast<unsigned char>(characters.back()));
         for (const char c : characters) {
             columns[4].back() |= CharacterBit(static_cast<unsigned char>(c));
         }
-    };
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::size_t start = at;
-        at = WalkWordRecords(file, at, 1, [&](std::string_view characters, bool wide) {
-            add(start, characters, wide);
-        });
     }
-    if (at > std::numeric_limits<std::uint32_t>::max()) {
+    const std::size_t recordsEnd = cursor.At();
+    if (recordsEnd > std::numeric_limits<std::uint32_t>::max()) {
         return {};
     }
     std::string out;
@@ -107,7 +96,7 @@ std::string EncodeRecordIndex(std::string_view file) {
         }
     }
     AppendUInt32(out, count);
-    AppendUInt32(out, static_cast<std::uint32_t>(at));
+    AppendUInt32(out, static_cast<std::uint32_t>(recordsEnd));
     out += kRecordIndexSignature;
     return out;
 }

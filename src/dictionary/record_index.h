@@ -13,6 +13,8 @@
 // records end, and the signature "LLINDEX1". A reader that does not know the index never reads
 // it: the ranks block before it is read by its own count, and nothing else follows the records.
 
+#include "dictionary/little_endian.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -68,8 +70,7 @@ public:
 
 private:
     [[nodiscard]] std::uint32_t Value(std::size_t column, std::size_t block) const {
-        const unsigned char* at = m_columns + (column * m_blocks + block) * 4;
-        return at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+        return LoadUInt32(m_columns + (column * m_blocks + block) * 4);
     }
 
     const unsigned char* m_columns = nullptr;

@@ -1,11 +1,10 @@
 #include "dictionary/word_ranks.h"
 
+#include "dictionary/little_endian.h"
+
 std::string EncodeWordRanks(const WordRanks& ranks) {
     std::string bytes(kWordRanksSignature);
-    const auto count = static_cast<std::uint32_t>(ranks.size());
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes += static_cast<char>(count >> shift & 0xFF);
-    }
+    AppendUInt32(bytes, static_cast<std::uint32_t>(ranks.size()));
     bytes.append(ranks.begin(), ranks.end());
     return bytes;
 }
