@@ -1,8 +1,10 @@
 #!/bin/sh
-# Checks that the code follows .clang-format and that the plain folders stay plain; with --tidy
-# also .clang-tidy over the program, the tool, the tests and the benchmarks (slower; needs the
-# default build's compile_commands.json). Any warning or error fails, a file clang-tidy could not
-# parse included.
+# Checks that the code follows .clang-format and that the plain folders stay plain. With
+# --tidy=all BUILD also runs .clang-tidy over the program, the tool, the tests and the benchmarks;
+# with --tidy=changed BUILD only over the files that differ from the last release tag (or main's
+# merge base), a changed header bringing in the source of the same name. BUILD is the build folder
+# whose compile_commands.json clang-tidy reads. Any warning or error fails, a file clang-tidy could
+# not parse included.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -13,15 +15,41 @@ echo "clang-format: clean"
 
 scripts/check-layers.sh
 
-if [ "${1:-}" = "--tidy" ]; then
-    log=build/clang-tidy.log
-    status=0
-    run-clang-tidy -p build/default -quiet "^$(pwd)/(src|tools|tests|bench)/.*\.cpp$" \
-        > "$log" 2>&1 || status=$?
-    if [ "$status" -ne 0 ] || grep -qE "(warning|error):" "$log"; then
-        grep -E "(warning|error):" "$log" || tail -n 20 "$log"
-        echo "clang-tidy: failed (see $log)"
-        exit 1
+case "${1:-}" in
+    --tidy=all) scope=all ;;
+    --tidy=changed) scope=changed ;;
+    "") exit 0 ;;
+    *) echo "usage: scripts/lint.sh [--tidy=all|--tidy=changed BUILD]" >&2; exit 2 ;;
+esac
+build=${2:?the build folder}
+
+files='(src|tools|tests|bench)/.*\.cpp'
+if [ "$scope" = changed ]; then
+    base=$(git describe --tags --abbrev=0 2>/dev/null ||
+           git merge-base HEAD origin/main 2>/dev/null || true)
+    changed=""
+    if [ -n "$base" ]; then
+        for file in $(git diff --name-only "$base" -- 'src' 'tools' 'tests' 'bench'); do
+            case $file in
+                *.cpp) [ -f "$file" ] && changed="$changed $file" ;;
+                *.h) [ -f "${file%.h}.cpp" ] && changed="$changed ${file%.h}.cpp" ;;
+            esac
+        done
     fi
-    echo "clang-tidy: clean"
+    if [ -z "$changed" ]; then
+        echo "clang-tidy: no source changed since ${base:-the start}"
+        exit 0
+    fi
+    files="($(echo $changed | tr ' ' '\n' | sort -u | sed 's/[.]/[.]/g' | paste -sd'|'))"
+    echo "clang-tidy over:$changed"
 fi
+
+log=$build/clang-tidy.log
+status=0
+run-clang-tidy -p "$build" -quiet "^$(pwd)/$files\$" > "$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ] || grep -qE "(warning|error):" "$log"; then
+    grep -E "(warning|error):" "$log" || tail -n 20 "$log"
+    echo "clang-tidy: failed (see $log)"
+    exit 1
+fi
+echo "clang-tidy: clean"

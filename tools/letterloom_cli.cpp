@@ -5,6 +5,7 @@
 #include "dict_command.h"
 #include "find_command.h"
 #include "lookup_command.h"
+#include "version.h"
 
 #include <iostream>
 #include <vector>

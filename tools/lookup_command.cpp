@@ -56,7 +56,8 @@ constexpr OptionSpec kLookupOptions[] = {
 std::string Phrase(const std::vector<std::string_view>& words) {
     std::string phrase;
     for (const std::string_view word : words) {
-        phrase += (phrase.empty() ? "" : " ") + std::string(word);
+        phrase += phrase.empty() ? "" : " ";
+        phrase += word;
     }
     return phrase;
 }
@@ -115,7 +116,8 @@ int RunDefineCommand(std::span<const std::string_view> args) {
             if (!definition.synonyms.empty()) {
                 text += "      also:";
                 for (std::size_t k = 0; k < definition.synonyms.size(); ++k) {
-                    text += (k == 0 ? " " : ", ") + definition.synonyms[k];
+                    text += k == 0 ? " " : ", ";
+                    text += definition.synonyms[k];
                 }
                 text += "\n";
             }

@@ -1,10 +1,16 @@
 #include "app/solver_app.h"
 
 #include "ui/solver_dlg.h"
+#include "version.h"
 
 namespace {
 
-const CString kVersion = "V1.0";
+#define LETTERLOOM_TEXT(x) #x
+#define LETTERLOOM_NUMBER_TEXT(x) LETTERLOOM_TEXT(x)
+
+// "V" with the major and minor version: V1.0.
+const CString kVersion = "V" LETTERLOOM_NUMBER_TEXT(
+    LETTERLOOM_VERSION_MAJOR) "." LETTERLOOM_NUMBER_TEXT(LETTERLOOM_VERSION_MINOR);
 
 } // namespace
 

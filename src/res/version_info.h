@@ -2,7 +2,17 @@
 
 // The version block: what the program says of itself to the system and its package.
 
+#include "version.h"
+
 #include <string_view>
+
+#define LETTERLOOM_VERSION_TEXT(x) #x
+#define LETTERLOOM_VERSION_FIELD(x) LETTERLOOM_VERSION_TEXT(x)
+// The four numbers of the version block: "1, 0, 0, 0".
+#define LETTERLOOM_VERSION_BLOCK                                                                   \
+    LETTERLOOM_VERSION_FIELD(LETTERLOOM_VERSION_MAJOR)                                             \
+    ", " LETTERLOOM_VERSION_FIELD(LETTERLOOM_VERSION_MINOR) ", " LETTERLOOM_VERSION_FIELD(         \
+        LETTERLOOM_VERSION_PATCH) ", 0"
 
 struct VersionInfo {
     std::string_view fileVersion;    // "1, 0, 0, 0"
@@ -22,8 +32,8 @@ struct VersionInfo {
 };
 
 inline constexpr VersionInfo kVersionInfo = {
-    "1, 0, 0, 0",
-    "1, 0, 0, 0",
+    LETTERLOOM_VERSION_BLOCK,
+    LETTERLOOM_VERSION_BLOCK,
     "Letterloom",
     "Letterloom",
     "Letterloom",

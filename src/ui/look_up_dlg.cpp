@@ -47,7 +47,8 @@ CString DescribeWord(const CString& word) {
     if (!related.empty()) {
         text += CString(AfxLoadString(IDS_RELATED_WORDS));
         for (std::size_t i = 0; i < related.size() && i < kRelatedShown; ++i) {
-            text += (i == 0 ? " " : ", ") + related[i].word;
+            text += i == 0 ? " " : ", ";
+            text += related[i].word;
         }
         text += "\n";
     }
@@ -63,8 +64,8 @@ CString DescribeResult(const CString& result) {
         while (start < result.size()) {
             const std::size_t end = std::min(result.find(' ', start), result.size());
             if (end > start) {
-                text +=
-                    (text.empty() ? "" : "\n") + DescribeWord(result.substr(start, end - start));
+                text += text.empty() ? "" : "\n";
+                text += DescribeWord(result.substr(start, end - start));
             }
             start = end + 1;
         }

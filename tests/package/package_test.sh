@@ -1,11 +1,11 @@
 #!/bin/sh
-# Builds the Debian package from the build folder, unpacks it into a scratch root, and checks
-# that it is whole: the program with its dictionary and help book together, the links in
+# Unpacks the Debian package that make package built (the .deb given) into a scratch root, and
+# checks that it is whole: the program with its dictionary and help book together, the links in
 # /usr/bin, the installed letterloom-cli finding words in the installed dictionary, computed
 # dependencies on Qt's runtime, and the desktop entry, metainfo and package passing their
 # validators.
 set -eu
-build=$1
+deb=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -14,12 +14,8 @@ fail() {
     exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" > "$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack"; }
-set -- "$work"/out/letterloom_*_amd64.deb
-[ -f "$1" ] || fail "no letterloom_<version>_amd64.deb"
-deb=$1
-echo "built $(basename "$deb")"
+[ -f "$deb" ] || fail "no package $deb"
+echo "checking $(basename "$deb")"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
