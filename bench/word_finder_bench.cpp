@@ -13,7 +13,7 @@ namespace {
 const std::string kPatterns[] = {"C T", "        "};
 
 void BM_WordFinderEngine(benchmark::State& state) {
-    const WordPattern pattern(kPatterns[state.range(0)]);
+    const QueryPattern pattern = QueryPattern::FromLetterBoxes(kPatterns[state.range(0)]);
     // Each match is copied, as the results dialog copies it; the list keeps its storage from one
     // run to the next, so that the figure is the matching's, not the memory system's.
     struct Collect : WalkSteps {

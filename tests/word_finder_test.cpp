@@ -12,11 +12,16 @@ struct PatternCase {
     WordList matches;
 };
 
-const WordList kWords = {"CAT", "COT", "cat", "CART", "CUT", "CAT", "C T", "DOG", "CATS", ""};
+const WordList kWords = {"CAT", "COT",  "cat", "CART", "CUT",       "CAT", "C T",
+                         "DOG", "CATS", "",    "O'K",  "\xC9T\xC9", "C-T"};
 
 const PatternCase kPatterns[] = {
-    {"KnownEnds", "C T", {"CAT", "COT", "CUT", "CAT", "C T"}},
-    {"AllBlank", "   ", {"CAT", "COT", "cat", "CUT", "CAT", "C T", "DOG"}},
+    {"KnownEnds", "C T", {"CAT", "COT", "CUT", "CAT", "C T", "C-T"}},
+    {"AllBlank",
+     "   ",
+     {"CAT", "COT", "cat", "CUT", "CAT", "C T", "DOG", "O'K", "\xC9T\xC9", "C-T"}},
+    {"NonLettersMatchThemselves", " ' ", {"O'K"}},
+    {"EightBitBytes", "\xC9  ", {"\xC9T\xC9"}},
     {"AllKnown", "DOG", {"DOG"}},
     {"LengthFirst", "    ", {"CART", "CATS"}},
     {"CaseSensitive", "c  ", {"cat"}},
@@ -25,13 +30,8 @@ const PatternCase kPatterns[] = {
 
 TEST(WordFinder, PatternsMatchByLengthThenExactBytes) {
     for (const PatternCase& c : kPatterns) {
-        EXPECT_EQ(FindMatchingWords(kWords, WordPattern(c.pattern)), c.matches) << c.name;
-    }
-}
-
-TEST(WordFinder, QueryMarksUnknownLettersAndCapitalises) {
-    for (const char* query : {"c?t", "C.T", "c_t", "C T"}) {
-        EXPECT_EQ(WordPattern::FromQuery(query).Text(), "C T") << query;
+        EXPECT_EQ(FindMatchingWords(kWords, QueryPattern::FromLetterBoxes(c.pattern)), c.matches)
+            << c.name;
     }
 }
 
@@ -41,7 +41,7 @@ TEST(WordFinder, WalkStopsBeforeTheWordItIsToldTo) {
         bool BeforeWord() const { return examined.size() < 3; }
         void AfterWord(bool /*topLevel*/, std::size_t index) { examined.push_back(index); }
     } hooks;
-    FindMatchingWords(kWords, WordPattern("C T"), hooks);
+    FindMatchingWords(kWords, QueryPattern::FromLetterBoxes("C T"), hooks);
     EXPECT_EQ(hooks.examined, (std::vector<std::size_t>{0, 1, 2}));
 }
 

@@ -6,6 +6,7 @@
 #include "option_parser.h"
 #include "search/anagram_search.h"
 #include "search/query_pattern.h"
+#include "search/words_within.h"
 
 #include <algorithm>
 #include <array>
@@ -84,32 +85,9 @@ struct AnagramRequest {
 
 // The single words that some of the letters make: longest first, then as the dialog sorts.
 int AnswerWords(const std::string& letters, const AnagramRequest& request) {
-    std::array<int, 256> available{};
-    for (const char c : letters) {
-        ++available[static_cast<unsigned char>(c)];
-    }
     const WordList& words = request.dictionary->words;
-    std::vector<std::uint32_t> made;
-    std::array<int, 256> used{};
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word.empty() || word.size() > letters.size() ||
-            word.size() < request.options.minLength ||
-            (request.pattern && !request.pattern->MatchesWord(0, word))) {
-            continue;
-        }
-        bool fits = true;
-        for (const char c : word) {
-            fits = fits && ++used[static_cast<unsigned char>(c)] <=
-                               available[static_cast<unsigned char>(c)];
-        }
-        for (const char c : word) {
-            used[static_cast<unsigned char>(c)] = 0;
-        }
-        if (fits) {
-            made.push_back(static_cast<std::uint32_t>(i));
-        }
-    }
+    std::vector<std::uint32_t> made = WordsWithin(words, letters, request.options.minLength,
+                                                  request.pattern ? &*request.pattern : nullptr);
     if (made.empty()) {
         return kExitNotFound;
     }

@@ -3,19 +3,14 @@
 #include "base/exceptions.h"
 #include "base/list_box_order.h"
 #include "cli_support.h"
-#include "dictionary/record_index.h"
-#include "dictionary/windows_1252.h"
-#include "dictionary/word_records.h"
+#include "dictionary/dictionary_reader.h"
 #include "option_parser.h"
 #include "printable_word.h"
-#include "search/query_pattern.h"
+#include "search/phrase_finder.h"
+#include "search/record_finder.h"
 
 #include <algorithm>
-#include <cstring>
-#include <deque>
 #include <iostream>
-#include <map>
-#include <numeric>
 #include <optional>
 
 namespace {
@@ -56,9 +51,6 @@ constexpr OptionSpec kFindOptions[] = {
     {"dict", 'd', true},  {"enum", 'e', true}, {"with", 'w', true},  {"without", 'x', true},
     {"limit", 'n', true}, {"sort", 0, true},   {"help", 'h', false},
 };
-
-// The dictionary's words, as views into its file's bytes.
-using Words = std::vector<std::string_view>;
 
 struct FindRequest {
     WordImage* dictionary = nullptr; // its bytes, decoded into views when a query needs them
@@ -109,243 +101,24 @@ private:
     std::string m_buffer;
 };
 
-// Whether a dictionary entry is an answer by itself.
-bool FitsWhole(const QueryPattern& pattern, std::string_view entry) {
-    return (pattern.WordCount() != 1 || pattern.MayMatch(entry)) && pattern.MatchesPhrase(entry) &&
-           pattern.HoldsRequiredLetters(entry);
-}
-
-// The indices of the words that fit place of the pattern, in the results dialog's order.
-std::vector<std::uint32_t> WordsFor(const QueryPattern& pattern, std::size_t place,
-                                    const Words& words, bool wholeAnswer) {
-    std::vector<std::uint32_t> fits;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view word = words[i];
-        const bool fit =
-            wholeAnswer ? FitsWhole(pattern, word)
-                        : word.find(' ') == std::string::npos && pattern.MatchesWord(place, word);
-        if (fit) {
-            fits.push_back(static_cast<std::uint32_t>(i));
-        }
-    }
-    std::stable_sort(fits.begin(), fits.end(), [&words](std::uint32_t a, std::uint32_t b) {
-        return ListBoxOrder(words[a], words[b]);
-    });
-    return fits;
-}
-
-// Every choice of a word a place, in the results dialog's order, that together hold the letters
-// required. What each place still needs is carried down; the last place's words are filtered
-// once for each need met there, so that only answers that hold the letters are visited.
-class RequiredLetterWalk {
-public:
-    using Emit = std::function<bool(const std::vector<std::uint32_t>&)>;
-
-    RequiredLetterWalk(const std::string& required, const Words& words,
-                       const std::vector<std::vector<std::uint32_t>>& choices, const Emit& emit)
-        : m_words(words), m_choices(choices), m_emit(emit), m_answer(choices.size()) {
-        for (const char c : required) {
-            const auto known = std::find_if(m_needs.begin(), m_needs.end(),
-                                            [c](const auto& need) { return need.first == c; });
-            if (known != m_needs.end()) {
-                ++known->second;
-            } else {
-                m_needs.emplace_back(c, 1);
-            }
-        }
-    }
-
-    void Run() {
-        std::string need;
-        for (const auto& letter : m_needs) {
-            need += static_cast<char>(letter.second);
-        }
-        Walk(0, need);
-    }
-
-private:
-    // What is still needed after word: each letter's count less what the word holds.
-    std::string Less(const std::string& need, std::string_view word) const {
-        std::string rest = need;
-        for (std::size_t k = 0; k < m_needs.size(); ++k) {
-            const auto held = std::count(word.begin(), word.end(), m_needs[k].first);
-            rest[k] = static_cast<char>(std::max<long>(0, rest[k] - held));
-        }
-        return rest;
-    }
-    static bool Met(const std::string& need) {
-        return std::all_of(need.begin(), need.end(), [](char c) { return c == 0; });
-    }
-
-    bool Walk(std::size_t place, const std::string& need) {
-        const bool last = place + 1 == m_choices.size();
-        const std::vector<std::uint32_t>& words = last ? LastWordsFor(need) : m_choices[place];
-        for (const std::uint32_t index : words) {
-            m_answer[place] = index;
-            if (last ? !m_emit(m_answer) : !Walk(place + 1, Less(need, m_words[index]))) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    const std::vector<std::uint32_t>& LastWordsFor(const std::string& need) {
-        auto [entry, added] = m_lastWords.try_emplace(need);
-        if (added) {
-            for (const std::uint32_t index : m_choices.back()) {
-                if (Met(Less(need, m_words[index]))) {
-                    entry->second.push_back(index);
-                }
-            }
-        }
-        return entry->second;
-    }
-
-    const Words& m_words;
-    const std::vector<std::vector<std::uint32_t>>& m_choices;
-    const Emit& m_emit;
-    std::vector<std::pair<char, int>> m_needs; // each letter required, and how often
-    std::map<std::string, std::vector<std::uint32_t>> m_lastWords; // by what is still needed
-    std::vector<std::uint32_t> m_answer;
-};
-
-// Hands each answer, as the indices of its words, to emit in the results dialog's order: first
-// the entries that fit whole, then for a multi-word pattern each choice of a word a place. Stops
-// when emit returns false.
-void ForEachAnswer(const QueryPattern& pattern, const Words& words,
-                   const std::function<bool(const std::vector<std::uint32_t>&)>& emit) {
-    for (const std::uint32_t entry : WordsFor(pattern, 0, words, true)) {
-        if (!emit({entry})) {
-            return;
-        }
-    }
-    const std::size_t places = pattern.WordCount();
-    if (places < 2) {
-        return;
-    }
-    std::vector<std::vector<std::uint32_t>> choices;
-    for (std::size_t place = 0; place < places; ++place) {
-        choices.push_back(WordsFor(pattern, place, words, false));
-        std::erase_if(choices.back(), [&](std::uint32_t index) {
-            return !pattern.AvoidsForbiddenLetters(words[index]);
-        });
-        if (choices.back().empty()) {
-            return;
-        }
-    }
-    RequiredLetterWalk walk(pattern.RequiredLetters(), words, choices, emit);
-    walk.Run();
-}
-
-// Of the letters, the one English words hold least often; 0 when there is none.
-char RarestLetter(std::string_view letters) {
-    constexpr std::string_view kRarestFirst = "QJZXKVBPGWYFMCULDHRSNIOATE";
-    char rarest = 0;
-    std::size_t rank = kRarestFirst.size();
-    for (const char letter : letters) {
-        const std::size_t at = kRarestFirst.find(letter);
-        if (at < rank) {
-            rank = at;
-            rarest = letter;
-        }
-    }
-    return rarest;
-}
-
-// The characters of a set as the index's mask bits.
-std::uint32_t CharacterMask(const QueryPattern::CharacterSet& characters) {
-    if (characters.all()) {
-        return ~std::uint32_t{0};
-    }
-    std::uint32_t mask = 0;
-    for (std::size_t c = 0; c < characters.size(); ++c) {
-        if (characters.test(c)) {
-            mask |= CharacterBit(static_cast<unsigned char>(c));
-        }
-    }
-    return mask;
-}
-
-// What a block of records must offer for a word of it to pass MayMatch and hold the letters every
-// match holds.
-RecordMasks MasksFor(const QueryPattern& pattern) {
-    RecordMasks masks;
-    if (const std::size_t fixed = pattern.FixedMatchLength(); fixed != 0) {
-        masks.lengths = LengthBit(fixed);
-    } else {
-        masks.lengths = ~(LengthBit(pattern.ShortestMatch()) - 1);
-    }
-    masks.firsts = CharacterMask(pattern.FirstCharacters());
-    masks.lasts = CharacterMask(pattern.LastCharacters());
-    for (const char letter : pattern.FixedLetters(0) + pattern.RequiredLetters()) {
-        if (letter >= 'A' && letter <= 'Z') {
-            masks.all |= CharacterBit(static_cast<unsigned char>(letter));
-        }
-    }
-    return masks;
-}
-
-// A single-word pattern's answers, by one pass over the file's records as they lie (only the
-// blocks that may hold one, where the file has an index): the words that fit, in the results
-// dialog's order (the commonest first with --sort common).
+// A single-word pattern's answers, by one pass over the file's records as they lie: the words
+// that fit, in the results dialog's order (the commonest first with --sort common).
 int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
     struct Fit {
         std::string_view word;
         std::uint32_t index;
     };
-    std::vector<Fit> fits;
-    std::deque<std::string> converted; // wide-text words that fit, kept for their views
-    std::string wideWord;
-    std::uint32_t index = 0;
+    struct Collect : ResultSteps {
+        RecordFinder& finder;
+        std::vector<Fit> fits;
+        explicit Collect(RecordFinder& owner) : finder(owner) {}
+        void OnResult(std::string_view word) { fits.push_back({word, finder.ResultIndex()}); }
+    };
     const std::string_view bytes = request.dictionary->Bytes();
-    // A letter every match holds, the rarest there is: the records without it are passed over
-    // by where the next one lies in the bytes, found a block at a time.
-    // (A length, first or last letter that the pattern fixes is the quicker test.)
-    const char key = pattern.FixedLength(0) != 0 || !pattern.OpenAtBothEnds()
-                         ? 0
-                         : RarestLetter(pattern.FixedLetters(0) + pattern.RequiredLetters());
-    const char* const bytesEnd = bytes.data() + bytes.size();
-    const char* next = key == 0 ? nullptr : bytes.data() - 1;
-    const auto holdsKey = [&](std::string_view characters) {
-        if (next != nullptr && next < characters.data()) {
-            next = static_cast<const char*>(std::memchr(
-                characters.data(), key, static_cast<std::size_t>(bytesEnd - characters.data())));
-        }
-        return next != nullptr && next < characters.data() + characters.size();
-    };
-    const auto onRecord = [&](std::string_view characters, bool wide) {
-        const std::uint32_t at = index++;
-        if (!wide) {
-            // The quick tests first, made here for each of hundreds of thousands of records.
-            if (pattern.MayMatch(characters) && (key == 0 || holdsKey(characters)) &&
-                pattern.MatchesPhrase(characters) && pattern.HoldsRequiredLetters(characters)) {
-                fits.push_back({characters, at});
-            }
-            return;
-        }
-        wideWord = Utf16LeToWindows1252(characters);
-        if (FitsWhole(pattern, wideWord)) {
-            fits.push_back({converted.emplace_back(wideWord), at});
-        }
-    };
-    WordRecords records;
-    if (const std::optional<RecordIndex> blocks = RecordIndex::Find(bytes)) {
-        const RecordMasks wanted = MasksFor(pattern);
-        const std::string_view recordBytes = bytes.substr(0, blocks->RecordsEnd());
-        for (std::size_t block = 0; block < blocks->Blocks(); ++block) {
-            if (!blocks->MayHold(block, wanted)) {
-                continue;
-            }
-            index = static_cast<std::uint32_t>(block * kRecordsPerBlock);
-            if (WalkWordRecords(recordBytes, blocks->BlockStart(block), blocks->BlockRecords(block),
-                                onRecord) != blocks->BlockEnd(block)) {
-                throw CArchiveException(CArchiveException::badIndex);
-            }
-        }
-        records = {blocks->Count(), blocks->RecordsEnd()};
-    } else {
-        records = ForEachWordRecord(bytes, onRecord);
-    }
+    RecordFinder finder(bytes, pattern);
+    Collect collect(finder);
+    const WordRecords records = finder.Run(collect);
+    std::vector<Fit>& fits = collect.fits;
     std::stable_sort(fits.begin(), fits.end(),
                      [](const Fit& a, const Fit& b) { return ListBoxOrder(a.word, b.word); });
     const WordRanks ranks =
@@ -371,7 +144,7 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     if (request.dictionary->words.empty() && request.dictionary->size != 0) {
         DecodeWordImage(*request.dictionary);
     }
-    const Words& words = request.dictionary->words;
+    const WordViews& words = request.dictionary->words;
     const WordRanks& ranks = request.dictionary->ranks;
     AnswerWriter writer(request.limit);
     std::string line;

@@ -16,6 +16,9 @@ public:
     // The number of bytes the source holds from its start; the reader never asks for storage
     // beyond what is left of them.
     [[nodiscard]] virtual std::uint64_t Size() const = 0;
+    // All the bytes at once, where the source can show them without reading them (held in
+    // memory, or mapped); empty otherwise.
+    [[nodiscard]] virtual std::string_view View() { return {}; }
 };
 
 class MemoryByteSource final : public ByteSource {
@@ -32,6 +35,7 @@ public:
         return n;
     }
     [[nodiscard]] std::uint64_t Size() const override { return m_bytes.size(); }
+    [[nodiscard]] std::string_view View() override { return m_bytes; }
 
 private:
     std::string_view m_bytes;

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -32,8 +31,15 @@ DictionaryFile::~DictionaryFile() {
     ::close(m_descriptor);
 }
 
-void* DictionaryFile::Map(std::size_t size) const {
-    return ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, m_descriptor, 0);
+std::string_view DictionaryFile::View() {
+    if (!m_mapped.Mapped()) {
+        m_mapped = Map(static_cast<std::size_t>(m_size));
+    }
+    return m_mapped.Bytes();
+}
+
+MappedBytes DictionaryFile::Map(std::size_t size) const {
+    return MappedBytes::Map(m_descriptor, size);
 }
 
 std::size_t DictionaryFile::Read(char* buffer, std::size_t count) {
@@ -96,16 +102,14 @@ bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bo
     const auto size = static_cast<std::size_t>(file->Size());
     // The page cache's own pages where the file can be mapped: nothing copied or cleared. A
     // replacement is renamed over the file, so the mapped pages stay as they were read.
-    void* mapped = size != 0 ? file->Map(size) : MAP_FAILED;
-    if (mapped != MAP_FAILED) {
-        image.storage = std::unique_ptr<char[], WordImageRelease>(static_cast<char*>(mapped),
-                                                                  WordImageRelease{size});
+    image.mapped = file->Map(size);
+    if (image.mapped.Mapped()) {
         image.size = size;
     } else {
-        image.storage.reset(new char[size]);
+        image.read.reset(new char[size]);
         std::size_t filled = 0;
         while (filled < size) {
-            const std::size_t n = file->Read(image.storage.get() + filled, size - filled);
+            const std::size_t n = file->Read(image.read.get() + filled, size - filled);
             if (n == 0) {
                 break;
             }

@@ -3,6 +3,7 @@
 // The dictionary file on disk: finding it beside the executable, opening it so that no other
 // opener can hold it meanwhile, and reading it into the word list.
 
+#include "base/mapped_bytes.h"
 #include "dictionary/byte_source.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/word_list.h"
@@ -26,14 +27,18 @@ public:
     // Throws CFileException with the class of the operating system's error.
     std::size_t Read(char* buffer, std::size_t count) override;
     [[nodiscard]] std::uint64_t Size() const override { return m_size; }
-    // The first size bytes mapped read-only, or MAP_FAILED.
-    [[nodiscard]] void* Map(std::size_t size) const;
+    // The whole file mapped read-only, mapped at the first call; empty when it cannot be mapped.
+    // Pages the reader never reaches are never read or committed.
+    [[nodiscard]] std::string_view View() override;
+    // The first size bytes mapped read-only; none when they cannot be mapped.
+    [[nodiscard]] MappedBytes Map(std::size_t size) const;
 
 private:
     DictionaryFile(int descriptor, std::uint64_t size) : m_descriptor(descriptor), m_size(size) {}
 
     int m_descriptor;
     std::uint64_t m_size;
+    MappedBytes m_mapped;
 };
 
 // The path of name in directory: the exact name when it exists, else the first entry whose name

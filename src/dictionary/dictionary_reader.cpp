@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_reader.h"
 
 #include "base/exceptions.h"
+#include "dictionary/little_endian.h"
 #include "dictionary/windows_1252.h"
 #include "dictionary/word_records.h"
 
@@ -8,133 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-
-class ArchiveReader {
-public:
-    explicit ArchiveReader(ByteSource& source) : m_source(source), m_unread(source.Size()) {}
-
-    // Bytes of the source not yet consumed: what any later field can at most occupy.
-    [[nodiscard]] std::uint64_t Remaining() const { return (m_end - m_position) + m_unread; }
-
-    std::uint8_t ReadByte() {
-        if (m_position == m_end) {
-            Refill();
-        }
-        return static_cast<std::uint8_t>(m_buffer[m_position++]);
-    }
-
-    std::uint16_t ReadUInt16() {
-        const std::uint16_t low = ReadByte();
-        return static_cast<std::uint16_t>(low | ReadByte() << 8);
-    }
-
-    std::uint32_t ReadUInt32() {
-        const std::uint32_t low = ReadUInt16();
-        return low | static_cast<std::uint32_t>(ReadUInt16()) << 16;
-    }
-
-    // Reads byteCount bytes into word, which is sized for them here.
-    void ReadInto(std::string& word, std::size_t byteCount) {
-        if (m_end - m_position >= byteCount) {
-            word.assign(m_buffer.data() + m_position, byteCount);
-            m_position += byteCount;
-            return;
-        }
-        word.resize(byteCount);
-        char* destination = word.data();
-        while (byteCount != 0) {
-            if (m_position == m_end) {
-                Refill();
-            }
-            const std::size_t chunk = std::min(byteCount, m_end - m_position);
-            std::memcpy(destination, m_buffer.data() + m_position, chunk);
-            m_position += chunk;
-            destination += chunk;
-            byteCount -= chunk;
-        }
-    }
-
-    // Reads what the source holds after the last field, up to limit bytes; never fails at its end.
-    std::string ReadRest(std::size_t limit) {
-        std::string rest(m_buffer.data() + m_position,
-                         std::min(limit, static_cast<std::size_t>(m_end - m_position)));
-        m_position = m_end;
-        while (rest.size() < limit) {
-            const std::size_t n = m_source.Read(m_buffer.data(), m_buffer.size());
-            if (n == 0) {
-                break;
-            }
-            rest.append(m_buffer.data(), std::min(n, limit - rest.size()));
-        }
-        return rest;
-    }
-
-private:
-    void Refill() {
-        m_position = 0;
-        m_end = m_source.Read(m_buffer.data(), m_buffer.size());
-        if (m_end == 0) {
-            throw CFileException(CFileException::endOfFile);
-        }
-        m_unread -= std::min<std::uint64_t>(m_unread, m_end);
-    }
-
-    ByteSource& m_source;
-    std::array<char, 4096> m_buffer{};
-    std::size_t m_position = 0;
-    std::size_t m_end = 0;
-    std::uint64_t m_unread;
-};
-
-struct RecordLength {
-    std::uint32_t length;
-    bool wideMarker;
-};
-
-RecordLength ReadLength(ArchiveReader& reader) {
-    const std::uint8_t shortLength = reader.ReadByte();
-    if (shortLength < 0xFF) {
-        return {shortLength, false};
-    }
-    const std::uint16_t length = reader.ReadUInt16();
-    if (length == 0xFFFE) {
-        return {0, true};
-    }
-    if (length == 0xFFFF) {
-        return {reader.ReadUInt32(), false};
-    }
-    return {length, false};
-}
-
-void ReadWord(ArchiveReader& reader, std::string& word) {
-    RecordLength record = ReadLength(reader);
-    const bool wide = record.wideMarker;
-    if (wide) {
-        record = ReadLength(reader);
-        if (record.wideMarker) {
-            throw CArchiveException(CArchiveException::badIndex);
-        }
-    }
-    if (record.length == 0) {
-        return;
-    }
-    const std::uint64_t byteCount = std::uint64_t{record.length} * (wide ? 2 : 1);
-    // A length that runs past the end of the file is refused before any storage is taken for it.
-    if (byteCount > reader.Remaining()) {
-        throw CFileException(CFileException::endOfFile);
-    }
-    if (!wide) {
-        reader.ReadInto(word, static_cast<std::size_t>(byteCount));
-        return;
-    }
-    std::string units;
-    reader.ReadInto(units, static_cast<std::size_t>(byteCount));
-    word = Utf16LeToWindows1252(units);
-}
 
 // Commits the list's storage a stretch at a time as the words arrive, asking the system for each
 // stretch's pages in one go instead of taking a page fault for each of them. Only the address
@@ -179,30 +58,42 @@ private:
     char* m_next; // storage below this has been committed
 };
 
-} // namespace
+// The source's bytes, all of them, where it cannot show them in place: the records are then
+// walked where they lie.
+std::string ReadAll(ByteSource& source) {
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(source.Size()));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const std::size_t n = source.Read(bytes.data() + filled, bytes.size() - filled);
+        if (n == 0) {
+            break;
+        }
+        filled += n;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
 
-namespace {
-
-void DecodeRecords(ArchiveReader& reader, WordList& words) {
+// Decodes the records into words; returns where they end.
+std::size_t DecodeRecords(std::string_view bytes, WordList& words) {
     words.clear();
     try {
-        std::uint32_t count = reader.ReadUInt16();
-        if (count == 0xFFFF) {
-            count = reader.ReadUInt32();
-        }
         // Every record takes at least one byte. A count that the rest of the file cannot hold
         // belongs to a damaged file: its list grows as records arrive instead of being sized up
         // front, and the end of the file is reported when it comes.
-        if (count <= reader.Remaining()) {
+        WordRecordCursor cursor(bytes, 0);
+        const std::uint32_t count = cursor.Count();
+        if (count <= bytes.size() - cursor.At()) {
             words.reserve(count);
         }
         StoragePrefault prefault(words);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            std::string word;
-            ReadWord(reader, word);
-            prefault.Reach(words.size());
-            words.push_back(std::move(word));
-        }
+        return WalkWordRecords(bytes, cursor.At(), count,
+                               [&](std::string_view characters, bool wide) {
+                                   prefault.Reach(words.size());
+                                   words.emplace_back(wide ? Utf16LeToWindows1252(characters)
+                                                           : std::string(characters));
+                               });
     } catch (const std::bad_alloc&) {
         words.shrink_to_fit();
         throw CMemoryException();
@@ -216,23 +107,19 @@ void DecodeRecords(ArchiveReader& reader, WordList& words) {
 
 } // namespace
 
-void DecodeWordList(ByteSource& source, WordList& words) {
-    ArchiveReader reader(source);
-    DecodeRecords(reader, words);
-}
-
 WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words) {
-    ArchiveReader reader(source);
-    DecodeRecords(reader, words);
-    return DecodeWordRanks(reader.ReadRest(kWordRanksHeaderSize + words.size()), words.size());
+    std::string read;
+    std::string_view bytes = source.View();
+    if (bytes.empty()) {
+        read = ReadAll(source);
+        bytes = read;
+    }
+    const std::size_t end = DecodeRecords(bytes, words);
+    return DecodeWordRanks(bytes.substr(end), words.size());
 }
 
-void WordImageRelease::operator()(char* bytes) const {
-    if (mappedSize != 0) {
-        ::munmap(bytes, mappedSize);
-    } else {
-        delete[] bytes;
-    }
+void DecodeWordList(ByteSource& source, WordList& words) {
+    DecodeWordListWithRanks(source, words);
 }
 
 void DecodeWordImage(WordImage& image) {
@@ -244,7 +131,7 @@ void DecodeWordImage(WordImage& image) {
     const std::size_t most = bytes.size() < 2 ? 0 : bytes.size() - 2;
     if (bytes.size() >= 2) {
         const std::uint32_t count =
-            static_cast<std::uint8_t>(bytes[0]) | static_cast<std::uint8_t>(bytes[1]) << 8;
+            LoadUInt16(reinterpret_cast<const unsigned char*>(bytes.data()));
         image.words.reserve(std::min<std::size_t>(count == 0xFFFF ? most : count, most));
     }
     image.converted.reserve(most / 4);

@@ -2,9 +2,10 @@
 
 // Decodes the dictionary file's byte layout into the word list: a 16- or 32-bit word count, then
 // one length-prefixed record per word (8-bit characters, or UTF-16 after the wide-text marker).
-// Reads in one forward pass through a 4096-byte buffer. Knows nothing of where the bytes come
-// from or of how failures reach the user.
+// The records are read by one reader, word_records.h's cursor, whatever holds the bytes. Knows
+// nothing of where the bytes come from or of how failures reach the user.
 
+#include "base/mapped_bytes.h"
 #include "dictionary/byte_source.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
@@ -22,21 +23,18 @@ void DecodeWordList(ByteSource& source, WordList& words);
 // Decodes as DecodeWordList, then reads the commonness ranks that may follow the last record.
 WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words);
 
-// Gives back a word image's bytes: unmapped, or deleted when mappedSize is 0.
-struct WordImageRelease {
-    std::size_t mappedSize = 0;
-    void operator()(char* bytes) const;
-};
-
 // The words of a whole dictionary file held in memory, as views into its bytes (no copy of the
 // 8-bit words; wide-text words are converted into strings the image keeps), with the ranks
 // that may follow them: what a command that only reads the words needs. The same words, and
 // the same failures, as DecodeWordList.
 struct WordImage {
     // The file's bytes: mapped from the file, or read into memory not cleared first.
-    std::unique_ptr<char[], WordImageRelease> storage;
+    MappedBytes mapped;
+    std::unique_ptr<char[]> read;
     std::size_t size = 0;
-    [[nodiscard]] std::string_view Bytes() const { return {storage.get(), size}; }
+    [[nodiscard]] std::string_view Bytes() const {
+        return mapped.Mapped() ? mapped.Bytes() : std::string_view(read.get(), size);
+    }
     std::vector<std::string_view> words;
     std::vector<std::string> converted; // wide-text words, reserved so that views stay put
     WordRanks ranks;

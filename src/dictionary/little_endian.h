@@ -1,6 +1,7 @@
 #pragma once
 
-// The dictionary file's numbers: unsigned, least significant byte first.
+// The dictionary file's numbers: unsigned, least significant byte first. Every reader and writer
+// of the file's counts, lengths and index columns goes through these.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,10 @@ inline void AppendUInt16(std::string& out, std::uint32_t value) {
 inline void AppendUInt32(std::string& out, std::uint32_t value) {
     AppendUInt16(out, value & 0xFFFF);
     AppendUInt16(out, value >> 16);
+}
+
+inline std::uint16_t LoadUInt16(const unsigned char* bytes) {
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
 inline std::uint32_t LoadUInt32(const unsigned char* bytes) {

@@ -13,11 +13,8 @@ WordRanks DecodeWordRanks(std::string_view trailer, std::size_t wordCount) {
     if (trailer.size() < kWordRanksHeaderSize || !trailer.starts_with(kWordRanksSignature)) {
         return {};
     }
-    std::uint32_t count = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        count |= std::uint32_t{static_cast<std::uint8_t>(trailer[kWordRanksSignature.size() + i])}
-                 << (8 * i);
-    }
+    const std::uint32_t count = LoadUInt32(reinterpret_cast<const unsigned char*>(trailer.data()) +
+                                           kWordRanksSignature.size());
     const std::string_view ranks = trailer.substr(kWordRanksHeaderSize);
     if (count != wordCount || ranks.size() < count) {
         return {};

@@ -7,6 +7,7 @@
 // record that is not valid).
 
 #include "base/exceptions.h"
+#include "dictionary/little_endian.h"
 
 #include <cstdint>
 #include <string_view>
@@ -67,13 +68,15 @@ private:
     }
     std::uint16_t UInt16() {
         Need(2);
-        const auto value = static_cast<std::uint16_t>(m_data[m_at] | m_data[m_at + 1] << 8);
+        const std::uint16_t value = LoadUInt16(m_data + m_at);
         m_at += 2;
         return value;
     }
     std::uint32_t UInt32() {
-        const std::uint32_t low = UInt16();
-        return low | static_cast<std::uint32_t>(UInt16()) << 16;
+        Need(4);
+        const std::uint32_t value = LoadUInt32(m_data + m_at);
+        m_at += 4;
+        return value;
     }
     // A length, or with wideMarker the marker that a wide-text length follows.
     std::uint64_t Length(bool& wideMarker) {

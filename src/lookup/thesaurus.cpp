@@ -1,6 +1,6 @@
 #include "lookup/thesaurus.h"
 
-#include "search/query_pattern.h"
+#include "dictionary/query_capitals.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,10 @@
 #include "lookup/wordnet_database.h"
 
+#include "base/mapped_bytes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,32 +19,20 @@ public:
             }
             throw LookupError("cannot read " + path.string());
         }
-        m_size = static_cast<std::size_t>(status.st_size);
-        if (m_size != 0) {
-            void* bytes = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-            if (bytes == MAP_FAILED) {
-                ::close(descriptor);
-                throw LookupError("cannot read " + path.string());
-            }
-            m_bytes = static_cast<const char*>(bytes);
-        }
+        const auto size = static_cast<std::size_t>(status.st_size);
+        m_bytes = MappedBytes::Map(descriptor, size);
         ::close(descriptor);
-    }
-    ~MappedFile() {
-        if (m_bytes != nullptr) {
-            ::munmap(const_cast<char*>(m_bytes), m_size);
+        if (size != 0 && !m_bytes.Mapped()) {
+            throw LookupError("cannot read " + path.string());
         }
     }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
 
-    [[nodiscard]] std::string_view Text() const { return {m_bytes, m_size}; }
+    [[nodiscard]] std::string_view Text() const { return m_bytes.Bytes(); }
     [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
 
 private:
     std::filesystem::path m_path;
-    const char* m_bytes = nullptr;
-    std::size_t m_size = 0;
+    MappedBytes m_bytes;
 };
 
 namespace {
@@ -113,7 +102,8 @@ void ParseGloss(std::string_view gloss, Synset& synset) {
                 end = gloss.find("; ", close);
             }
         } else {
-            definition += (definition.empty() ? "" : "; ") + std::string(gloss.substr(0, end));
+            definition += definition.empty() ? "" : "; ";
+            definition += gloss.substr(0, end);
         }
         gloss.remove_prefix(end == std::string_view::npos ? gloss.size() : end + 2);
     }

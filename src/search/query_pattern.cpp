@@ -1,7 +1,6 @@
 #include "search/query_pattern.h"
 
-#include "dictionary/word_list_filter.h"
-#include "dictionary/word_list_text.h"
+#include "dictionary/query_capitals.h"
 
 #include <algorithm>
 #include <array>
@@ -39,18 +38,6 @@ std::string Quoted(char c) {
 }
 
 } // namespace
-
-std::string QueryCapitals(std::string_view text) {
-    WordList lines;
-    WordListTextReport report;
-    AppendWordListText(text, {.foldAccents = true}, report, lines);
-    std::string capitals;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        capitals += (i == 0 ? "" : "\n") + lines[i];
-    }
-    std::transform(capitals.begin(), capitals.end(), capitals.begin(), ToUpperWindows1252);
-    return capitals;
-}
 
 QueryPattern QueryPattern::Parse(std::string_view text) {
     const std::string capitals = QueryCapitals(text);
@@ -185,6 +172,16 @@ QueryPattern QueryPattern::FromEnumeration(std::string_view lengths) {
         }
         pattern.m_words.emplace_back(length, Element{false, Letters()});
         at = comma + 1;
+    }
+    pattern.Measure();
+    return pattern;
+}
+
+QueryPattern QueryPattern::FromLetterBoxes(std::string_view boxes) {
+    QueryPattern pattern;
+    Word& word = pattern.m_words.emplace_back();
+    for (const char c : boxes) {
+        word.push_back({false, c == ' ' ? CharacterSet().set() : Of(std::string_view(&c, 1))});
     }
     pattern.Measure();
     return pattern;

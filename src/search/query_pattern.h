@@ -6,8 +6,10 @@
 //   @          a vowel (A E I O U)    #        a consonant
 //   a space or /  between the words of a multi-word answer
 //   (3,4)      at the end, or alone: the enumeration, words of these lengths
-// Letters match as capitals, accents folded. The dialog's letter boxes have a pattern of their
-// own (word_finder.h); this one is parsed from text and says where the text is wrong.
+// Letters match as capitals, accents folded. The dialog's letter boxes make a pattern too, one
+// character a box, matched byte for byte.
+
+#include "dictionary/query_capitals.h"
 
 #include <algorithm>
 #include <bitset>
@@ -37,6 +39,9 @@ public:
     static QueryPattern Parse(std::string_view text);
     // Words of the given lengths, each letter unknown: "3,4". Throws PatternError.
     static QueryPattern FromEnumeration(std::string_view lengths);
+    // The letter boxes read in order, a space for each blank: one word of that length, a blank
+    // taking any character and every other box only its own byte, whatever it is.
+    static QueryPattern FromLetterBoxes(std::string_view boxes);
 
     // Whether the pattern says how an answer divides into words (spaces or an enumeration), and
     // not only which letters it has in which order.
@@ -110,7 +115,3 @@ private:
     std::string m_with;
     CharacterSet m_without;
 };
-
-// The text of a query as capitals of the dictionary's character set, accents folded: what a
-// pattern or the letters of an anagram are made of.
-std::string QueryCapitals(std::string_view text);

@@ -32,25 +32,11 @@ void CSolverDlg::FindWords() {
 
 void CSolverDlg::RunWordFinder(CWordsFoundDlg& results) {
     // The boxes are read once: what is typed while the run goes on does not reach it.
-    const WordPattern pattern(ReadLetterBoxes(" "));
-
-    struct RunSteps : WalkSteps {
-        CSolverDlg& dialog;
-        CWordsFoundDlg& results;
-        RunSteps(CSolverDlg& owner, CWordsFoundDlg& sink) : dialog(owner), results(sink) {}
-        bool BeforeWord() { return dialog.WordBoundary(); }
-        void OnResult(const CString& word) {
-            results.AddWord(word);
-            dialog.HitStep();
-        }
-        void AfterWord(bool /*topLevel*/, std::size_t index) {
-            dialog.ProgressStep(static_cast<int>(index));
-            dialog.ActivityStep();
-        }
-    };
+    const QueryPattern pattern = QueryPattern::FromLetterBoxes(ReadLetterBoxes(" "));
 
     RunSetUp();
-    RunSteps steps(*this, results);
+    RunReporter steps(*this, results);
     FindMatchingWords(FirstWords(m_words, m_wordCount), pattern, steps);
+    steps.ReportPassedOver();
     RunTearDown();
 }

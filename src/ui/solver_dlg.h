@@ -55,9 +55,10 @@ protected:
     template <typename BeforeDispatch> bool WordBoundary(BeforeDispatch&& beforeDispatch);
     void HitStep();
     void ProgressStep(int wordIndex);
-    void ActivityStep();
-    // The activity steps of words passed over together.
+    // The activity steps of that many words together.
     void AdvanceActivity(std::size_t words);
+    // The hooks both searches' walks report their steps through (run_steps.h).
+    class RunReporter;
     void RunTearDown();
 
     // The searches.

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The in-place decoding of a whole file agrees: the same words, or a failure as well.
     WordImage image;
-    image.storage.reset(new char[size]);
-    std::memcpy(image.storage.get(), data, size);
+    image.read.reset(new char[size]);
+    std::memcpy(image.read.get(), data, size);
     image.size = size;
     bool imaged = true;
     try {

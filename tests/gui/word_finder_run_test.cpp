@@ -162,7 +162,7 @@ TEST_P(CancelledRunTest, ShowsExactlyWhatWasFoundBeforeTheCancel) {
         ASSERT_LT(examined, static_cast<int>(m_dialog.m_words.size()))
             << "the run ended before the Cancel";
         const CStringArray prefix(m_dialog.m_words.begin(), m_dialog.m_words.begin() + examined);
-        WordList expected = FindMatchingWords(prefix, WordPattern("C T"));
+        WordList expected = FindMatchingWords(prefix, QueryPattern::FromLetterBoxes("C T"));
         std::sort(expected.begin(), expected.end());
         QStringList expectedItems;
         for (const CString& word : expected) {

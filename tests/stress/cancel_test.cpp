@@ -39,9 +39,10 @@ TEST_P(CancelTest, ShowsExactlyTheBeginningOfTheWholeRun) {
             UseWords(PinnedWords());
             letters = LongForm() ? "STATIONARYLEAST" : "RESTORATIONS";
         }
-        const WordList whole = c.mode == 0
-                                   ? FindMatchingWords(m_dialog.m_words, WordPattern(letters))
-                                   : FindAnagrams(m_dialog.m_words, letters);
+        const WordList whole =
+            c.mode == 0
+                ? FindMatchingWords(m_dialog.m_words, QueryPattern::FromLetterBoxes(letters))
+                : FindAnagrams(m_dialog.m_words, letters);
         TypeInto(c.mode, letters);
 
         // Milliseconds into the run: a word-finder run over the list takes a few dozen, an

@@ -70,7 +70,8 @@ TEST_F(HugeInputTest, MillionsOfWordsLoadAndAreSearched) {
     fs::create_directories(m_folder);
     const WordList words = RandomWords(count);
     std::ofstream(m_folder / "LETRLOOM.BDC", std::ios::binary) << EncodeWordList(words);
-    const QStringList expected = Shown(FindMatchingWords(words, WordPattern("Q  Z")));
+    const QStringList expected =
+        Shown(FindMatchingWords(words, QueryPattern::FromLetterBoxes("Q  Z")));
 
     // What the open dialog takes without a dictionary, from a start in an empty folder.
     AfxSetModuleFileNameForTesting((m_folder / "empty" / "Letterloom").string());

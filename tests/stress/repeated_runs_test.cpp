@@ -27,7 +27,8 @@ TEST_P(RepeatedRunsTest, ResultsHoldAndMemoryStaysFlat) {
     constexpr std::size_t kAllowedGrowth = 2'000'000;
     Run([&] {
         const QStringList expected =
-            Shown(c.mode == 0 ? FindMatchingWords(m_dialog.m_words, WordPattern(c.letters))
+            Shown(c.mode == 0 ? FindMatchingWords(m_dialog.m_words,
+                                                  QueryPattern::FromLetterBoxes(c.letters))
                               : FindAnagrams(m_dialog.m_words, c.letters));
         TypeInto(c.mode, c.letters);
         std::size_t settled = 0;

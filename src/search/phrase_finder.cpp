@@ -1,0 +1,131 @@
+#include "search/phrase_finder.h"
+
+#include "base/list_box_order.h"
+#include "search/word_finder.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+
+// The indices of the words that fit place of the pattern, in the results dialog's order.
+std::vector<std::uint32_t> WordsFor(const QueryPattern& pattern, std::size_t place,
+                                    const WordViews& words, bool wholeAnswer) {
+    std::vector<std::uint32_t> fits;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        const bool fit =
+            wholeAnswer ? FitsWhole(pattern, word)
+                        : word.find(' ') == std::string::npos && pattern.MatchesWord(place, word);
+        if (fit) {
+            fits.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    std::stable_sort(fits.begin(), fits.end(), [&words](std::uint32_t a, std::uint32_t b) {
+        return ListBoxOrder(words[a], words[b]);
+    });
+    return fits;
+}
+
+// Every choice of a word a place, in the results dialog's order, that together hold the letters
+// required. What each place still needs is carried down; the last place's words are filtered
+// once for each need met there, so that only answers that hold the letters are visited.
+class RequiredLetterWalk {
+public:
+    using Emit = std::function<bool(const std::vector<std::uint32_t>&)>;
+
+    RequiredLetterWalk(const std::string& required, const WordViews& words,
+                       const std::vector<std::vector<std::uint32_t>>& choices, const Emit& emit)
+        : m_words(words), m_choices(choices), m_emit(emit), m_answer(choices.size()) {
+        for (const char c : required) {
+            const auto known = std::find_if(m_needs.begin(), m_needs.end(),
+                                            [c](const auto& need) { return need.first == c; });
+            if (known != m_needs.end()) {
+                ++known->second;
+            } else {
+                m_needs.emplace_back(c, 1);
+            }
+        }
+    }
+
+    void Run() {
+        std::string need;
+        for (const auto& letter : m_needs) {
+            need += static_cast<char>(letter.second);
+        }
+        Walk(0, need);
+    }
+
+private:
+    // What is still needed after word: each letter's count less what the word holds.
+    std::string Less(const std::string& need, std::string_view word) const {
+        std::string rest = need;
+        for (std::size_t k = 0; k < m_needs.size(); ++k) {
+            const auto held = std::count(word.begin(), word.end(), m_needs[k].first);
+            rest[k] = static_cast<char>(std::max<long>(0, rest[k] - held));
+        }
+        return rest;
+    }
+    static bool Met(const std::string& need) {
+        return std::all_of(need.begin(), need.end(), [](char c) { return c == 0; });
+    }
+
+    bool Walk(std::size_t place, const std::string& need) {
+        const bool last = place + 1 == m_choices.size();
+        const std::vector<std::uint32_t>& words = last ? LastWordsFor(need) : m_choices[place];
+        for (const std::uint32_t index : words) {
+            m_answer[place] = index;
+            if (last ? !m_emit(m_answer) : !Walk(place + 1, Less(need, m_words[index]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const std::vector<std::uint32_t>& LastWordsFor(const std::string& need) {
+        auto [entry, added] = m_lastWords.try_emplace(need);
+        if (added) {
+            for (const std::uint32_t index : m_choices.back()) {
+                if (Met(Less(need, m_words[index]))) {
+                    entry->second.push_back(index);
+                }
+            }
+        }
+        return entry->second;
+    }
+
+    const WordViews& m_words;
+    const std::vector<std::vector<std::uint32_t>>& m_choices;
+    const Emit& m_emit;
+    std::vector<std::pair<char, int>> m_needs; // each letter required, and how often
+    std::map<std::string, std::vector<std::uint32_t>> m_lastWords; // by what is still needed
+    std::vector<std::uint32_t> m_answer;
+};
+
+} // namespace
+
+void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
+                   const std::function<bool(const std::vector<std::uint32_t>&)>& emit) {
+    for (const std::uint32_t entry : WordsFor(pattern, 0, words, true)) {
+        if (!emit({entry})) {
+            return;
+        }
+    }
+    const std::size_t places = pattern.WordCount();
+    if (places < 2) {
+        return;
+    }
+    std::vector<std::vector<std::uint32_t>> choices;
+    for (std::size_t place = 0; place < places; ++place) {
+        choices.push_back(WordsFor(pattern, place, words, false));
+        std::erase_if(choices.back(), [&](std::uint32_t index) {
+            return !pattern.AvoidsForbiddenLetters(words[index]);
+        });
+        if (choices.back().empty()) {
+            return;
+        }
+    }
+    RequiredLetterWalk walk(pattern.RequiredLetters(), words, choices, emit);
+    walk.Run();
+}
