@@ -1,17 +1,30 @@
 #!/bin/sh
-# The plain folders (and the command-line tool, built on them) include no Qt header and no
-# header of the framework stand-in, the dialogs, the link control, the application or the
-# resources: what they hold runs without a display.
+# Each layer includes only the layers below it. The plain folders (and the command-line tool,
+# built on them) include no Qt header and no header of the framework stand-in, the dialogs, the
+# link control, the application or the resources: what they hold runs without a display. The
+# framework knows nothing of the program written on it; the resources are data for the
+# framework; the dialogs reach the application object only through the framework.
 set -eu
 cd "$(dirname "$0")/.."
 
-plain="src/base src/dictionary src/search src/lookup src/link_model tools"
-# shellcheck disable=SC2086
-hits=$(git ls-files $plain | grep -E '\.(h|cpp)$' |
-       xargs grep -nE '^#include +(<Q|"(framework|ui|controls|app|res)/)' || true)
-if [ -n "$hits" ]; then
-    echo "plain code includes a Qt or dialog header:"
-    echo "$hits"
-    exit 1
-fi
-echo "layers: clean"
+status=0
+# check FOLDERS PATTERN WHY: no file of the folders includes a header the pattern matches.
+check() {
+    # shellcheck disable=SC2086
+    hits=$(git ls-files $1 | grep -E '\.(h|cpp)$' | xargs grep -nE "^#include +($2)" || true)
+    if [ -n "$hits" ]; then
+        echo "$3:"
+        echo "$hits"
+        status=1
+    fi
+}
+
+check "src/base src/dictionary src/search src/lookup src/link_model tools" \
+      '<Q|"(framework|ui|controls|app|res)/' "plain code includes a Qt or dialog header"
+check "src/framework" '"(ui|controls|app|res)/' "the framework includes the program's headers"
+check "src/res" '"(ui|controls|app)/' "the resources include the program's code"
+check "src/controls" '"(ui|app|res)/' "the link control includes the program's dialogs"
+check "src/ui" '"app/' "the dialogs include the application object"
+
+[ "$status" -eq 0 ] && echo "layers: clean"
+exit "$status"

@@ -185,7 +185,9 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
 int FindOne(std::string_view query, const FindRequest& request) {
     std::string text(query);
     if (!request.enumeration.empty()) {
-        text += "(" + std::string(request.enumeration) + ")";
+        text += '(';
+        text += request.enumeration;
+        text += ')';
     }
     try {
         QueryPattern pattern = QueryPattern::Parse(text);

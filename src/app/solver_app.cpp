@@ -1,5 +1,6 @@
 #include "app/solver_app.h"
 
+#include "res/program_resources.h"
 #include "ui/solver_dlg.h"
 #include "version.h"
 
@@ -15,6 +16,10 @@ const CString kVersion = "V" LETTERLOOM_NUMBER_TEXT(
 } // namespace
 
 CSolverApp theApp;
+
+CSolverApp::CSolverApp() {
+    AfxSetResourceModule(ProgramResources());
+}
 
 BOOL CSolverApp::InitInstance() {
     CSolverDlg dialog;

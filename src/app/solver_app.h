@@ -4,14 +4,17 @@
 // tells the rest of the program where the executable lies and which version it is.
 
 #include "framework/win_app.h"
+#include "ui/app_services.h"
 
-class CSolverApp final : public CWinApp {
+class CSolverApp final : public CWinApp, public CAppServices {
 public:
+    CSolverApp();
+
     BOOL InitInstance() override;
 
     // The executable's directory with a trailing "/", or "./" when its path names no directory.
-    [[nodiscard]] CString GetAppDirectory() const;
-    [[nodiscard]] CString GetVersionString() const;
+    [[nodiscard]] CString GetAppDirectory() const override;
+    [[nodiscard]] CString GetVersionString() const override;
 };
 
 extern CSolverApp theApp;

@@ -1,7 +1,7 @@
 #include "framework/bitmap.h"
 
-#include "framework/dialog_template.h"
 #include "framework/handle_table.h"
+#include "framework/resource_module.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -78,12 +78,16 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
 };
 
-// The template with that id, or null; the resources register theirs.
+// An entry of the string table.
+struct StringResource {
+    int id;
+    std::string_view text;
+};
+
+// The template with that id in the resource module (resource_module.h), or null.
 const DialogTemplate* FindDialogTemplate(int id);
-// The string with that id from the string table, empty when there is none.
+// The string with that id from the resource module's string table, empty when there is none.
 std::string_view FindString(int id);
-// The bitmap resource with that number, as the bytes of a bitmap file; empty when there is none.
-std::string_view FindBitmapResource(int id);
 
 // A string of the string table, as a framework string.
 inline std::string AfxLoadString(int id) {

@@ -15,6 +15,13 @@ struct IconImage {
     std::span<const char* const> rows;
 };
 
-// The images of the icon with that id, or none; the resources define them.
+// An icon of the resources: its images, largest first.
+struct IconResource {
+    int id;
+    std::span<const IconImage> images;
+};
+
+// The images of the icon with that id in the resource module (resource_module.h), or none.
 std::span<const IconImage> FindIconImages(int id);
+// The palette the icon images' characters stand for.
 std::span<const IconPaletteEntry> IconPalette();

@@ -1,8 +1,8 @@
 // The program's icon IDR_MAINFRAME, a letter tile crossed by woven threads, at 32 x 32 and
 // 16 x 16 pixels in 16 colours. One character a pixel; a space is transparent.
 
-#include "framework/icon_image.h"
 #include "res/resource.h"
+#include "res/templates.h"
 
 namespace {
 
@@ -41,10 +41,5 @@ constexpr IconImage kImages[] = {{32, kLarge}, {16, kSmall}};
 
 } // namespace
 
-std::span<const IconImage> FindIconImages(int id) {
-    return id == IDR_MAINFRAME ? std::span<const IconImage>(kImages) : std::span<const IconImage>();
-}
-
-std::span<const IconPaletteEntry> IconPalette() {
-    return kPalette;
-}
+const IconResource kAppIcon = {IDR_MAINFRAME, kImages};
+const std::span<const IconPaletteEntry> kAppIconPalette = kPalette;

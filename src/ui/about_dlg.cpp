@@ -1,8 +1,8 @@
 #include "ui/about_dlg.h"
 
-#include "app/solver_app.h"
 #include "framework/data_exchange.h"
 #include "res/resource.h"
+#include "ui/app_services.h"
 #include "ui/link_over_placeholder.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {
@@ -23,7 +23,7 @@ BOOL CAboutDlg::OnInitDialog() {
     CreateLinkOverPlaceholder(m_emailLink, m_emailPlaceholder, this);
     CreateLinkOverPlaceholder(m_webLink, m_webPlaceholder, this);
 
-    m_versionText = theApp.GetVersionString();
+    m_versionText = AfxGetAppServices().GetVersionString();
     UpdateData(FALSE);
     return TRUE;
 }

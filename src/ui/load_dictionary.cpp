@@ -1,7 +1,7 @@
 // Reading the dictionary beside the executable into the main dialog's word list.
 
-#include "app/solver_app.h"
 #include "dictionary/dictionary_file.h"
+#include "ui/app_services.h"
 #include "ui/solver_dlg.h"
 
 void CSolverDlg::LoadDictionary() {
@@ -11,5 +11,6 @@ void CSolverDlg::LoadDictionary() {
         CSolverDlg& dialog;
         ~CountWords() { dialog.m_wordCount = static_cast<UINT>(dialog.m_words.size()); }
     } countWords{*this};
-    ReadDictionaryFile(FindInDirectory(theApp.GetAppDirectory(), "LETRLOOM.BDC"), m_words);
+    ReadDictionaryFile(FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC"),
+                       m_words);
 }

@@ -1,6 +1,5 @@
 #include "ui/solver_dlg.h"
 
-#include "app/solver_app.h"
 #include "framework/accessibility.h"
 #include "framework/data_exchange.h"
 #include "framework/dc.h"
@@ -8,6 +7,7 @@
 #include "framework/menu.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/app_services.h"
 #include "ui/link_over_placeholder.h"
 
 CSolverDlg::CSolverDlg(CWnd* parent)
@@ -192,6 +192,6 @@ void CSolverDlg::OnModeAnagram() {
 
 void CSolverDlg::OnHelp() {
     // The help book is a folder of pages beside the executable.
-    const CString book = theApp.GetAppDirectory() + "Help";
+    const CString book = AfxGetAppServices().GetAppDirectory() + "Help";
     HtmlHelp(this, book, HH_DISPLAY_TOPIC, "index.htm");
 }

@@ -1,14 +1,13 @@
-// The string table and the lookup of templates and bitmaps by id.
+// The string table, and the program's resources gathered for the framework.
+
+#include "res/program_resources.h"
 
 #include "res/resource.h"
 #include "res/templates.h"
 
-#include <array>
-#include <utility>
-
 namespace {
 
-constexpr std::pair<int, std::string_view> kStrings[] = {
+constexpr StringResource kStrings[] = {
     {IDS_ABOUTBOX, "&About Letterloom..."},
     {IDS_NO_MATCHES, "No matches found!"},
     {IDS_WORDS_FOUND, "The following words were found:"},
@@ -25,29 +24,13 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {IDS_RELATED_WORDS, "Related words:"},
 };
 
-const std::array<const DialogTemplate*, 4> kTemplates = {&kAboutBoxTemplate, &kSolverDialogTemplate,
-                                                         &kWordsFoundTemplate, &kLookUpTemplate};
+const DialogTemplate* const kTemplates[] = {&kAboutBoxTemplate, &kSolverDialogTemplate,
+                                            &kWordsFoundTemplate, &kLookUpTemplate};
 
 } // namespace
 
-std::string_view FindString(int id) {
-    for (const auto& [stringId, text] : kStrings) {
-        if (stringId == id) {
-            return text;
-        }
-    }
-    return {};
-}
-
-std::string_view FindBitmapResource(int /*id*/) {
-    return {}; // the program has no bitmap resources
-}
-
-const DialogTemplate* FindDialogTemplate(int id) {
-    for (const DialogTemplate* dialogTemplate : kTemplates) {
-        if (dialogTemplate->id == id) {
-            return dialogTemplate;
-        }
-    }
-    return nullptr;
+const ResourceModule& ProgramResources() {
+    static const ResourceModule kModule = {
+        kTemplates, kStrings, {&kAppIcon, 1}, kAppIconPalette, {}};
+    return kModule;
 }
