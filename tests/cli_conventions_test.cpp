@@ -4,6 +4,9 @@
 #include "cli_fixture.h"
 
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -88,6 +91,62 @@ TEST(CliCompletion, LoadsInBashAndCompletesCommandsAndOptions) {
     const CommandResult result = RunCommand("bash -c " + ShellQuote(script));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, "anagram\n--with --without\n");
+}
+
+std::string ReadFile(const char* path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<std::string> LongOptions(const std::string& text) {
+    static const std::regex kOption("(^|[\\s,\\[\"])(--[a-z][a-z-]+)");
+    std::set<std::string> options;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kOption);
+         it != std::sregex_iterator(); ++it) {
+        options.insert((*it)[2]);
+    }
+    return options;
+}
+
+// The options a command's --help lists, its parser takes, the manual page describes and the
+// completion offers are the same.
+TEST(CliOptions, UsageParserManualPageAndCompletionAgree) {
+    const std::string manual = ReadFile(LETTERLOOM_MANUAL);
+    const std::string completion = ReadFile(LETTERLOOM_COMPLETION);
+    const struct {
+        std::string command;
+        std::string branch; // the completion's case for the command
+    } commands[] = {
+        {"find", "find"},
+        {"anagram", "anagram"},
+        {"define", "define|synonyms"},
+        {"synonyms", "define|synonyms"},
+        {"dict build", "dict"},
+    };
+    for (const auto& c : commands) {
+        const std::set<std::string> usage = LongOptions(RunCli(c.command + " --help").output);
+        ASSERT_FALSE(usage.empty()) << c.command;
+        const std::size_t start = completion.find("        " + c.branch + ")");
+        ASSERT_NE(start, std::string::npos) << c.command << ": no completion";
+        const std::set<std::string> completed =
+            LongOptions(completion.substr(start, completion.find(";;", start) - start));
+        for (const std::string& option : usage) {
+            const CommandResult parsed = RunCli(c.command + " " + option + " x </dev/null");
+            EXPECT_EQ(parsed.output.find("unknown option"), std::string::npos)
+                << c.command << " " << option << ": " << parsed.output;
+            EXPECT_NE(manual.find(std::regex_replace(option, std::regex("-"), "\\-")),
+                      std::string::npos)
+                << c.command << " " << option << " is not in the manual page";
+            EXPECT_TRUE(completed.contains(option) || option == "--help")
+                << c.command << " " << option << " is not completed";
+        }
+        for (const std::string& option : completed) {
+            EXPECT_TRUE(usage.contains(option) || c.branch == "define|synonyms")
+                << c.command << ": the completion offers " << option << ", --help does not";
+        }
+    }
 }
 
 } // namespace
