@@ -79,24 +79,12 @@ UpDownWidget* UpDown(WindowState* state) {
 
 namespace {
 
-// The pixel column the bar's filled part ends at, and the positions that end it at that column,
-// so that a new position within them costs two comparisons.
+// The pixel column the bar's filled part ends at.
 void MeasureBar(WindowState* state) {
     const long long span = static_cast<long long>(state->rangeHigh) - state->rangeLow;
     const long long width = state->widget->width();
-    state->measuredWidth = state->widget->width();
-    if (span <= 0 || width <= 0) {
-        state->shownPixel = 0;
-        state->pixelFirst = state->rangeLow;
-        state->pixelEnd = static_cast<long long>(state->rangeHigh) + 1;
-        return;
-    }
     const long long offset = static_cast<long long>(state->position) - state->rangeLow;
-    const long long pixel = offset * width / span;
-    state->shownPixel = static_cast<int>(pixel);
-    // The first offsets whose pixel is this one and the next one.
-    state->pixelFirst = state->rangeLow + (pixel * span + width - 1) / width;
-    state->pixelEnd = state->rangeLow + ((pixel + 1) * span + width - 1) / width;
+    state->shownPixel = span <= 0 || width <= 0 ? 0 : static_cast<int>(offset * width / span);
 }
 
 } // namespace
@@ -121,12 +109,18 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const {
     }
 }
 
-void CProgressCtrl::MoveBar() {
+int CProgressCtrl::SetPos(int position) {
+    if (m_state == nullptr) {
+        return 0;
+    }
+    const int previous = m_state->position;
+    m_state->position = std::clamp(position, m_state->rangeLow, m_state->rangeHigh);
     const int previousPixel = m_state->shownPixel;
     MeasureBar(m_state);
     if (m_state->shownPixel != previousPixel) {
         AfxShowWhenDue(m_state);
     }
+    return previous;
 }
 
 int CProgressCtrl::GetPos() const {

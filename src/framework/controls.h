@@ -32,25 +32,8 @@ public:
     void GetRange(int& lower, int& upper) const;
     // Returns the previous position. A position that moves the bar by less than a pixel is
     // recorded without repainting.
-    int SetPos(int position) {
-        if (m_state == nullptr) {
-            return 0;
-        }
-        const int previous = m_state->position;
-        m_state->position = std::clamp(position, m_state->rangeLow, m_state->rangeHigh);
-        // The positions that keep the bar's end at its pixel hold for the width they were
-        // measured at; a bar resized since is measured again.
-        if (m_state->position < m_state->pixelFirst || m_state->position >= m_state->pixelEnd ||
-            m_state->widget->width() != m_state->measuredWidth) {
-            MoveBar();
-        }
-        return previous;
-    }
+    int SetPos(int position);
     [[nodiscard]] int GetPos() const;
-
-private:
-    // Brings the bar to the pixel of its new position.
-    void MoveBar();
 };
 
 class CSpinButtonCtrl : public CWnd {

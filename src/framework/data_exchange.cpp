@@ -33,15 +33,11 @@ CString FormatRange(long long minimum, long long maximum) {
 
 } // namespace
 
-CWnd& CDataExchange::LookUp(int id) {
+CWnd& CDataExchange::Control(int id) {
     CWnd* control = m_pDlgWnd->GetDlgItem(id);
     if (control == nullptr) {
         throw std::logic_error("the dialog template has no control with id " + std::to_string(id));
     }
-    if (m_nextCall >= m_bindings->size()) {
-        m_bindings->resize(m_nextCall + 1);
-    }
-    (*m_bindings)[m_nextCall++] = {id, control};
     return *control;
 }
 
@@ -71,7 +67,6 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
     CWnd& control = ControlOf(pDX, id);
     pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate == FALSE) {
-        pDX->Watch(value, control, false);
         control.SetWindowText(std::to_string(value));
         return;
     }
@@ -104,24 +99,6 @@ void DDX_RadioExchange(CDataExchange* pDX, WindowState* state, int& value) {
         } else {
             radio->SetCheck(index == value ? 1 : 0);
         }
-    }
-}
-
-void ExchangeWatch::Write() {
-    if (m_byte != nullptr) {
-        m_number = *m_byte;
-        m_control->SetWindowText(std::to_string(m_number));
-    } else if (m_int != nullptr) {
-        m_number = *m_int;
-        if (m_radioGroup) {
-            CDataExchange towardsControls(nullptr, FALSE, nullptr);
-            DDX_RadioExchange(&towardsControls, m_control->state(), m_number);
-        } else {
-            m_control->SetWindowText(std::to_string(m_number));
-        }
-    } else {
-        m_copy = *m_text;
-        m_control->SetWindowText(m_copy);
     }
 }
 

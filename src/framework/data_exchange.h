@@ -5,7 +5,6 @@
 // message, puts the focus back on the control with its text selected and ends the exchange.
 
 #include "base/afx_types.h"
-#include "framework/exchange_watch.h"
 #include "framework/wnd.h"
 
 #include <string>
@@ -20,13 +19,8 @@ class CUserException {};
 
 class CDataExchange {
 public:
-    using Bindings = std::vector<std::pair<int, CWnd*>>;
-
-    // Towards the controls, watches (when given) learn what each member was written as.
-    CDataExchange(CDialog* dialog, BOOL saveAndValidate, Bindings* bindings,
-                  ExchangeWatches* watches = nullptr)
-        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog), m_bindings(bindings),
-          m_watches(watches) {}
+    CDataExchange(CDialog* dialog, BOOL saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
 
     void PrepareEditCtrl(int id) { m_idLastControl = id; }
     [[noreturn]] void Fail();
@@ -35,28 +29,8 @@ public:
     CDialog* m_pDlgWnd;
     int m_idLastControl = 0;
 
-    // The control with that id. The controls each call of an exchange uses are remembered, so
-    // that an exchange repeated at every word of a search looks nothing up.
-    CWnd& Control(int id) {
-        if (m_nextCall < m_bindings->size() && (*m_bindings)[m_nextCall].first == id) {
-            return *(*m_bindings)[m_nextCall++].second;
-        }
-        return LookUp(id);
-    }
-
-    template <typename Member, typename... More>
-    void Watch(const Member& member, CWnd& control, More... more) {
-        if (m_watches != nullptr) {
-            m_watches->watches.emplace_back(&member, &control, more...);
-        }
-    }
-
-private:
-    CWnd& LookUp(int id);
-
-    Bindings* m_bindings;
-    ExchangeWatches* m_watches;
-    std::size_t m_nextCall = 0;
+    // The control with that id; throws std::logic_error when the dialog has none.
+    CWnd& Control(int id);
 };
 
 void DDX_ControlAttach(CDataExchange* pDX, int id, CWnd& control);
@@ -66,9 +40,8 @@ inline void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     }
 }
 
-// Towards the controls, an exchange writes only what a control does not show already. The checks
-// are inline, so that an exchange repeated at every word of a search costs a few comparisons;
-// the writes and the reading back are not.
+// Towards the controls, an exchange writes only what a control does not show already, so that a
+// control whose value did not change is not repainted.
 void DDX_TextRead(CDataExchange* pDX, CWnd& control, BYTE& value);
 void DDX_TextRead(CDataExchange* pDX, CWnd& control, CString& value);
 void DDX_RadioExchange(CDataExchange* pDX, WindowState* first, int& value);
@@ -89,7 +62,6 @@ inline void DDX_Text(CDataExchange* pDX, int id, BYTE& value) {
     CWnd& control = pDX->Control(id);
     pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate == FALSE) {
-        pDX->Watch(value, control);
         if (!ShowsNumber(control.GetWindowTextView(), value)) {
             control.SetWindowText(std::to_string(value));
         }
@@ -103,7 +75,6 @@ void DDX_Text(CDataExchange* pDX, int id, int& value);
 inline void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     CWnd& control = pDX->Control(id);
     if (pDX->m_bSaveAndValidate == FALSE) {
-        pDX->Watch(value, control);
         if (!SameText(control.GetWindowTextView(), value)) {
             control.SetWindowText(value);
         }
@@ -132,7 +103,6 @@ inline void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
     CWnd& firstButton = pDX->Control(firstId);
     WindowState* first = firstButton.state();
     if (pDX->m_bSaveAndValidate == FALSE) {
-        pDX->Watch(value, firstButton, true);
         if (RadioGroupShows(first, value)) {
             return;
         }

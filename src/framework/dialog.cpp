@@ -172,20 +172,12 @@ BOOL CDialog::PreTranslateMessage(MSG* /*msg*/) {
     return FALSE;
 }
 
-BOOL CDialog::Exchange(BOOL saveAndValidate) {
-    ExchangeWatches* watches = saveAndValidate == FALSE ? &m_exchangeWatches : nullptr;
-    m_exchangeWatches.valid = false;
-    m_exchangeWatches.watches.clear();
-    m_exchangeWatches.quickWrites = 0;
-    CDataExchange exchange(this, saveAndValidate, &m_window->exchangeBindings, watches);
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
     try {
         DoDataExchange(&exchange);
     } catch (const CUserException&) {
         return FALSE;
-    }
-    if (watches != nullptr) {
-        watches->controlChanges = g_controlChanges;
-        watches->valid = true;
     }
     return TRUE;
 }
@@ -219,7 +211,6 @@ void CDialog::DestroyDialogWindow() {
         control->Detach();
     }
     m_boundControls.clear();
-    m_exchangeWatches = {};
     m_window->widget->Disown();
     Detach();
     m_window.reset();
@@ -236,27 +227,6 @@ void CDialog::PlaceBesideOwner() {
     MoveFrameTo(widget, FrameBeside(owner->window()->frameGeometry(), FrameSizeOf(widget),
                                     WorkAreaOf(owner))
                             .topLeft());
-}
-
-void CDialog::CheckExchangeWatches() {
-    constexpr unsigned kCheckEvery = 1024;
-    if (m_exchangeWatches.quickWrites++ % kCheckEvery != 0) {
-        return;
-    }
-    ExchangeWatches full;
-    const std::uint64_t changesBefore = g_controlChanges;
-    CDataExchange exchange(this, FALSE, &m_window->exchangeBindings, &full);
-    DoDataExchange(&exchange);
-    const std::vector<ExchangeWatch>& recorded = m_exchangeWatches.watches;
-    const bool sameCalls =
-        std::equal(full.watches.begin(), full.watches.end(), recorded.begin(), recorded.end(),
-                   [](const auto& a, const auto& b) { return a.SameCall(b); });
-    if (!sameCalls || g_controlChanges != changesBefore) {
-        std::fprintf(stderr, "%s\n",
-                     !sameCalls ? "DoDataExchange made other calls than the exchange it repeats"
-                                : "a quick exchange left a control showing an old value");
-        std::abort();
-    }
 }
 
 void CDialog::EndDialog(int result) {

@@ -3,7 +3,6 @@
 // CDialog: a dialog built from its template and run modally, with data exchange, the
 // pre-translation hook and the default OK and Cancel handling.
 
-#include "framework/exchange_watch.h"
 #include "framework/wnd.h"
 
 #include <memory>
@@ -30,17 +29,8 @@ public:
     // before the control does; returning TRUE consumes it.
     virtual BOOL PreTranslateMessage(MSG* msg);
 
-    // Towards the controls, an exchange costs a comparison a member, and the writes of the
-    // members that changed.
-    BOOL UpdateData(BOOL saveAndValidate = TRUE) {
-        if (saveAndValidate == FALSE && m_exchangeWatches.WriteChanges()) {
-#ifndef NDEBUG
-            CheckExchangeWatches();
-#endif
-            return TRUE;
-        }
-        return Exchange(saveAndValidate);
-    }
+    // Runs DoDataExchange in the direction given; FALSE when a value failed to validate.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void EndDialog(int result);
     void GotoDlgCtrl(CWnd* control);
 
@@ -48,20 +38,15 @@ public:
     [[nodiscard]] CWnd* FindItem(int id) const;
     [[nodiscard]] CWnd* ItemAfter(const WindowState* state) const;
     [[nodiscard]] CWnd* FromWidget(const QWidget* widget) const;
-    [[nodiscard]] DialogWindow* window() const {
-        return m_window.get();
-    }
-    void BindControl(CWnd* control) {
-        m_boundControls.push_back(control);
-    }
+    [[nodiscard]] DialogWindow* window() const { return m_window.get(); }
+    void BindControl(CWnd* control) { m_boundControls.push_back(control); }
     [[nodiscard]] CFont* DialogFontObject() const;
     [[nodiscard]] CMenu* SystemMenu() const;
     // Brings every value set on the controls but not yet shown on screen.
     void ShowPendingValues() const;
 
 protected:
-    virtual void DoDataExchange(CDataExchange* /*pDX*/) {
-    }
+    virtual void DoDataExchange(CDataExchange* /*pDX*/) {}
     virtual void OnOK();
     virtual void OnCancel();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -71,11 +56,6 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
-    BOOL Exchange(BOOL saveAndValidate);
-    // Debug builds: a full exchange towards the controls makes the calls the watches recorded
-    // and has nothing left to write. Checked on the first quick exchange after each full one and
-    // on every 1024th after that.
-    void CheckExchangeWatches();
     // Builds the dialog's window from its template over owner's and runs OnInitDialog.
     void OpenDialogWindow(CWnd* owner);
     // Ends the dialog's window: tells it, destroys the windows the program created in it, and
@@ -90,5 +70,4 @@ private:
     int m_nModalResult = -1;
     std::unique_ptr<DialogWindow> m_window;
     std::vector<CWnd*> m_boundControls;
-    ExchangeWatches m_exchangeWatches;
 };

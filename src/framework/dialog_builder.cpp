@@ -4,7 +4,6 @@
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
-#include "framework/exchange_watch.h"
 #include "framework/icon.h"
 #include "framework/list_box_model.h"
 #include "framework/up_down_widget.h"
@@ -140,10 +139,8 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
 void ConnectNotifications(CDialog* dialog, WindowState* state) {
     const int id = state->id;
     if (auto* button = qobject_cast<QAbstractButton*>(state->widget)) {
-        QObject::connect(button, &QAbstractButton::toggled, button, [state](bool checked) {
-            state->checked = checked;
-            AfxNoteControlChange();
-        });
+        QObject::connect(button, &QAbstractButton::toggled, button,
+                         [state](bool checked) { state->checked = checked; });
         QObject::connect(button, &QAbstractButton::clicked, button, [dialog, id] {
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
         });
@@ -157,7 +154,6 @@ void ConnectNotifications(CDialog* dialog, WindowState* state) {
         QObject::connect(
             edit, &QLineEdit::textChanged, edit, [dialog, state, id](const QString& text) {
                 state->text = text.toLatin1().toStdString();
-                AfxNoteControlChange();
                 dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), EN_CHANGE), 0);
             });
     }

@@ -35,9 +35,8 @@ private:
 struct DialogWindow {
     std::unique_ptr<DialogWidget> widget;
     WindowState self;
-    std::vector<std::unique_ptr<WindowState>> controls;  // window order
-    std::vector<std::unique_ptr<CWnd>> handles;          // GetDlgItem's handles, same order
-    std::vector<std::pair<int, CWnd*>> exchangeBindings; // id and control of each exchange call
+    std::vector<std::unique_ptr<WindowState>> controls; // window order
+    std::vector<std::unique_ptr<CWnd>> handles;         // GetDlgItem's handles, same order
     std::vector<CWnd*> createdWindows; // children the program created, destroyed with the dialog
     CFont font;
     CMenu systemMenu;

@@ -224,11 +224,18 @@ BOOL CWinApp::PumpMessage() {
     return TRUE;
 }
 
-BOOL PeekMessageAtClockRead() {
+BOOL PeekMessage(MSG* /*msg*/, CWnd* /*window*/, UINT /*filterMin*/, UINT /*filterMax*/,
+                 UINT /*removeMessage*/) {
     constexpr int kCallsBetweenClockReads = 64;
     constexpr std::chrono::microseconds kQueueInterval(1000);
+    // The user-interface thread's own: calls left before the clock is read again, and when the
+    // queue was last looked at.
+    static int peeksUntilClockRead = 0;
     static auto lastLook = std::chrono::steady_clock::time_point();
-    g_peeksUntilClockRead = kCallsBetweenClockReads;
+    if (--peeksUntilClockRead > 0) {
+        return FALSE;
+    }
+    peeksUntilClockRead = kCallsBetweenClockReads;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastLook < kQueueInterval) {
         return FALSE;

@@ -32,20 +32,10 @@ CWinApp* AfxGetApp();
 
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 
-// Calls of PeekMessage left before it reads the clock again.
-inline int g_peeksUntilClockRead = 0;
-BOOL PeekMessageAtClockRead();
-
 // Whether a message may be waiting in the queue. The queue itself is consulted at most about
 // once a millisecond; in between the answer is "nothing waiting", from a clock read every few
 // calls, so that a search can ask before every word.
-inline BOOL PeekMessage(MSG* /*msg*/, CWnd* /*window*/, UINT /*filterMin*/, UINT /*filterMax*/,
-                        UINT /*removeMessage*/) {
-    if (--g_peeksUntilClockRead > 0) {
-        return FALSE;
-    }
-    return PeekMessageAtClockRead();
-}
+BOOL PeekMessage(MSG* msg, CWnd* window, UINT filterMin, UINT filterMax, UINT removeMessage);
 
 // The full path of the running executable (the stand-in of the module file name).
 CString AfxGetModuleFileName();

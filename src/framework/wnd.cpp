@@ -3,7 +3,6 @@
 #include "base/exceptions.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
-#include "framework/exchange_watch.h"
 #include "framework/icon.h"
 #include "framework/win_app.h"
 
@@ -167,7 +166,6 @@ void CWnd::SetWindowText(const CString& text) {
         return;
     }
     m_state->text = text;
-    AfxNoteControlChange();
     if (m_state->isDialog) {
         m_state->widget->setWindowTitle(QString::fromLatin1(text));
         return;

@@ -197,14 +197,11 @@ struct WindowState {
     bool pending = false;
     bool showScheduled = false;
     std::int64_t lastShownNs = 0;
-    // Progress bars: range, position and the pixel the bar's end stands at.
+    // Progress bars: range, position and the pixel column the bar's end stands at.
     int rangeLow = 0;
     int rangeHigh = 100;
     int position = 0;
     int shownPixel = 0;
-    long long pixelFirst = 0; // the positions that end the bar at shownPixel
-    long long pixelEnd = 1;
-    int measuredWidth = -1; // the bar's width when they were measured
 };
 
 // The window the pointer message being handled is for, or null.

@@ -25,6 +25,6 @@ void CSolverDlg::AnagramSearch(const CString& letters, CWordsFoundDlg* results) 
     AnagramWalk walk(FirstWords(m_words, m_wordCount), letters);
     RunReporter steps(*this, *results);
     walk.Run(steps);
-    steps.ReportPassedOver();
+    steps.ReportPending();
     RunTearDown();
 }

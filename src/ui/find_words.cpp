@@ -37,6 +37,6 @@ void CSolverDlg::RunWordFinder(CWordsFoundDlg& results) {
     RunSetUp();
     RunReporter steps(*this, results);
     FindMatchingWords(FirstWords(m_words, m_wordCount), pattern, steps);
-    steps.ReportPassedOver();
+    steps.ReportPending();
     RunTearDown();
 }

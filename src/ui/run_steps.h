@@ -38,8 +38,8 @@ inline bool CSolverDlg::WordBoundary() {
     return WordBoundary([] {});
 }
 
-inline void CSolverDlg::HitStep() {
-    ++m_foundCount;
+inline void CSolverDlg::HitStep(int hits) {
+    m_foundCount += hits;
     m_foundText = std::to_string(m_foundCount);
     UpdateData(FALSE);
     m_foundCountStatic.UpdateWindow();
@@ -62,28 +62,29 @@ inline void CSolverDlg::AdvanceActivity(std::size_t words) {
     m_spinnerStatic.UpdateWindow();
 }
 
-// The walk hooks of a run from the dialog. The progress and activity steps of the words a walk
-// examines or passes over are reported together: before the queue next dispatches a message,
-// before a result, and at least every 256 words examined. Nothing can see the dialog in between
-// (what is painted is a few microseconds old), and the bar and the dots come out as if each word
-// had been reported at once.
+// The walk hooks of a run from the dialog. The steps of the words a walk examines or passes over,
+// and of the results it finds, are reported together: before the queue next dispatches a message,
+// and at least every 256 words examined or results found. Nothing can see the dialog in between
+// (what is painted is a few microseconds old), and the bar, the dots and the counter come out as
+// if each word and result had been reported at once.
 class CSolverDlg::RunReporter {
 public:
     RunReporter(CSolverDlg& dialog, CWordsFoundDlg& results)
         : m_dialog(dialog), m_results(results) {}
 
     bool BeforeWord() {
-        return m_dialog.WordBoundary([this] { ReportPassedOver(); });
+        return m_dialog.WordBoundary([this] { ReportPending(); });
     }
     void OnResult(const CString& result) {
-        ReportPassedOver();
         m_results.AddWord(result);
-        m_dialog.HitStep();
+        if (++m_hits == kMostPending) {
+            ReportPending();
+        }
     }
     void AfterWord(bool topLevel, std::size_t index) {
         SkipWords(topLevel, index, 1);
-        if (++m_examined == kMostWordsPending) {
-            ReportPassedOver();
+        if (++m_examined == kMostPending) {
+            ReportPending();
         }
     }
     void SkipWords(bool topLevel, std::size_t lastIndex, std::size_t count) {
@@ -94,28 +95,32 @@ public:
     }
     [[nodiscard]] bool Stopped() const { return m_dialog.m_cancelRequested != FALSE; }
 
-    // The steps still owed, at the end of the walk.
-    void ReportPassedOver() {
-        if (m_passedOver == 0) {
-            return;
+    // The steps still owed: also at the end of the walk.
+    void ReportPending() {
+        if (m_passedOver != 0) {
+            if (m_lastTopLevel >= 0) {
+                m_dialog.ProgressStep(m_lastTopLevel);
+            }
+            m_dialog.AdvanceActivity(m_passedOver);
         }
-        if (m_lastTopLevel >= 0) {
-            m_dialog.ProgressStep(m_lastTopLevel);
+        if (m_hits != 0) {
+            m_dialog.HitStep(m_hits);
         }
-        m_dialog.AdvanceActivity(m_passedOver);
         m_passedOver = 0;
         m_examined = 0;
+        m_hits = 0;
         m_lastTopLevel = -1;
     }
 
 private:
-    // The most words examined whose steps wait to be reported together (with those of any number
-    // of words passed over).
-    static constexpr std::size_t kMostWordsPending = 256;
+    // The most words examined, or results found, whose steps wait to be reported together (with
+    // those of any number of words passed over).
+    static constexpr int kMostPending = 256;
 
     CSolverDlg& m_dialog;
     CWordsFoundDlg& m_results;
     std::size_t m_passedOver = 0;
-    std::size_t m_examined = 0; // of the words passed over
-    int m_lastTopLevel = -1;    // the last top-level word passed over, or -1
+    int m_examined = 0;      // of the words passed over
+    int m_hits = 0;          // results not yet counted on screen
+    int m_lastTopLevel = -1; // the last top-level word passed over, or -1
 };

@@ -53,7 +53,8 @@ protected:
     // False when Cancel was pressed: the walk ends before this word.
     bool WordBoundary();
     template <typename BeforeDispatch> bool WordBoundary(BeforeDispatch&& beforeDispatch);
-    void HitStep();
+    // The hit steps of that many results together.
+    void HitStep(int hits);
     void ProgressStep(int wordIndex);
     // The activity steps of that many words together.
     void AdvanceActivity(std::size_t words);
