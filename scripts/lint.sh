@@ -1,10 +1,11 @@
 #!/bin/sh
 # Checks that the code follows .clang-format and that the plain folders stay plain. With
 # --tidy=all BUILD also runs .clang-tidy over the program, the tool, the tests and the benchmarks;
-# with --tidy=changed BUILD only over the files that differ from the last release tag (or main's
-# merge base), a changed header bringing in the source of the same name. BUILD is the build folder
-# whose compile_commands.json clang-tidy reads. Any warning or error fails, a file clang-tidy could
-# not parse included.
+# with --tidy=changed BUILD only over the files that differ from the last release tag, else from
+# main's merge base with origin/main, else from the last commit a full run found clean in BUILD; a
+# changed header brings in the source of the same name. BUILD is the build folder whose
+# compile_commands.json clang-tidy reads. Any warning or error fails, a file clang-tidy could not
+# parse included.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,8 @@ build=${2:?the build folder}
 files='(src|tools|tests|bench)/.*\.cpp'
 if [ "$scope" = changed ]; then
     base=$(git describe --tags --abbrev=0 2>/dev/null ||
-           git merge-base HEAD origin/main 2>/dev/null || true)
+           git merge-base HEAD origin/main 2>/dev/null ||
+           cat "$build/tidy-clean-commit" 2>/dev/null || true)
     changed=""
     if [ -n "$base" ]; then
         for file in $(git diff --name-only "$base" -- 'src' 'tools' 'tests' 'bench'); do
@@ -40,8 +42,9 @@ if [ "$scope" = changed ]; then
         echo "clang-tidy: no source changed since ${base:-the start}"
         exit 0
     fi
-    files="($(echo $changed | tr ' ' '\n' | sort -u | sed 's/[.]/[.]/g' | paste -sd'|'))"
-    echo "clang-tidy over:$changed"
+    changed=$(echo $changed | tr ' ' '\n' | sort -u)
+    files="($(echo "$changed" | sed 's/[.]/[.]/g' | paste -sd'|'))"
+    echo "clang-tidy over $(echo "$changed" | wc -l) files changed since $base"
 fi
 
 log=$build/clang-tidy.log
@@ -53,3 +56,6 @@ if [ "$status" -ne 0 ] || grep -qE "(warning|error):" "$log"; then
     exit 1
 fi
 echo "clang-tidy: clean"
+if [ "$scope" = all ] && [ -z "$(git status --porcelain -- src tools tests bench)" ]; then
+    git rev-parse HEAD > "$build/tidy-clean-commit"
+fi

@@ -11,8 +11,3 @@ BOOL AfxSetClipboardText(const CString& text) {
     clipboard->setText(QString::fromLatin1(text));
     return TRUE;
 }
-
-CString AfxGetClipboardText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? clipboard->text().toLatin1().toStdString() : CString{};
-}

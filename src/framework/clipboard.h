@@ -5,4 +5,3 @@
 #include "base/afx_types.h"
 
 BOOL AfxSetClipboardText(const CString& text);
-CString AfxGetClipboardText();

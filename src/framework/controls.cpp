@@ -54,11 +54,6 @@ void CEdit::LimitText(int maxCharacters) {
     }
 }
 
-bool CEdit::HasSelectedText() const {
-    const auto* edit = m_state != nullptr ? qobject_cast<QLineEdit*>(m_state->widget) : nullptr;
-    return edit != nullptr && edit->hasSelectedText();
-}
-
 void CEdit::AcceptTypingOnly() {
     if (auto* edit = m_state != nullptr ? qobject_cast<QLineEdit*>(m_state->widget) : nullptr) {
         AcceptTypedInputOnly(edit);
@@ -102,13 +97,6 @@ void CProgressCtrl::SetRange32(int lower, int upper) {
     AfxShowPending(m_state);
 }
 
-void CProgressCtrl::GetRange(int& lower, int& upper) const {
-    if (m_state != nullptr) {
-        lower = m_state->rangeLow;
-        upper = m_state->rangeHigh;
-    }
-}
-
 int CProgressCtrl::SetPos(int position) {
     if (m_state == nullptr) {
         return 0;
@@ -133,28 +121,6 @@ void CSpinButtonCtrl::SetRange(int lower, int upper) {
     }
 }
 
-void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
-    if (const UpDownWidget* upDown = UpDown(m_state)) {
-        lower = upDown->Lower();
-        upper = upDown->Upper();
-    }
-}
-
-int CSpinButtonCtrl::SetPos(int position) {
-    UpDownWidget* upDown = UpDown(m_state);
-    if (upDown == nullptr) {
-        return 0;
-    }
-    const int previous = upDown->Position();
-    upDown->SetPosition(position);
-    return previous;
-}
-
-int CSpinButtonCtrl::GetPos() const {
-    const UpDownWidget* upDown = UpDown(m_state);
-    return upDown != nullptr ? upDown->Position() : 0;
-}
-
 namespace {
 
 QListView* ListView(WindowState* state) {
@@ -167,11 +133,6 @@ ListBoxModel* Model(WindowState* state) {
 }
 
 } // namespace
-
-int CListBox::AddString(const CString& text) {
-    ListBoxModel* model = Model(m_state);
-    return model != nullptr ? model->Add(text) : -1;
-}
 
 void CListBox::AddStrings(const StringBlock& texts) {
     if (ListBoxModel* model = Model(m_state)) {
@@ -197,23 +158,4 @@ int CListBox::GetCurSel() const {
         return -1;
     }
     return view->selectionModel()->selectedRows().value(0).row();
-}
-
-int CListBox::SetCurSel(int index) {
-    QListView* view = ListView(m_state);
-    if (view == nullptr || index < -1 || index >= GetCount()) {
-        return -1;
-    }
-    if (index == -1) {
-        view->selectionModel()->clearSelection();
-        return -1;
-    }
-    view->setCurrentIndex(view->model()->index(index, 0));
-    return index;
-}
-
-void CListBox::ResetContent() {
-    if (ListBoxModel* model = Model(m_state)) {
-        model->Clear();
-    }
 }

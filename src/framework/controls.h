@@ -20,7 +20,6 @@ class CEdit : public CWnd {
 public:
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void LimitText(int maxCharacters);
-    [[nodiscard]] bool HasSelectedText() const;
     // Text enters only by typing, where the dialog's key filter sees it: no pasting by key or
     // middle button, no context menu with Paste, no dropped text, no input method.
     void AcceptTypingOnly();
@@ -29,7 +28,6 @@ public:
 class CProgressCtrl : public CWnd {
 public:
     void SetRange32(int lower, int upper);
-    void GetRange(int& lower, int& upper) const;
     // Returns the previous position. A position that moves the bar by less than a pixel is
     // recorded without repainting.
     int SetPos(int position);
@@ -39,21 +37,14 @@ public:
 class CSpinButtonCtrl : public CWnd {
 public:
     void SetRange(int lower, int upper);
-    void GetRange(int& lower, int& upper) const;
-    int SetPos(int position);
-    [[nodiscard]] int GetPos() const;
 };
 
 class CListBox : public CWnd {
 public:
-    // Returns the index the string went to (sorted lists place it in order).
-    int AddString(const CString& text);
     // Adds every string at once: one sort for a sorted list, however long.
     void AddStrings(const StringBlock& texts);
     [[nodiscard]] int GetCount() const;
     void GetText(int index, CString& text) const;
     // The selected item's index, or -1 (LB_ERR) when none is selected.
     [[nodiscard]] int GetCurSel() const;
-    int SetCurSel(int index);
-    void ResetContent();
 };

@@ -63,19 +63,6 @@ void DDX_TextRead(CDataExchange* pDX, CWnd& control, BYTE& value) {
     value = static_cast<BYTE>(parsed);
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) {
-    CWnd& control = ControlOf(pDX, id);
-    pDX->PrepareEditCtrl(id);
-    if (pDX->m_bSaveAndValidate == FALSE) {
-        control.SetWindowText(std::to_string(value));
-        return;
-    }
-    if (!ParseNumber(control.GetWindowText(), value)) {
-        AfxMessageBox("Please enter an integer.");
-        pDX->Fail();
-    }
-}
-
 void DDX_TextRead(CDataExchange* /*pDX*/, CWnd& control, CString& value) {
     value.assign(control.GetWindowTextView());
 }

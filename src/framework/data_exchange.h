@@ -70,8 +70,6 @@ inline void DDX_Text(CDataExchange* pDX, int id, BYTE& value) {
     DDX_TextRead(pDX, control, value);
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value);
-
 inline void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     CWnd& control = pDX->Control(id);
     if (pDX->m_bSaveAndValidate == FALSE) {

@@ -77,10 +77,6 @@ BOOL CDialog::Create(CWnd* owner) {
     return TRUE;
 }
 
-bool CDialog::IsOpen() const {
-    return m_window != nullptr && m_window->widget->isVisible();
-}
-
 CWnd* CDialog::FindItem(int id) const {
     if (m_window != nullptr) {
         for (std::size_t i = 0; i < m_window->controls.size(); ++i) {

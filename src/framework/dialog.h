@@ -22,8 +22,6 @@ public:
     // Opens the dialog without a modal loop, beside its owner, or brings it to the front when it
     // is open already. It stays until it is closed, its object goes, or its owner closes.
     BOOL Create(CWnd* owner);
-    // Whether the window is open and shown.
-    [[nodiscard]] bool IsOpen() const;
     virtual BOOL OnInitDialog();
     // Sees each key press, character and mouse-button release of the dialog and its controls
     // before the control does; returning TRUE consumes it.

@@ -6,28 +6,6 @@
 #include <limits>
 #include <stdexcept>
 
-int ListBoxModel::Add(const CString& text) {
-    if (m_strings.size() >= std::numeric_limits<std::uint32_t>::max()) {
-        throw CMemoryException();
-    }
-    try {
-        m_strings.Add(text);
-    } catch (const std::length_error&) {
-        throw CMemoryException();
-    }
-    const auto added = static_cast<std::uint32_t>(m_strings.size() - 1);
-    const auto position =
-        m_sorted
-            ? std::upper_bound(m_rows.begin(), m_rows.end(), added,
-                               [this](std::uint32_t a, std::uint32_t b) { return Before(a, b); })
-            : m_rows.end();
-    const int row = static_cast<int>(position - m_rows.begin());
-    beginInsertRows({}, row, row);
-    m_rows.insert(position, added);
-    endInsertRows();
-    return row;
-}
-
 void ListBoxModel::AddAll(const StringBlock& texts) {
     if (texts.size() >= std::numeric_limits<std::uint32_t>::max() - m_strings.size()) {
         throw CMemoryException();
@@ -56,13 +34,6 @@ void ListBoxModel::AddAll(const StringBlock& texts) {
     if (m_sorted && !std::is_sorted(m_rows.begin(), m_rows.end(), before)) {
         std::sort(m_rows.begin(), m_rows.end(), before);
     }
-    endResetModel();
-}
-
-void ListBoxModel::Clear() {
-    beginResetModel();
-    m_strings.Clear();
-    m_rows.clear();
     endResetModel();
 }
 

@@ -18,11 +18,9 @@ class ListBoxModel final : public QAbstractListModel {
 public:
     ListBoxModel(bool sorted, QObject* parent) : QAbstractListModel(parent), m_sorted(sorted) {}
 
-    int Add(const CString& text);
     // Adds every string in one pass: appended, then sorted once when the list keeps order and
     // they do not come in order already.
     void AddAll(const StringBlock& texts);
-    void Clear();
     // The text of the item in that row, valid until the list next changes.
     [[nodiscard]] std::string_view Text(std::size_t row) const { return m_strings[m_rows[row]]; }
 

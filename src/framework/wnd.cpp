@@ -149,14 +149,6 @@ BOOL CWnd::ShowWindow(int command) {
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const {
-    if (m_state == nullptr) {
-        return FALSE;
-    }
-    const QWidget* top = m_state->widget->window();
-    return top->isVisible() && m_state->widget->isVisibleTo(top) ? TRUE : FALSE;
-}
-
 void CWnd::SetWindowText(const CString& text) {
     if (m_state != nullptr && m_state->created) {
         SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -268,10 +260,6 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     if (repaint != FALSE) {
         m_state->widget->update();
     }
-}
-
-void CWnd::Invalidate(BOOL erase) {
-    InvalidateRect(nullptr, erase);
 }
 
 void CWnd::InvalidateRect(const CRect* rect, BOOL erase) {

@@ -80,7 +80,6 @@ public:
     BOOL EnableWindow(BOOL enable = TRUE);
     [[nodiscard]] BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int command);
-    [[nodiscard]] BOOL IsWindowVisible() const;
 
     // Writing the text a window already shows costs a comparison and repaints nothing.
     void SetWindowText(const CString& text);
@@ -98,7 +97,6 @@ public:
     void GetClientRect(CRect* rect) const;
     void ScreenToClient(CRect* rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
-    void Invalidate(BOOL erase = TRUE);
     // The whole client area when rect is null.
     void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
     // Repaints what is invalid now: a window of the program's own at once, with its erase; a

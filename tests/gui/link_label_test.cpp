@@ -341,7 +341,7 @@ TEST_F(LinkLabelTest, BitmapBelowTheTextGetsAFrameWhileHovering) {
         MoveTo({2, 2});
 
         m_link.m_strBitmapFile = folder.filePath("missing.bmp").toStdString();
-        m_link.Invalidate();
+        m_link.InvalidateRect(nullptr);
         m_link.UpdateWindow();
         EXPECT_TRUE(m_link.m_rcBitmap.IsRectEmpty()) << "a missing bitmap is no bitmap";
     });

@@ -1,5 +1,4 @@
 #include "app/solver_app.h"
-#include "framework/clipboard.h"
 #include "gui_test_support.h"
 #include "res/resource.h"
 #include "ui/look_up_dlg.h"
@@ -7,6 +6,8 @@
 #include "wordnet_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -85,10 +86,10 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
     }
     RunDialog(dialog, [&] {
         auto* view = qobject_cast<QListView*>(ItemWidget(dialog, IDC_WORD_LIST));
-        dialog.GetDlgItem<CListBox>(IDC_WORD_LIST).SetCurSel(1);
+        view->setCurrentIndex(view->model()->index(1, 0));
         view->setFocus();
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(AfxGetClipboardText(), "TOT E ");
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "TOT E ");
 
         auto menu = ChooseFromNextPopupMenu("Copy All");
         const QRect row = view->visualRect(view->model()->index(0, 0));
@@ -97,7 +98,7 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
         QApplication::sendEvent(view->viewport(), &event);
         ASSERT_TRUE(WaitFor([&] { return menu->has_value(); }));
         EXPECT_EQ(**menu, (QStringList{"Copy", "Copy All", "Look Up"}));
-        EXPECT_EQ(AfxGetClipboardText(), "OTTER \nTOT E \nTOTE \n");
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "OTTER \nTOT E \nTOTE \n");
         EXPECT_TRUE(dialog.widget()->isVisible());
     });
 }
