@@ -26,7 +26,8 @@ std::size_t BytesHeld(const WordList& words) {
 void BM_LoadDefaultDictionary(benchmark::State& state) {
     WordList words;
     for (auto _ : state) {
-        if (!ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words)) {
+        if (!ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words, nullptr,
+                                DictionaryAccess::Shared)) {
             state.SkipWithError("the default dictionary is missing");
             return;
         }

@@ -34,7 +34,7 @@ constexpr PatternPair kPatterns[] = {
 const WordList& DefaultWords() {
     static const WordList words = [] {
         WordList list;
-        ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, list);
+        ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, list, nullptr, DictionaryAccess::Shared);
         return list;
     }();
     return words;

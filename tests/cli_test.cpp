@@ -39,9 +39,8 @@ TEST_F(CliDictTest, MissingAndDamagedFilesFailClearly) {
                                                                         6);
     const CommandResult damaged = RunCli("dict dump " + Path("damaged.bdc"));
     EXPECT_EQ(damaged.exitCode, 2);
-    EXPECT_NE(damaged.output.find("An attempt was made to access an unnamed file past its end."),
-              std::string::npos)
-        << damaged.output;
+    EXPECT_EQ(damaged.output, "letterloom-cli: damaged dictionary: An attempt was made to access " +
+                                  Path("damaged.bdc") + " past its end.\n");
 }
 
 TEST_F(CliDictTest, EverySubcommandHasHelpAndRefusesBadUsage) {
@@ -59,7 +58,8 @@ TEST_F(CliDictTest, EverySubcommandHasHelpAndRefusesBadUsage) {
 TEST(DefaultDictionary, IsACleanCrosswordListWithCommonness) {
     WordList words;
     WordRanks ranks;
-    ASSERT_TRUE(ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words, &ranks));
+    ASSERT_TRUE(
+        ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words, &ranks, DictionaryAccess::Shared));
     EXPECT_GT(words.size(), 100'000U);
     EXPECT_LT(words.size(), 200'000U);
     EXPECT_EQ(ranks.size(), words.size());
@@ -117,7 +117,7 @@ TEST_F(CliDictTest, FindAnswersTheSameWithTheRecordIndexAsWithout) {
     const std::optional<RecordIndex> index = RecordIndex::Find(file);
     ASSERT_TRUE(index);
     std::ofstream(Path("plain.bdc"), std::ios::binary)
-        << file.substr(0, file.size() - 16 - 20 * index->Blocks());
+        << file.substr(0, file.size() - kRecordIndexFooterSize - 20 * index->Blocks());
     const struct {
         const char* pattern;
         const char* options;
@@ -140,13 +140,50 @@ TEST_F(CliDictTest, FindAnswersTheSameWithTheRecordIndexAsWithout) {
     }
     EXPECT_EQ(found, std::size(queries));
 
-    // A block that does not start where the one before it ends: the file is damaged.
-    std::string damaged = file;
-    damaged[damaged.size() - 16 - 20 * index->Blocks() + 4] += 1;
-    std::ofstream(Path("damaged.bdc"), std::ios::binary) << damaged;
-    const CommandResult failed = RunCli("find '*' -d " + Path("damaged.bdc"));
-    EXPECT_EQ(failed.exitCode, 2);
-    EXPECT_NE(failed.output.find("damaged dictionary"), std::string::npos) << failed.output;
+    // An index that lies about the records is never believed. One whose checksum fails, or whose
+    // masks could not be a block's, is passed by: the answers are the full walk's. One sealed with
+    // a checksum that agrees is caught in the blocks the walk reads: the file is damaged.
+    const std::size_t columns = file.size() - kRecordIndexFooterSize - 20 * index->Blocks();
+    const std::size_t sum = file.size() - kRecordIndexFooterSize + 8;
+    const auto store = [](std::string& bytes, std::size_t at, std::uint32_t value) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    const auto findAll = [&](const std::string& bytes) {
+        std::ofstream(Path("lied.bdc"), std::ios::binary) << bytes;
+        return RunCli("find '*' -d " + Path("lied.bdc"));
+    };
+    const CommandResult all = RunCli("find '*' -d " + Path("plain.bdc"));
+    const auto secondStart = static_cast<std::uint32_t>(index->BlockStart(1));
+    const struct {
+        std::size_t column;
+        std::size_t block;
+        std::uint32_t value;
+        int sealedExit;
+    } lies[] = {
+        {0, 1, secondStart + 1, 2},
+        {0, 1, secondStart + 2, 2},
+        {2, 0, CharacterBit('Z'), 2},
+        {4, 3, CharacterBit('Q'), 2},
+        {2, 0, 0, 0},
+    };
+    for (const auto& [column, block, value, sealedExit] : lies) {
+        std::string lied = file;
+        store(lied, columns + (column * index->Blocks() + block) * 4, value);
+        const CommandResult unsealed = findAll(lied);
+        EXPECT_EQ(unsealed.exitCode, 0) << column << ' ' << block;
+        EXPECT_EQ(unsealed.output, all.output) << column << ' ' << block;
+        store(lied, sum,
+              RecordIndexChecksum(std::string_view(lied).substr(columns, sum - columns)));
+        const CommandResult sealed = findAll(lied);
+        EXPECT_EQ(sealed.exitCode, sealedExit) << column << ' ' << block;
+        if (sealedExit == 0) {
+            EXPECT_EQ(sealed.output, all.output) << column << ' ' << block;
+        } else {
+            EXPECT_NE(sealed.output.find("damaged dictionary"), std::string::npos) << sealed.output;
+        }
+    }
 }
 
 TEST(DefaultDictionary, FindUsesTheDictionaryBesideTheTool) {

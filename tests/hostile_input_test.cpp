@@ -61,7 +61,8 @@ TEST_F(HostileDictionary, ClaimsOfMillionsOfWordsCommitOnlyWhatIsRead) {
         WriteSparse(Path("damaged.bdc"), c.head, c.size);
         const CommandResult dump = RunCli("dict dump " + Path("damaged.bdc"));
         EXPECT_EQ(dump.exitCode, 2) << c.name;
-        EXPECT_NE(dump.output.find("An attempt was made to access an unnamed file past its end."),
+        EXPECT_NE(dump.output.find("An attempt was made to access " + Path("damaged.bdc") +
+                                   " past its end."),
                   std::string::npos)
             << c.name << ": " << dump.output;
         // Next to nothing was read: the bound is the program's own size and a little more.

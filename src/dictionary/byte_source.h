@@ -19,6 +19,9 @@ public:
     // All the bytes at once, where the source can show them without reading them (held in
     // memory, or mapped); empty otherwise.
     [[nodiscard]] virtual std::string_view View() { return {}; }
+    // Whether the bytes View showed were cut short while they were read (a file truncated in
+    // place): what was read may be zeros.
+    [[nodiscard]] virtual bool CutShort() const { return false; }
 };
 
 class MemoryByteSource final : public ByteSource {

@@ -11,7 +11,8 @@
 #include <system_error>
 #include <unistd.h>
 
-std::unique_ptr<DictionaryFile> DictionaryFile::Open(const std::filesystem::path& path) {
+std::unique_ptr<DictionaryFile> DictionaryFile::Open(const std::filesystem::path& path,
+                                                     DictionaryAccess access) {
     // Non-blocking so that a FIFO by the dictionary's name cannot hang the start.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
@@ -19,7 +20,7 @@ std::unique_ptr<DictionaryFile> DictionaryFile::Open(const std::filesystem::path
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        (access == DictionaryAccess::Exclusive && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0)) {
         ::close(descriptor);
         return nullptr;
     }
@@ -79,9 +80,10 @@ std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
     return exact;
 }
 
-bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words, WordRanks* ranks) {
+bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words, WordRanks* ranks,
+                        DictionaryAccess access) {
     words.clear();
-    const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path);
+    const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path, access);
     if (!file) {
         return false;
     }
@@ -95,7 +97,8 @@ bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words, Word
 
 bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bool decode) {
     image = WordImage();
-    const std::unique_ptr<DictionaryFile> file = DictionaryFile::Open(path);
+    const std::unique_ptr<DictionaryFile> file =
+        DictionaryFile::Open(path, DictionaryAccess::Shared);
     if (!file) {
         return false;
     }

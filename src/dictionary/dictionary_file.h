@@ -1,7 +1,9 @@
 #pragma once
 
-// The dictionary file on disk: finding it beside the executable, opening it so that no other
-// opener can hold it meanwhile, and reading it into the word list.
+// The dictionary file on disk: finding it beside the executable, opening it, and reading it into
+// the word list. The program opens it so that no other opener can hold it meanwhile, for the
+// load only; other readers (letterloom-cli) never exclude anyone, and a writer replaces the file
+// by rename, so a reader keeps the contents it opened.
 
 #include "base/mapped_bytes.h"
 #include "dictionary/byte_source.h"
@@ -13,12 +15,20 @@
 #include <memory>
 #include <string_view>
 
-// An open dictionary file, held with an exclusive advisory lock until it is destroyed.
+// How a reader holds the file while it is open.
+enum class DictionaryAccess {
+    Exclusive, // an exclusive advisory lock: fails while another opener holds one (the program)
+    Shared,    // no lock: never excludes, and is never excluded by, any other reader
+};
+
+// An open dictionary file, held as its access says until it is destroyed.
 class DictionaryFile final : public ByteSource {
 public:
     // Opens an existing regular file for reading. Returns null when the file is missing, is a
-    // directory or some other kind of file, is not readable, or is held locked by another opener.
-    static std::unique_ptr<DictionaryFile> Open(const std::filesystem::path& path);
+    // directory or some other kind of file, is not readable, or (exclusive access) is held
+    // locked by another opener.
+    static std::unique_ptr<DictionaryFile>
+    Open(const std::filesystem::path& path, DictionaryAccess access = DictionaryAccess::Exclusive);
 
     ~DictionaryFile() override;
     DictionaryFile(const DictionaryFile&) = delete;
@@ -30,6 +40,7 @@ public:
     // The whole file mapped read-only, mapped at the first call; empty when it cannot be mapped.
     // Pages the reader never reaches are never read or committed.
     [[nodiscard]] std::string_view View() override;
+    [[nodiscard]] bool CutShort() const override { return m_mapped.Shrunk(); }
     // The first size bytes mapped read-only; none when they cannot be mapped.
     [[nodiscard]] MappedBytes Map(std::size_t size) const;
 
@@ -50,9 +61,11 @@ std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
 // cannot be opened; a damaged file throws as DecodeWordList does, and the file is closed either
 // way. With ranks, also reads the commonness ranks that may follow the words (none when absent).
 bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words,
-                        WordRanks* ranks = nullptr);
+                        WordRanks* ranks = nullptr,
+                        DictionaryAccess access = DictionaryAccess::Exclusive);
 
-// Reads the whole dictionary file at path into image and decodes it in place: for a command that
-// only reads the words. Fails and throws as ReadDictionaryFile does. With decode false only the
-// bytes are read, for a caller that walks the records itself.
+// Maps the whole dictionary file at path into image and decodes it in place: for a command that
+// only reads the words, sharing the file with every other reader. Fails and throws as
+// ReadDictionaryFile does. With decode false only the bytes are mapped, for a caller that walks
+// the records itself.
 bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bool decode = true);

@@ -115,7 +115,13 @@ WordRanks DecodeWordListWithRanks(ByteSource& source, WordList& words) {
         bytes = read;
     }
     const std::size_t end = DecodeRecords(bytes, words);
-    return DecodeWordRanks(bytes.substr(end), words.size());
+    WordRanks ranks = DecodeWordRanks(bytes.substr(end), words.size());
+    if (source.CutShort()) {
+        words.clear();
+        words.shrink_to_fit();
+        throw CFileException(CFileException::endOfFile);
+    }
+    return ranks;
 }
 
 void DecodeWordList(ByteSource& source, WordList& words) {

@@ -35,6 +35,8 @@ struct WordImage {
     [[nodiscard]] std::string_view Bytes() const {
         return mapped.Mapped() ? mapped.Bytes() : std::string_view(read.get(), size);
     }
+    // Whether the mapped file was cut short while it was read: what was read may be zeros.
+    [[nodiscard]] bool Shrunk() const { return mapped.Shrunk(); }
     std::vector<std::string_view> words;
     std::vector<std::string> converted; // wide-text words, reserved so that views stay put
     WordRanks ranks;

@@ -9,13 +9,21 @@
 namespace {
 
 constexpr std::size_t kColumns = 5;
-constexpr std::size_t kFooterSize = 8 + kRecordIndexSignature.size();
+constexpr std::size_t kFooterSize = kRecordIndexFooterSize;
 
 std::uint32_t ReadUInt32(std::string_view bytes, std::size_t at) {
     return LoadUInt32(reinterpret_cast<const unsigned char*>(bytes.data() + at));
 }
 
 } // namespace
+
+std::uint32_t RecordIndexChecksum(std::string_view bytes) {
+    std::uint32_t hash = 2166136261U; // 32-bit FNV-1a
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return hash;
+}
 
 std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
     if (file.size() < kFooterSize || !file.ends_with(kRecordIndexSignature)) {
@@ -31,6 +39,10 @@ std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
         return std::nullopt;
     }
     index.m_columns = reinterpret_cast<const unsigned char*>(file.data() + footer - columnBytes);
+    if (RecordIndexChecksum(file.substr(footer - columnBytes, columnBytes + 8)) !=
+        ReadUInt32(file, footer + 8)) {
+        return std::nullopt;
+    }
     // The count the file starts with, and the blocks in order between its end and the records'.
     std::uint32_t count = 0;
     std::size_t recordsStart = 0;
@@ -48,6 +60,11 @@ std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
     for (std::size_t block = 0; block < index.m_blocks; ++block) {
         const std::size_t start = index.BlockStart(block);
         if (block == 0 ? start != recordsStart : start <= previous) {
+            return std::nullopt;
+        }
+        // Every block holds a word, so each of its masks has a bit set.
+        const RecordMasks masks = index.Masks(block);
+        if (masks.lengths == 0 || masks.firsts == 0 || masks.lasts == 0 || masks.all == 0) {
             return std::nullopt;
         }
         previous = start;
@@ -97,6 +114,7 @@ std::string EncodeRecordIndex(std::string_view file) {
     }
     AppendUInt32(out, count);
     AppendUInt32(out, static_cast<std::uint32_t>(recordsEnd));
+    AppendUInt32(out, RecordIndexChecksum(out));
     out += kRecordIndexSignature;
     return out;
 }

@@ -10,8 +10,10 @@
 //
 // Layout, after everything else in the file: five columns of 32-bit little-endian values, one
 // value a block (starts, lengths, firsts, lasts, characters), then the word count, where the
-// records end, and the signature "LLINDEX1". A reader that does not know the index never reads
-// it: the ranks block before it is read by its own count, and nothing else follows the records.
+// records end, a checksum (32-bit FNV-1a of the columns, the count and the records' end) and the
+// signature "LLINDEX2". A reader that does not know the index never reads it: the ranks block
+// before it is read by its own count, and nothing else follows the records. An index whose
+// checksum fails, or of the older layout without one ("LLINDEX1"), is not used.
 
 #include "dictionary/little_endian.h"
 
@@ -22,7 +24,12 @@
 #include <string_view>
 
 inline constexpr std::size_t kRecordsPerBlock = 16;
-inline constexpr std::string_view kRecordIndexSignature = "LLINDEX1";
+inline constexpr std::string_view kRecordIndexSignature = "LLINDEX2";
+// The count, the records' end, the checksum and the signature.
+inline constexpr std::size_t kRecordIndexFooterSize = 12 + kRecordIndexSignature.size();
+
+// The checksum of the index's columns, count and records' end, as the footer holds it.
+std::uint32_t RecordIndexChecksum(std::string_view bytes);
 
 // The bit of a character in the character masks.
 constexpr std::uint32_t CharacterBit(unsigned char c) {
@@ -42,6 +49,26 @@ struct RecordMasks {
     std::uint32_t all = 0;
 };
 
+// Whether a record may lie in a block with these masks, as the writer makes them: a block that
+// says otherwise of one of its own records is damaged.
+inline bool RecordFitsMasks(std::string_view characters, bool wide, const RecordMasks& block) {
+    constexpr auto kAll = ~std::uint32_t{0};
+    if (wide || characters.empty()) {
+        return (wide ? block.lengths == kAll : (block.lengths & LengthBit(0)) != 0) &&
+               block.firsts == kAll && block.lasts == kAll && block.all == kAll;
+    }
+    if ((block.lengths & LengthBit(characters.size())) == 0 ||
+        (block.firsts & CharacterBit(static_cast<unsigned char>(characters.front()))) == 0 ||
+        (block.lasts & CharacterBit(static_cast<unsigned char>(characters.back()))) == 0) {
+        return false;
+    }
+    std::uint32_t held = 0;
+    for (const char c : characters) {
+        held |= CharacterBit(static_cast<unsigned char>(c));
+    }
+    return (block.all & held) == held;
+}
+
 class RecordIndex {
 public:
     // The index at the end of a dictionary file's bytes, or none when they end without one that
@@ -60,6 +87,10 @@ public:
     [[nodiscard]] std::uint32_t BlockRecords(std::size_t block) const {
         const std::size_t first = block * kRecordsPerBlock;
         return static_cast<std::uint32_t>(std::min(kRecordsPerBlock, m_count - first));
+    }
+    // The masks the index holds for the block.
+    [[nodiscard]] RecordMasks Masks(std::size_t block) const {
+        return {Value(1, block), Value(2, block), Value(3, block), Value(4, block)};
     }
     // Whether a word of the block may be one the masks describe.
     [[nodiscard]] bool MayHold(std::size_t block, const RecordMasks& wanted) const {

@@ -65,8 +65,21 @@ bool LockExisting(int descriptor, std::chrono::milliseconds wait) {
 
 } // namespace
 
-std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+std::string ReplaceFile(const std::filesystem::path& given, std::string_view bytes,
                         std::chrono::milliseconds lockWait) {
+    std::filesystem::path target = given;
+    std::error_code error;
+    const std::filesystem::file_status link = std::filesystem::symlink_status(given, error);
+    if (std::filesystem::is_symlink(link)) {
+        target = std::filesystem::canonical(given, error);
+        if (error) {
+            return "a symbolic link that leads to no file; left unchanged";
+        }
+    }
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "not a regular file; left unchanged";
+    }
     // A new file gets the usual permissions; a replaced one keeps its own.
     mode_t mode = 0666;
     const mode_t mask = ::umask(0);

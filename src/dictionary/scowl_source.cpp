@@ -20,7 +20,11 @@ struct ListName {
     int size = 0;
 };
 
-// SPELLING-CATEGORY.SIZE, the category being the part after the first hyphen.
+// SCOWL's size levels, the only sizes its lists have.
+constexpr std::array<int, 10> kSizeLevels = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+
+// SPELLING-CATEGORY.SIZE, the category being the part after the first hyphen and the size one of
+// SCOWL's levels.
 bool ParseListName(std::string_view name, ListName& list) {
     const std::size_t hyphen = name.find('-');
     const std::size_t dot = name.rfind('.');
@@ -29,7 +33,8 @@ bool ParseListName(std::string_view name, ListName& list) {
     }
     const std::string_view size = name.substr(dot + 1);
     const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), list.size);
-    if (error != std::errc() || end != size.data() + size.size()) {
+    if (error != std::errc() || end != size.data() + size.size() ||
+        std::find(kSizeLevels.begin(), kSizeLevels.end(), list.size) == kSizeLevels.end()) {
         return false;
     }
     list.spelling = name.substr(0, hyphen);
@@ -75,6 +80,9 @@ bool Takes(const ListName& list, const ScowlOptions& options) {
 
 std::string ReadWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
     std::string text(std::istreambuf_iterator<char>(in), {});
     if (in.bad()) {
         throw std::runtime_error("cannot read " + path.string());
@@ -98,8 +106,14 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
          it.increment(error)) {
         ListName list;
         const std::string name = it->path().filename().string();
-        if (!it->is_regular_file() || !ParseListName(name, list)) {
+        if (!ParseListName(name, list)) {
             continue;
+        }
+        // A list that cannot be read is an error, never a list passed over.
+        std::error_code statusError;
+        if (!std::filesystem::is_regular_file(it->path(), statusError)) {
+            throw std::runtime_error("cannot read " + it->path().string() + ": " +
+                                     (statusError ? statusError.message() : "not a file"));
         }
         anyList = true;
         if (Takes(list, options)) {

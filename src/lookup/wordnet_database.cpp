@@ -11,7 +11,8 @@
 class MappedFile {
 public:
     explicit MappedFile(const std::filesystem::path& path) : m_path(path) {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a FIFO by the file's name cannot hang the look-up.
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat status {};
         if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
             if (descriptor >= 0) {
@@ -28,6 +29,12 @@ public:
     }
 
     [[nodiscard]] std::string_view Text() const { return m_bytes.Bytes(); }
+    // Throws LookupError when the file was cut short while it was read.
+    void CheckWhole() const {
+        if (m_bytes.Shrunk()) {
+            throw LookupError(m_path.string() + " is damaged: it was cut short while it was read");
+        }
+    }
     [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
 
 private:
@@ -65,6 +72,15 @@ std::string_view NextField(std::string_view& line) {
     const std::string_view field = line.substr(0, space);
     line.remove_prefix(space == std::string_view::npos ? line.size() : space + 1);
     return field;
+}
+
+// The next field where the line must still have one: a count that runs past the line's fields
+// belongs to a damaged file.
+std::string_view Field(std::string_view& line, const MappedFile& file) {
+    if (line.empty()) {
+        throw LookupError(file.Path().string() + " is damaged");
+    }
+    return NextField(line);
 }
 
 template <typename Number>
@@ -151,7 +167,7 @@ std::vector<std::uint32_t> WordNetDatabase::Senses(PartOfSpeech part, std::strin
             const auto senses = ParseNumber<std::size_t>(NextField(rest), 10, file);
             const auto pointerKinds = ParseNumber<std::size_t>(NextField(rest), 10, file);
             for (std::size_t k = 0; k < pointerKinds; ++k) {
-                NextField(rest);
+                Field(rest, file);
             }
             NextField(rest); // sense count again
             NextField(rest); // tagged senses
@@ -159,6 +175,7 @@ std::vector<std::uint32_t> WordNetDatabase::Senses(PartOfSpeech part, std::strin
             for (std::size_t k = 0; k < senses && !rest.empty(); ++k) {
                 offsets.push_back(ParseNumber<std::uint32_t>(NextField(rest), 10, file));
             }
+            file.CheckWhole();
             return offsets;
         }
         if (key < lemma) {
@@ -167,6 +184,7 @@ std::vector<std::uint32_t> WordNetDatabase::Senses(PartOfSpeech part, std::strin
             high = start;
         }
     }
+    file.CheckWhole();
     return {};
 }
 
@@ -183,7 +201,7 @@ Synset WordNetDatabase::ReadSynset(PartOfSpeech part, std::uint32_t offset) {
     NextField(line); // synset type
     const auto words = ParseNumber<std::size_t>(NextField(line), 16, file);
     for (std::size_t k = 0; k < words; ++k) {
-        std::string_view word = NextField(line);
+        std::string_view word = Field(line, file);
         // Adjectives may carry a syntactic marker: (a), (p) or (ip).
         if (const std::size_t open = word.find('('); open != std::string_view::npos) {
             word = word.substr(0, open);
@@ -197,7 +215,7 @@ Synset WordNetDatabase::ReadSynset(PartOfSpeech part, std::uint32_t offset) {
     const auto pointers = ParseNumber<std::size_t>(NextField(line), 10, file);
     for (std::size_t k = 0; k < pointers; ++k) {
         SynsetPointer pointer;
-        pointer.symbol = NextField(line);
+        pointer.symbol = Field(line, file);
         pointer.offset = ParseNumber<std::uint32_t>(NextField(line), 10, file);
         const std::optional<PartOfSpeech> target = PartFromLetter(NextField(line));
         if (!target) {
@@ -210,5 +228,6 @@ Synset WordNetDatabase::ReadSynset(PartOfSpeech part, std::uint32_t offset) {
     if (const std::size_t bar = line.find("| "); bar != std::string_view::npos) {
         ParseGloss(line.substr(bar + 2), synset);
     }
+    file.CheckWhole();
     return synset;
 }

@@ -49,15 +49,47 @@ public:
         }
     }
 
+    // Walks the places with a stack of its own, not by recursion: a pattern of thousands of
+    // words takes no more of the call stack than one of two.
     void Run() {
         std::string need;
         for (const auto& letter : m_needs) {
             need += static_cast<char>(letter.second);
         }
-        Walk(0, need);
+        struct Level {
+            const std::vector<std::uint32_t>* words; // the place's choices
+            std::size_t next;                        // the next of them to try
+            std::string need;                        // what the place and those after still need
+        };
+        std::vector<Level> levels;
+        levels.push_back({&WordsAt(0, need), 0, std::move(need)});
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next == level.words->size()) {
+                levels.pop_back();
+                continue;
+            }
+            const std::size_t place = levels.size() - 1;
+            const std::uint32_t index = (*level.words)[level.next++];
+            m_answer[place] = index;
+            if (place + 1 == m_choices.size()) {
+                if (!m_emit(m_answer)) {
+                    return;
+                }
+                continue;
+            }
+            std::string rest = Less(level.need, m_words[index]);
+            const std::vector<std::uint32_t>& deeper = WordsAt(place + 1, rest);
+            levels.push_back({&deeper, 0, std::move(rest)});
+        }
     }
 
 private:
+    // The words to try at place: the last place's only those that meet what is still needed.
+    const std::vector<std::uint32_t>& WordsAt(std::size_t place, const std::string& need) {
+        return place + 1 == m_choices.size() ? LastWordsFor(need) : m_choices[place];
+    }
+
     // What is still needed after word: each letter's count less what the word holds.
     std::string Less(const std::string& need, std::string_view word) const {
         std::string rest = need;
@@ -69,18 +101,6 @@ private:
     }
     static bool Met(const std::string& need) {
         return std::all_of(need.begin(), need.end(), [](char c) { return c == 0; });
-    }
-
-    bool Walk(std::size_t place, const std::string& need) {
-        const bool last = place + 1 == m_choices.size();
-        const std::vector<std::uint32_t>& words = last ? LastWordsFor(need) : m_choices[place];
-        for (const std::uint32_t index : words) {
-            m_answer[place] = index;
-            if (last ? !m_emit(m_answer) : !Walk(place + 1, Less(need, m_words[index]))) {
-                return false;
-            }
-        }
-        return true;
     }
 
     const std::vector<std::uint32_t>& LastWordsFor(const std::string& need) {
@@ -118,7 +138,12 @@ void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
     }
     std::vector<std::vector<std::uint32_t>> choices;
     for (std::size_t place = 0; place < places; ++place) {
-        choices.push_back(WordsFor(pattern, place, words, false));
+        // A place like one before it has the same words: the list is walked once for them.
+        std::size_t same = 0;
+        while (same < place && !pattern.SameWord(same, place)) {
+            ++same;
+        }
+        choices.push_back(same < place ? choices[same] : WordsFor(pattern, place, words, false));
         std::erase_if(choices.back(), [&](std::uint32_t index) {
             return !pattern.AvoidsForbiddenLetters(words[index]);
         });

@@ -40,6 +40,10 @@ std::string Quoted(char c) {
 } // namespace
 
 QueryPattern QueryPattern::Parse(std::string_view text) {
+    if (text.size() > kMaxLength) {
+        throw PatternError(
+            "a pattern is at most " + std::to_string(kMaxLength) + " characters long", kMaxLength);
+    }
     const std::string capitals = QueryCapitals(text);
     // A trailing enumeration: "(3,4)" alone, or after the letters it describes.
     std::string_view body = capitals;
@@ -111,6 +115,10 @@ QueryPattern QueryPattern::Parse(std::string_view text) {
             if (word.empty()) {
                 throw PatternError("a word of the pattern is empty", i);
             }
+            if (pattern.m_words.size() == kMaxWords) {
+                throw PatternError("a pattern has at most " + std::to_string(kMaxWords) + " words",
+                                   i);
+            }
             pattern.m_words.emplace_back();
         } else if (c == '?' || c == '.' || c == '_') {
             word.push_back({false, kLetters});
@@ -169,6 +177,9 @@ QueryPattern QueryPattern::FromEnumeration(std::string_view lengths) {
         if (error != std::errc() || end != number.data() + number.size() || length == 0 ||
             length > 255) {
             throw PatternError("an enumeration is word lengths separated by commas, as 3,4", at);
+        }
+        if (pattern.m_words.size() == kMaxWords) {
+            throw PatternError("a pattern has at most " + std::to_string(kMaxWords) + " words", at);
         }
         pattern.m_words.emplace_back(length, Element{false, Letters()});
         at = comma + 1;

@@ -35,6 +35,11 @@ class QueryPattern {
 public:
     using CharacterSet = std::bitset<256>;
 
+    // The longest pattern text, and the most words a pattern may have: no answer is longer, and
+    // a search of more words would never end.
+    static constexpr std::size_t kMaxLength = 1000;
+    static constexpr std::size_t kMaxWords = 100;
+
     // Throws PatternError.
     static QueryPattern Parse(std::string_view text);
     // Words of the given lengths, each letter unknown: "3,4". Throws PatternError.
@@ -50,6 +55,12 @@ public:
     [[nodiscard]] std::size_t WordCount() const { return m_words.size(); }
     // Whether the word fits the pattern's word at that place.
     [[nodiscard]] bool MatchesWord(std::size_t place, std::string_view word) const;
+    // Whether the pattern's words at two places match the same words.
+    [[nodiscard]] bool SameWord(std::size_t a, std::size_t b) const {
+        return std::equal(
+            m_words[a].begin(), m_words[a].end(), m_words[b].begin(), m_words[b].end(),
+            [](const Element& x, const Element& y) { return x.star == y.star && x.set == y.set; });
+    }
     // Whether a whole answer fits: its words separated by single spaces.
     [[nodiscard]] bool MatchesPhrase(std::string_view phrase) const;
     // The letters that word's elements fix, each a match must hold.

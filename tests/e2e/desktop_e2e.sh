@@ -39,7 +39,8 @@ close_function_withdrawn() { ! close_function_offered; }
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_until xprop -root _NET_SUPPORTING_WM_CHECK
-wait_until sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+wait_until sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
 
 # A dictionary long enough for a search to run for a while: three million words of three
 # letters, each of which a three-letter search examines.
