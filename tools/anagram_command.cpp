@@ -206,8 +206,10 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
                 error, "the pattern '" + std::string(parsed.Value("pattern")) + "'", "anagram");
         }
     }
-    std::vector<std::string> queries;
-    if (!ReadQueries(parsed.operands, false, queries)) {
+    QuerySource queries(parsed.operands, false);
+    std::string first;
+    bool firstTooLong = false;
+    if (!queries.Next(first, firstTooLong)) {
         return UsageError("anagram needs LETTERS", "anagram");
     }
     const std::string_view path = parsed.Value("dict");
@@ -225,6 +227,6 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     request.listInOrder =
         request.capitalsOnly &&
         std::adjacent_find(words.begin(), words.end(), std::greater_equal<>()) == words.end();
-    return AnswerEach(queries,
+    return AnswerEach(queries, std::move(first), firstTooLong,
                       [&request](std::string_view query) { return AnswerOne(query, request); });
 }

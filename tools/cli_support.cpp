@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 int Fail(std::string_view message) {
-    std::cerr << "letterloom-cli: " << message << '\n';
+    std::cerr << "letterloom-cli: " << TerminalSafe(message) << '\n';
     return kExitTrouble;
 }
 
 int UsageError(std::string_view message, std::string_view command) {
-    std::cerr << "letterloom-cli: " << message << "\nTry 'letterloom-cli "
+    std::cerr << "letterloom-cli: " << TerminalSafe(message) << "\nTry 'letterloom-cli "
               << (command.empty() ? "" : std::string(command) + " ") << "--help' for more.\n";
     return kExitTrouble;
 }
@@ -55,6 +55,18 @@ bool WantsHelp(std::span<const std::string_view> args) {
     return false;
 }
 
+std::string DamagedDictionary(const CException& failure, std::string_view path) {
+    std::string message = "damaged dictionary: ";
+    if (const auto* file = dynamic_cast<const CFileException*>(&failure)) {
+        message += CFileException(file->cause(), std::string(path)).GetErrorMessage();
+    } else if (const auto* archive = dynamic_cast<const CArchiveException*>(&failure)) {
+        message += CArchiveException(archive->cause(), std::string(path)).GetErrorMessage();
+    } else {
+        message += std::string(path) + ": " + failure.GetErrorMessage();
+    }
+    return message;
+}
+
 namespace {
 
 template <typename Read> bool LoadForTool(std::string_view path, Read read) {
@@ -65,7 +77,7 @@ template <typename Read> bool LoadForTool(std::string_view path, Read read) {
             return false;
         }
     } catch (const CException& failure) {
-        Fail(std::string(path) + ": damaged dictionary: " + failure.GetErrorMessage());
+        Fail(DamagedDictionary(failure, path));
         return false;
     }
     return true;
@@ -82,7 +94,7 @@ std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
     ToolDictionary dictionary;
     if (!LoadForTool(path, [&] {
             return ReadDictionaryFile(std::filesystem::path(path), dictionary.words,
-                                      &dictionary.ranks);
+                                      &dictionary.ranks, DictionaryAccess::Shared);
         })) {
         return std::nullopt;
     }
@@ -114,39 +126,78 @@ std::string DefaultDictionaryPath() {
     return beside.string();
 }
 
-bool ReadQueries(const std::vector<std::string_view>& operands, bool allowEmpty,
-                 std::vector<std::string>& queries) {
-    const bool fromInput = (operands.size() == 1 && operands[0] == "-") ||
-                           (operands.empty() && !allowEmpty && ::isatty(STDIN_FILENO) == 0);
-    if (fromInput) {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            if (line.ends_with('\r')) {
-                line.pop_back();
-            }
-            if (!line.empty()) {
-                queries.push_back(line);
-            }
-        }
-    } else if (operands.empty() && allowEmpty) {
-        queries.emplace_back();
-    } else {
-        queries.assign(operands.begin(), operands.end());
+QuerySource::QuerySource(const std::vector<std::string_view>& operands, bool allowEmpty)
+    : m_operands(operands) {
+    m_fromInput = (operands.size() == 1 && operands[0] == "-") ||
+                  (operands.empty() && !allowEmpty && ::isatty(STDIN_FILENO) == 0);
+    if (!m_fromInput && operands.empty() && allowEmpty) {
+        m_operands.emplace_back();
     }
-    return !queries.empty();
 }
 
-int AnswerEach(const std::vector<std::string>& queries,
+bool QuerySource::ReadLine(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* input = std::cin.rdbuf();
+    bool any = false;
+    for (int c = input->sbumpc(); c != std::char_traits<char>::eof(); c = input->sbumpc()) {
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() < kMaxQueryLength + 1) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    return any;
+}
+
+bool QuerySource::Next(std::string& query, bool& tooLong) {
+    tooLong = false;
+    if (!m_fromInput) {
+        if (m_next == m_operands.size()) {
+            return false;
+        }
+        query.assign(m_operands[m_next++]);
+        tooLong = query.size() > kMaxQueryLength;
+        return true;
+    }
+    while (ReadLine(query, tooLong)) {
+        if (query.ends_with('\r')) {
+            query.pop_back();
+        }
+        tooLong = tooLong || query.size() > kMaxQueryLength;
+        if (!query.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int AnswerEach(QuerySource& queries, std::string first, bool firstTooLong,
                const std::function<int(std::string_view)>& answer) {
     bool found = false;
     bool trouble = false;
-    for (std::size_t i = 0; i < queries.size(); ++i) {
-        if (i != 0) {
+    std::string query = std::move(first);
+    bool tooLong = firstTooLong;
+    for (bool more = true, separate = false; more; more = queries.Next(query, tooLong)) {
+        if (separate) {
             std::cout << '\n';
         }
-        const int code = answer(queries[i]);
+        separate = true;
+        const int code =
+            tooLong
+                ? Fail("a query is at most " + std::to_string(kMaxQueryLength) + " characters long")
+                : answer(query);
         found = found || code == kExitFound;
         trouble = trouble || code == kExitTrouble;
+        // Each answer reaches the reader before the next query is read; once the reader has
+        // gone, the rest of the queries are left alone.
+        if (!std::cout.flush()) {
+            return kExitTrouble;
+        }
     }
     return trouble ? kExitTrouble : found ? kExitFound : kExitNotFound;
 }

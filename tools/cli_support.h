@@ -3,6 +3,7 @@
 // What the subcommands of letterloom-cli share: error output, help detection and reading a
 // dictionary with the tool's own messages.
 
+#include "base/exceptions.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
@@ -32,6 +33,8 @@ int PatternUsageError(const PatternError& error, std::string_view described,
 // Flushes and closes standard output. Returns exitCode when everything written reached it, else
 // kExitTrouble after a message: output that was lost is never reported as success.
 int FinishOutput(int exitCode);
+// What Fail says of a dictionary that could not be read: the failure, naming the file.
+std::string DamagedDictionary(const CException& failure, std::string_view path);
 bool WantsHelp(std::span<const std::string_view> args);
 struct ToolDictionary {
     WordList words;
@@ -48,14 +51,32 @@ bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool de
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);
 // LETRLOOM.BDC beside the running letterloom-cli, found whatever the case of its name.
 std::string DefaultDictionaryPath();
+// The longest query a search takes, in bytes: longer lines are refused (no answer is so long).
+inline constexpr std::size_t kMaxQueryLength = 1000;
+
 // The queries of a search: each operand, or one a line from standard input when the operand is
-// '-' or when there is none and standard input is not a terminal. With allowEmpty (an
-// enumeration given as an option), no operand is one empty query. False when there is none.
-bool ReadQueries(const std::vector<std::string_view>& operands, bool allowEmpty,
-                 std::vector<std::string>& queries);
-// Answers each query in turn, a blank line between answers. The exit code: trouble with any
-// query, else found for any, else not found.
-int AnswerEach(const std::vector<std::string>& queries,
+// '-' or when there is none and standard input is not a terminal, read as the lines arrive. With
+// allowEmpty (an enumeration given as an option), no operand is one empty query.
+class QuerySource {
+public:
+    QuerySource(const std::vector<std::string_view>& operands, bool allowEmpty);
+    // The next query; false when there is none left. A line longer than kMaxQueryLength is
+    // passed over up to its end and given as too long.
+    bool Next(std::string& query, bool& tooLong);
+
+private:
+    bool ReadLine(std::string& line, bool& tooLong);
+
+    std::vector<std::string_view> m_operands;
+    std::size_t m_next = 0;
+    bool m_fromInput = false;
+};
+
+// Answers each query in turn, a blank line between answers, each answer written out before the
+// next query is read; stops at the first answer that cannot be written. first is the source's
+// first query, already taken. The exit code: trouble with any query, else found for any, else
+// not found.
+int AnswerEach(QuerySource& queries, std::string first, bool firstTooLong,
                const std::function<int(std::string_view)>& answer);
 
 // Writes each word, made printable, and a newline to standard output in one go.

@@ -79,7 +79,8 @@ bool SortsByCommonness(const FindRequest& request, std::size_t wordCount, const 
 class AnswerWriter {
 public:
     explicit AnswerWriter(std::size_t limit) : m_limit(limit) {}
-    // False once the limit is reached.
+    // False once the limit is reached, or once standard output cannot be written (the reader
+    // has gone): the search then ends.
     bool Write(std::string_view answer) {
         m_buffer += PrintableWord(answer);
         m_buffer += '\n';
@@ -88,7 +89,7 @@ public:
             std::cout << m_buffer;
             m_buffer.clear();
         }
-        return m_limit == 0 || m_written < m_limit;
+        return (m_limit == 0 || m_written < m_limit) && std::cout.good();
     }
     ~AnswerWriter() { std::cout << m_buffer; }
     AnswerWriter(const AnswerWriter&) = delete;
@@ -100,6 +101,14 @@ private:
     std::size_t m_written = 0;
     std::string m_buffer;
 };
+
+// A file truncated in place while it is read is damaged: what was read past its new end is
+// zeros.
+void ThrowIfCutShort(const WordImage& dictionary) {
+    if (dictionary.Shrunk()) {
+        throw CFileException(CFileException::endOfFile);
+    }
+}
 
 // A single-word pattern's answers, by one pass over the file's records as they lie: the words
 // that fit, in the results dialog's order (the commonest first with --sort common).
@@ -118,6 +127,7 @@ int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
     RecordFinder finder(bytes, pattern);
     Collect collect(finder);
     const WordRecords records = finder.Run(collect);
+    ThrowIfCutShort(*request.dictionary);
     std::vector<Fit>& fits = collect.fits;
     std::stable_sort(fits.begin(), fits.end(),
                      [](const Fit& a, const Fit& b) { return ListBoxOrder(a.word, b.word); });
@@ -143,6 +153,7 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     }
     if (request.dictionary->words.empty() && request.dictionary->size != 0) {
         DecodeWordImage(*request.dictionary);
+        ThrowIfCutShort(*request.dictionary);
     }
     const WordViews& words = request.dictionary->words;
     const WordRanks& ranks = request.dictionary->ranks;
@@ -162,24 +173,46 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
         ForEachAnswer(pattern, words, write);
         return writer.Written() != 0 ? kExitFound : kExitNotFound;
     }
-    // The commonest first: every answer is needed before the first can be written.
-    std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>> answers;
+    // The commonest first: every answer is seen before the first can be written. With a limit
+    // only the best so far are kept (the commonest, the earliest among equals), in a heap whose
+    // top is the one to give way next.
+    struct Ranked {
+        std::uint8_t rarest;
+        std::size_t order;
+        std::vector<std::uint32_t> words;
+        bool operator<(const Ranked& other) const {
+            return rarest != other.rarest ? rarest < other.rarest : order < other.order;
+        }
+    };
+    std::vector<Ranked> kept;
+    std::size_t seen = 0;
     ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
         std::uint8_t rarest = 0;
         for (const std::uint32_t index : answer) {
             rarest = std::max(rarest, RankSortKey(ranks, index));
         }
-        answers.emplace_back(rarest, answer);
+        Ranked ranked{rarest, seen++, {}};
+        if (request.limit != 0 && kept.size() == request.limit) {
+            if (!(ranked < kept.front())) {
+                return true;
+            }
+            std::pop_heap(kept.begin(), kept.end());
+            kept.pop_back();
+        }
+        ranked.words = answer;
+        kept.push_back(std::move(ranked));
+        if (request.limit != 0) {
+            std::push_heap(kept.begin(), kept.end());
+        }
         return true;
     });
-    std::stable_sort(answers.begin(), answers.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& answer : answers) {
-        if (!write(answer.second)) {
+    std::sort(kept.begin(), kept.end());
+    for (const Ranked& answer : kept) {
+        if (!write(answer.words)) {
             break;
         }
     }
-    return answers.empty() ? kExitNotFound : kExitFound;
+    return seen == 0 ? kExitNotFound : kExitFound;
 }
 
 int FindOne(std::string_view query, const FindRequest& request) {
@@ -197,8 +230,7 @@ int FindOne(std::string_view query, const FindRequest& request) {
     } catch (const PatternError& error) {
         return PatternUsageError(error, "'" + text + "'", "find");
     } catch (const CException& failure) {
-        return Fail(std::string(request.path) +
-                    ": damaged dictionary: " + failure.GetErrorMessage());
+        return Fail(DamagedDictionary(failure, request.path));
     }
 }
 
@@ -223,8 +255,10 @@ int RunFindCommand(std::span<const std::string_view> args) {
     if (options.Has("sort") && options.Value("sort") != "common") {
         return UsageError("--sort takes 'common'", "find");
     }
-    std::vector<std::string> queries;
-    if (!ReadQueries(options.operands, !request.enumeration.empty(), queries)) {
+    QuerySource queries(options.operands, !request.enumeration.empty());
+    std::string first;
+    bool firstTooLong = false;
+    if (!queries.Next(first, firstTooLong)) {
         return UsageError("find needs a PATTERN", "find");
     }
     const std::string_view path = options.Value("dict");
@@ -238,6 +272,6 @@ int RunFindCommand(std::span<const std::string_view> args) {
     request.dictionary = &loaded;
     request.path = dictionaryPath;
     request.common = options.Has("sort");
-    return AnswerEach(queries,
+    return AnswerEach(queries, std::move(first), firstTooLong,
                       [&request](std::string_view query) { return FindOne(query, request); });
 }

@@ -7,7 +7,9 @@
 #include "lookup_command.h"
 #include "version.h"
 
+#include <csignal>
 #include <iostream>
+#include <new>
 #include <vector>
 
 namespace {
@@ -70,5 +72,14 @@ int RunCommand(const std::vector<std::string_view>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return FinishOutput(RunCommand(std::vector<std::string_view>(argv + 1, argv + argc)));
+    // Past a file-size limit (ulimit -f) a write fails with EFBIG and is reported as any write
+    // error is, the temporary file removed, instead of the signal ending the build half done.
+    std::signal(SIGXFSZ, SIG_IGN);
+    int code = kExitTrouble;
+    try {
+        code = RunCommand(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        code = Fail("out of memory");
+    }
+    return FinishOutput(code);
 }

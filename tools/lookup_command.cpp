@@ -63,7 +63,7 @@ std::string Phrase(const std::vector<std::string_view>& words) {
 }
 
 int NoEntry(const std::string& phrase) {
-    std::cerr << "letterloom-cli: no entry for '" << phrase << "'\n";
+    std::cerr << "letterloom-cli: no entry for '" << TerminalSafe(phrase) << "'\n";
     return kExitNotFound;
 }
 
@@ -122,7 +122,7 @@ int RunDefineCommand(std::span<const std::string_view> args) {
                 text += "\n";
             }
         }
-        std::cout << text;
+        std::cout << TerminalSafe(text);
         return kExitFound;
     } catch (const LookupError& error) {
         return Fail(std::string(error.what()) + " (is the wordnet-base package installed?)");
@@ -155,7 +155,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     WordRanks wordRanks;
     try {
         ReadDictionaryFile(std::string(path.empty() ? DefaultDictionaryPath() : path), words,
-                           &wordRanks);
+                           &wordRanks, DictionaryAccess::Shared);
     } catch (const std::exception&) {
         words.clear(); // a damaged dictionary only costs the order
     }

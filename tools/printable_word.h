@@ -8,3 +8,8 @@
 #include <string_view>
 
 std::string PrintableWord(std::string_view word);
+
+// Text of the tool's own (a message, which may quote what the user typed or a file holds) as a
+// terminal may safely show it: the controls but the line end and the tab written as \xHH, the
+// rest as it is.
+std::string TerminalSafe(std::string_view text);
