@@ -9,8 +9,11 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/replace_file.h"
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace std::string_literals;
@@ -108,10 +111,11 @@ TEST_F(HostileDictionary, AFailedBuildLeavesTheOldDictionaryWhole) {
             big << "WORD" << i << '\n';
         }
     }
-    // A file size limit makes every write past 512 bytes fail, as a full disk does.
+    // A file size limit makes every write past 512 bytes fail, as a full disk does; the signal
+    // it sends does not end the build.
     const CommandResult full = RunCommand(
-        "sh -c " + ShellQuote("trap '' XFSZ; ulimit -f 1; exec " + std::string(LETTERLOOM_CLI) +
-                              " dict build " + Path("big.txt") + " -o " + Path("w.bdc")));
+        "sh -c " + ShellQuote("ulimit -f 1; exec " + std::string(LETTERLOOM_CLI) + " dict build " +
+                              Path("big.txt") + " -o " + Path("w.bdc")));
     EXPECT_EQ(full.exitCode, 2);
     EXPECT_NE(full.output.find("cannot write dictionary " + Path("w.bdc") + ": cannot write: "),
               std::string::npos)
@@ -166,6 +170,214 @@ TEST_F(HostileDictionary, DumpEscapesWhatWouldActOnTheTerminal) {
     const CommandResult dump = RunCli("dict dump " + Path("w.bdc"));
     EXPECT_EQ(dump.exitCode, 0);
     EXPECT_EQ(dump.output, "\\x1B]0;TITLE\\x07\nA\\\\B\nCAF\xC3\x89\n\\x81\xE2\x80\xBA\n");
+}
+
+// Readers never lock one another out: many command-line runs at once, beside a holder of the
+// program's exclusive open, all answer.
+TEST_F(HostileDictionary, ReadersShareTheDictionary) {
+    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), EncodeWordList({"ACT", "CAT", "DOG", "GOD"})).empty());
+    const auto program = DictionaryFile::Open(Path("w.bdc"), DictionaryAccess::Exclusive);
+    ASSERT_TRUE(program);
+    const std::string cli = std::string(LETTERLOOM_CLI) + " ";
+    const std::string dictionary = " -d " + Path("w.bdc");
+    // Eight processes at once, each running twenty anagram and find runs in turn; each run that
+    // fails leaves a line.
+    const std::string loop = "for j in $(seq 20); do " + cli + "anagram TAC" + dictionary +
+                             " >/dev/null || echo failed; " + cli + "find C?T" + dictionary +
+                             " >/dev/null || echo failed; done";
+    std::string script;
+    for (int i = 0; i < 8; ++i) {
+        script += "(" + loop + ") & ";
+    }
+    script += "wait";
+    const CommandResult runs = RunCommand("sh -c " + ShellQuote(script));
+    EXPECT_EQ(runs.exitCode, 0);
+    EXPECT_EQ(runs.output, "") << "of 320 runs, failed: "
+                               << std::count(runs.output.begin(), runs.output.end(), '\n');
+}
+
+TEST_F(HostileDictionary, OnlyARegularFileIsReplaced) {
+    std::ofstream(Path("words.txt")) << "CAT\nDOG\n";
+    const std::string build = "dict build " + Path("words.txt") + " -o ";
+    std::filesystem::create_directory(Path("folder"));
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(Path("nowhere.bdc"), Path("dangling.bdc"));
+    for (const std::string& target : {Path("folder"), Path("fifo"), Path("dangling.bdc")}) {
+        const CommandResult refused = RunCli(build + target);
+        EXPECT_EQ(refused.exitCode, 2) << target;
+        EXPECT_NE(refused.output.find("left unchanged"), std::string::npos) << refused.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Path("folder")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("fifo")));
+    EXPECT_FALSE(std::filesystem::exists(Path("nowhere.bdc")));
+    // A link to a dictionary is written through: the link stays, its file is rebuilt.
+    ASSERT_TRUE(ReplaceFile(Path("real.bdc"), EncodeWordList({"OLD"})).empty());
+    std::filesystem::create_symlink(Path("real.bdc"), Path("link.bdc"));
+    EXPECT_EQ(RunCli(build + Path("link.bdc")).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.bdc")));
+    EXPECT_EQ(RunCli("find '\?\?\?' -d " + Path("real.bdc")).output, "CAT\nDOG\n");
+}
+
+// Input that would have a run go deep, wide or long is refused with a message and exit 2, from
+// the command line and from standard input alike.
+TEST_F(HostileDictionary, QueriesBeyondTheLimitsAreRefused) {
+    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), EncodeWordList({"AT", "CAT", "TO"})).empty());
+    const std::string dictionary = " -d " + Path("w.bdc");
+    std::string manyWords = "2";
+    for (int i = 1; i < 40000; ++i) {
+        manyWords += ",2";
+    }
+    std::ofstream(Path("enum.txt")) << manyWords << '\n';
+    std::ofstream(Path("queries.txt")) << std::string(5000, '?') << "\nC?T\n"
+                                       << std::string(1000000, '*') << '\n';
+    const struct {
+        const char* name;
+        std::string arguments;
+        const char* message;
+        const char* answers;
+    } cases[] = {
+        {"40,000 words", "find --enum \"$(cat " + Path("enum.txt") + ")\"",
+         "at most 1000 characters", ""},
+        {"lines too long", "find - < " + Path("queries.txt"), "a query is at most 1000 characters",
+         "CAT\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult refused = RunCli(c.arguments + dictionary);
+        EXPECT_EQ(refused.exitCode, 2) << c.name;
+        EXPECT_NE(refused.output.find(c.message), std::string::npos) << c.name << refused.output;
+        EXPECT_NE(refused.output.find(c.answers), std::string::npos) << c.name << refused.output;
+    }
+    std::string words = "?";
+    for (int i = 1; i < 101; ++i) {
+        words += " ?";
+    }
+    const CommandResult wide = RunCli("find '" + words + "'" + dictionary);
+    EXPECT_EQ(wide.exitCode, 2);
+    EXPECT_NE(wide.output.find("a pattern has at most 100 words"), std::string::npos)
+        << wide.output;
+}
+
+// Queries from standard input are answered as their lines arrive, and once the reader of the
+// answers has gone the rest are left alone.
+TEST_F(HostileDictionary, StandardInputIsAnsweredLineByLine) {
+    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), EncodeWordList({"CAT", "COT", "DOG"})).empty());
+    const std::string fifo = Path("queries");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string out = Path("answers.txt");
+    std::thread run([&] { RunCli("find - -d " + Path("w.bdc") + " < " + fifo + " > " + out); });
+    {
+        std::ofstream queries(fifo);
+        queries << "C?T" << std::endl;
+        // The answer comes while the next query is still to be written.
+        bool answered = false;
+        for (int tries = 0; tries < 400 && !answered; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            answered = Contents(out) == "CAT\nCOT\n";
+        }
+        EXPECT_TRUE(answered) << Contents(out);
+        queries << "D?G" << std::endl;
+    }
+    run.join();
+    EXPECT_EQ(Contents(out), "CAT\nCOT\n\nDOG\n");
+
+    // A reader that goes after the first line: with SIGPIPE ignored the run stops at the first
+    // answer it cannot write, with exit 2; with SIGPIPE at its default the signal ends it.
+    std::ofstream many(Path("many.txt"));
+    for (int i = 0; i < 100000; ++i) { // answers that overflow any pipe buffer
+        many << "C?T\n";
+    }
+    many.close();
+    const std::string find =
+        std::string(LETTERLOOM_CLI) + " find - -d " + Path("w.bdc") + " < " + Path("many.txt");
+    const CommandResult ignored = RunCommand(
+        "sh -c " + ShellQuote("trap '' PIPE; (" + find + "; echo status $? >&2) | head -n 1"));
+    EXPECT_NE(ignored.output.find("status 2"), std::string::npos) << ignored.output;
+    const CommandResult killed =
+        RunCommand("sh -c " + ShellQuote("(" + find + "; echo status $? >&2) | head -n 1"));
+    EXPECT_NE(killed.output.find("status 141"), std::string::npos) << killed.output;
+}
+
+// What the user typed, or a file held, reaches the terminal escaped in every message.
+TEST_F(HostileDictionary, MessagesEscapeControlCharacters) {
+    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), EncodeWordList({"CAT"})).empty());
+    const CommandResult pattern = RunCli("find 'C\x1B]0;T\x07T[' -d " + Path("w.bdc"));
+    EXPECT_EQ(pattern.exitCode, 2);
+    EXPECT_EQ(pattern.output.find('\x1B'), std::string::npos) << pattern.output;
+    EXPECT_NE(pattern.output.find("\\x1B"), std::string::npos) << pattern.output;
+    const CommandResult missing = RunCli("find C?T -d " + ShellQuote(Path("\x1B[2J.bdc")));
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.output.find('\x1B'), std::string::npos) << missing.output;
+}
+
+// --sort common with a limit keeps only the best answers while it collects: the same answers as
+// the head of the whole sorted list.
+TEST_F(HostileDictionary, ALimitedCommonSortIsTheHeadOfTheFullOne) {
+    // Words of six letters at four commonness levels, from a SCOWL-like tree.
+    std::filesystem::create_directory(Path("scowl"));
+    std::mt19937 random(3);
+    for (const char* size : {"10", "35", "60", "80"}) {
+        std::ofstream list(Path("scowl/english-words.") + size);
+        for (int i = 0; i < 100; ++i) {
+            std::string word(1 + random() % 4, 'a');
+            for (char& c : word) {
+                c = static_cast<char>('a' + random() % 6);
+            }
+            list << word << '\n';
+        }
+    }
+    ASSERT_EQ(
+        RunCli("dict build --scowl " + Path("scowl") + " --size 80 -o " + Path("w.bdc")).exitCode,
+        0);
+    for (const char* pattern : {"'(2,2)'", "'(3,3)'", "'C*'"}) {
+        const std::string find =
+            "find " + std::string(pattern) + " --sort common -d " + Path("w.bdc");
+        const CommandResult all = RunCli(find);
+        ASSERT_EQ(all.exitCode, 0) << pattern;
+        std::size_t at = 0;
+        for (int line = 0; line < 7; ++line) {
+            at = all.output.find('\n', at) + 1;
+        }
+        EXPECT_EQ(RunCli(find + " -n 7").output, all.output.substr(0, at)) << pattern;
+    }
+}
+
+// A dictionary cut short in place while a batch has it mapped: the next query that reads past
+// its new end reports the file as damaged, with exit 2; the process lives on to say so.
+TEST_F(HostileDictionary, ADictionaryCutShortDuringABatchIsDamage) {
+    WordList words;
+    for (int i = 0; i < 20000; ++i) {
+        std::string word = "CAAAAT";
+        for (int n = i, at = 4; n != 0; n /= 26, --at) {
+            word[static_cast<std::size_t>(at)] = static_cast<char>('A' + n % 26);
+        }
+        words.push_back(word);
+    }
+    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), EncodeWordList(words)).empty());
+    const std::string fifo = Path("queries");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CommandResult batch{};
+    std::thread run([&] {
+        batch = RunCli("find - -d " + Path("w.bdc") + " < " + fifo + " > " + Path("out.txt"));
+    });
+    {
+        std::ofstream queries(fifo);
+        queries << "CAAAAT" << std::endl;
+        bool answered = false;
+        for (int tries = 0; tries < 400 && !answered; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            answered = Contents(Path("out.txt")) == "CAAAAT\n";
+        }
+        EXPECT_TRUE(answered);
+        // Cut short in place, as a careless copy or a full disk would.
+        std::filesystem::resize_file(Path("w.bdc"), 100);
+        queries << "C*Z?T" << std::endl;
+    }
+    run.join();
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_NE(batch.output.find("damaged dictionary: An attempt was made to access " +
+                                Path("w.bdc") + " past its end."),
+              std::string::npos)
+        << batch.output;
 }
 
 } // namespace

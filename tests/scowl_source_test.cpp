@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/scowl_source.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -70,6 +71,35 @@ TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {
     std::filesystem::create_directory(Path("empty"));
     ScowlReport report;
     EXPECT_THROW(ReadScowlTree(Path("empty"), {}, report), std::runtime_error);
+}
+
+// A list the build cannot read fails it, naming the list, instead of being passed over; names
+// that are not SCOWL's own are no lists at all.
+TEST_F(ScowlTree, AListThatCannotBeReadFailsTheBuild) {
+    std::ofstream(Path("english-words.-5")) << "minus\n";
+    std::ofstream(Path("english-words.33")) << "between\n";
+    const RankedWordList list = Read();
+    EXPECT_FALSE(std::binary_search(list.words.begin(), list.words.end(), "MINUS"));
+    EXPECT_FALSE(std::binary_search(list.words.begin(), list.words.end(), "BETWEEN"));
+    const auto failsOn = [this](const std::string& name) {
+        try {
+            (void)Read();
+            ADD_FAILURE() << name << " was passed over";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("cannot read " + Path(name)),
+                      std::string::npos)
+                << error.what();
+        }
+        const CommandResult build =
+            RunCli("dict build --scowl " + m_directory.string() + " -o " + Path("d.bdc"));
+        EXPECT_EQ(build.exitCode, 2) << name;
+        EXPECT_NE(build.output.find(Path(name)), std::string::npos) << build.output;
+        std::filesystem::remove_all(Path(name));
+    };
+    std::filesystem::create_directory(Path("english-words.60"));
+    failsOn("english-words.60");
+    std::filesystem::create_symlink(Path("british-words.55"), Path("british-words.55"));
+    failsOn("british-words.55");
 }
 
 TEST_F(ScowlTree, RanksTravelInTheFileUnseenByTheDialogsReader) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +69,68 @@ TEST_F(ThesaurusFixture, MissingOrDamagedFilesNameTheFile) {
     std::ofstream(m_directory / "index.noun", std::ios::binary) << "cat n 1 0 1 0 0000000x  \n";
     Thesaurus damaged(m_directory);
     EXPECT_THROW((void)damaged.Define("cat"), LookupError);
+}
+
+// WordNet's files are read as they come: numbers that run past a line's fields, a FIFO by a
+// file's name, and a file cut short while it is mapped are damage (exit 2 from the command
+// line), never a hang, a runaway allocation or a crash.
+TEST_F(ThesaurusFixture, HostileFilesAreDamageNeverAHangOrACrash) {
+    const std::filesystem::path index = m_directory / "index.noun";
+    const std::filesystem::path data = m_directory / "data.noun";
+    const auto contents = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string goodIndex = contents(index);
+    const std::string goodData = contents(data);
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::string index;
+        std::string data;
+    } cases[] = {
+        {"pointer kinds past the fields",
+         replaced(goodIndex, "cat n 1 0", "cat n 1 99999999999999999"), goodData},
+        {"sense count past the fields",
+         replaced(goodIndex, "cat n 1 0 1 0", "cat n 99999999999999999 0 1 0"), goodData},
+        {"word count past the fields", goodIndex,
+         replaced(goodData, " n 02 cat 0", " n ffffffffffffffff cat 0")},
+        {"pointer count past the fields", goodIndex,
+         replaced(goodData, "true_cat 0 002", "true_cat 0 99999")},
+    };
+    const std::string wordnet = " --wordnet " + m_directory.string();
+    for (const auto& c : cases) {
+        std::ofstream(index, std::ios::binary) << c.index;
+        std::ofstream(data, std::ios::binary) << c.data;
+        Thesaurus thesaurus(m_directory);
+        std::vector<Definition> definitions;
+        try {
+            definitions = thesaurus.Define("cat");
+        } catch (const LookupError& error) {
+            EXPECT_NE(std::string(error.what()).find("is damaged"), std::string::npos) << c.name;
+        }
+        EXPECT_TRUE(definitions.empty()) << c.name;
+        EXPECT_EQ(RunCli("synonyms cat" + wordnet).exitCode, 2) << c.name;
+    }
+    std::ofstream(data, std::ios::binary) << goodData;
+
+    // A FIFO by the index's name: refused at once.
+    std::filesystem::remove(index);
+    ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0);
+    EXPECT_THROW((void)Thesaurus(m_directory).Define("cat"), LookupError);
+    EXPECT_EQ(RunCli("define cat" + wordnet).exitCode, 2);
+    std::filesystem::remove(index);
+    std::ofstream(index, std::ios::binary) << goodIndex;
+
+    // The data file cut short in place after a look-up mapped it: the next look-up is damage.
+    Thesaurus thesaurus(m_directory);
+    ASSERT_FALSE(thesaurus.Define("cat").empty());
+    std::filesystem::resize_file(data, 20);
+    EXPECT_THROW((void)thesaurus.Define("cat"), LookupError);
 }
 
 TEST_F(ThesaurusFixture, CommandLineDefineAndSynonyms) {

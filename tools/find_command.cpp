@@ -171,6 +171,7 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     };
     if (!SortsByCommonness(request, words.size(), ranks)) {
         ForEachAnswer(pattern, words, write);
+        ThrowIfCutShort(*request.dictionary);
         return writer.Written() != 0 ? kExitFound : kExitNotFound;
     }
     // The commonest first: every answer is seen before the first can be written. With a limit
@@ -206,6 +207,7 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
         }
         return true;
     });
+    ThrowIfCutShort(*request.dictionary);
     std::sort(kept.begin(), kept.end());
     for (const Ranked& answer : kept) {
         if (!write(answer.words)) {

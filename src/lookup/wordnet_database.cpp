@@ -172,8 +172,8 @@ std::vector<std::uint32_t> WordNetDatabase::Senses(PartOfSpeech part, std::strin
             NextField(rest); // sense count again
             NextField(rest); // tagged senses
             std::vector<std::uint32_t> offsets;
-            for (std::size_t k = 0; k < senses && !rest.empty(); ++k) {
-                offsets.push_back(ParseNumber<std::uint32_t>(NextField(rest), 10, file));
+            for (std::size_t k = 0; k < senses; ++k) {
+                offsets.push_back(ParseNumber<std::uint32_t>(Field(rest, file), 10, file));
             }
             file.CheckWhole();
             return offsets;
