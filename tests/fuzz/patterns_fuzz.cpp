@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -50,9 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // An anagram search is exponential in the letters by nature; repeated and one-letter words
-    // make it so even without results. Small searches find the faults as well.
+    // make it so even without results. Small searches find the faults as well: a word at most
+    // twice (dict build without --unique keeps repeats, side by side).
     std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::map<std::string, int> copies;
+    words.erase(std::remove_if(words.begin(), words.end(),
+                               [&copies](const std::string& word) { return ++copies[word] > 2; }),
+                words.end());
     if (letters.empty() || letters.size() > 8 || words.size() > 200 ||
         !AnagramWalk::WithinLimits(letters) || letters.find(' ') != std::string::npos) {
         return 0;
