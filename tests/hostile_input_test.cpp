@@ -73,6 +73,31 @@ TEST_F(HostileDictionary, ClaimsOfMillionsOfWordsCommitOnlyWhatIsRead) {
     }
 }
 
+// Records of no characters take a byte of the file each and match nothing: a file of millions of
+// them is counted and walked past, never held word by word.
+TEST_F(HostileDictionary, EmptyRecordsCostNoMemory) {
+    constexpr std::uint32_t kRecords = 32U << 20;
+    std::string head = "\xFF\xFF"s;
+    for (std::size_t i = 0; i < 4; ++i) {
+        head += static_cast<char>(kRecords >> (8 * i));
+    }
+    WriteSparse(Path("empty.bdc"), head + "\x03"s + "CAT", 6 + 4 + kRecords - 1);
+    const struct {
+        std::string arguments;
+        const char* output;
+    } cases[] = {
+        {"dict stats " + Path("empty.bdc"), "words: 33554432\nlength 0: 33554431\nlength 3: 1\n"},
+        {"anagram TAC -d " + Path("empty.bdc"), "CAT\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments;
+        EXPECT_EQ(run.output, c.output) << c.arguments;
+        // The program, and the file's pages it walked through.
+        EXPECT_LT(run.peakKilobytes, kPeakBoundKilobytes + 32L * 1024L) << c.arguments;
+    }
+}
+
 TEST(HostileDictionaryReader, AFailedLoadGivesBackTheStorageItsCountAskedFor) {
     // A million words claimed and room for them, but the 1002nd record runs past the end.
     const std::string bytes = "\xFF\xFF\x00\x00\x10\x00\x03"

@@ -2,6 +2,9 @@
 
 #include "base/exceptions.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/windows_1252.h"
+#include "dictionary/word_ranks.h"
+#include "dictionary/word_records.h"
 #include "printable_word.h"
 
 #include <cerrno>
@@ -91,11 +94,39 @@ bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool de
 }
 
 std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
+    WordImage image;
+    if (!LoadDictionaryImageForTool(path, image, false)) {
+        return std::nullopt;
+    }
     ToolDictionary dictionary;
-    if (!LoadForTool(path, [&] {
-            return ReadDictionaryFile(std::filesystem::path(path), dictionary.words,
-                                      &dictionary.ranks, DictionaryAccess::Shared);
-        })) {
+    try {
+        // Empty records match nothing and cost a string each: they are walked past, not held,
+        // so that memory follows the words and not what the file claims.
+        const std::string_view bytes = image.Bytes();
+        std::size_t held = 0;
+        const WordRecords records =
+            ForEachWordRecord(bytes, [&held](std::string_view characters, bool) {
+                held += characters.empty() ? 0 : 1;
+            });
+        const WordRanks ranks = DecodeWordRanks(bytes.substr(records.end), records.count);
+        dictionary.words.reserve(held);
+        dictionary.ranks.reserve(ranks.empty() ? 0 : held);
+        std::size_t index = 0;
+        ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
+            if (!characters.empty()) {
+                dictionary.words.push_back(wide ? Utf16LeToWindows1252(characters)
+                                                : std::string(characters));
+                if (!ranks.empty()) {
+                    dictionary.ranks.push_back(ranks[index]);
+                }
+            }
+            ++index;
+        });
+        if (image.Shrunk()) {
+            throw CFileException(CFileException::endOfFile);
+        }
+    } catch (const CException& failure) {
+        Fail(DamagedDictionary(failure, path));
         return std::nullopt;
     }
     return dictionary;

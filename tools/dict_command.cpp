@@ -1,12 +1,17 @@
 #include "dict_command.h"
 
 #include "cli_support.h"
+#include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/record_index.h"
 #include "dictionary/replace_file.h"
 #include "dictionary/scowl_source.h"
+#include "dictionary/windows_1252.h"
 #include "dictionary/word_list_filter.h"
 #include "dictionary/word_list_text.h"
+#include "dictionary/word_ranks.h"
+#include "dictionary/word_records.h"
+#include "printable_word.h"
 
 #include <charconv>
 #include <fstream>
@@ -244,6 +249,40 @@ int Build(std::span<const std::string_view> args) {
     return 0;
 }
 
+// Calls onWord(word) for each word of the dictionary at path, walking its mapped records with
+// nothing held but the word at hand, so that memory stays flat whatever the file claims or holds
+// (a file of a hundred million empty records included). The whole file is checked first, so that
+// a damaged one gives nothing but its message; then ranks(ranks) with the commonness ranks, if
+// any. False, having said why, when the file cannot be read or is damaged.
+template <typename OnWord, typename OnRanks>
+bool WalkDictionary(std::string_view path, OnWord&& onWord, OnRanks&& onRanks) {
+    WordImage image;
+    if (!LoadDictionaryImageForTool(path, image, false)) {
+        return false;
+    }
+    const std::string_view bytes = image.Bytes();
+    try {
+        const WordRecords records = ForEachWordRecord(bytes, [](std::string_view, bool) {});
+        WordRanks ranks = DecodeWordRanks(bytes.substr(records.end), records.count);
+        std::string converted;
+        ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
+            if (wide) {
+                converted = Utf16LeToWindows1252(characters);
+                characters = converted;
+            }
+            onWord(characters);
+        });
+        if (image.Shrunk()) {
+            throw CFileException(CFileException::endOfFile);
+        }
+        onRanks(ranks);
+    } catch (const CException& failure) {
+        Fail(DamagedDictionary(failure, path));
+        return false;
+    }
+    return true;
+}
+
 int Dump(std::span<const std::string_view> args) {
     if (WantsHelp(args)) {
         std::cout << kDumpUsage;
@@ -252,12 +291,20 @@ int Dump(std::span<const std::string_view> args) {
     if (args.size() != 1) {
         return UsageError("dict dump needs exactly one FILE", "dict dump");
     }
-    const std::optional<ToolDictionary> dictionary = LoadDictionaryForTool(args[0]);
-    if (!dictionary) {
-        return kExitTrouble;
-    }
-    PrintLines(dictionary->words);
-    return 0;
+    std::string text;
+    const bool read = WalkDictionary(
+        args[0],
+        [&text](std::string_view word) {
+            text += PrintableWord(word);
+            text += '\n';
+            if (text.size() >= 1U << 16) {
+                std::cout << text;
+                text.clear();
+            }
+        },
+        [](const WordRanks&) {});
+    std::cout << text;
+    return read ? 0 : kExitTrouble;
 }
 
 int Stats(std::span<const std::string_view> args) {
@@ -268,21 +315,26 @@ int Stats(std::span<const std::string_view> args) {
     if (args.size() != 1) {
         return UsageError("dict stats needs exactly one FILE", "dict stats");
     }
-    const std::optional<ToolDictionary> dictionary = LoadDictionaryForTool(args[0]);
-    if (!dictionary) {
+    std::size_t words = 0;
+    std::map<std::size_t, std::size_t> perLength;
+    std::map<int, std::size_t> perRank;
+    const bool read = WalkDictionary(
+        args[0],
+        [&](std::string_view word) {
+            ++words;
+            ++perLength[word.size()];
+        },
+        [&perRank](const WordRanks& ranks) {
+            for (const std::uint8_t rank : ranks) {
+                ++perRank[rank];
+            }
+        });
+    if (!read) {
         return kExitTrouble;
     }
-    std::map<std::size_t, std::size_t> perLength;
-    for (const std::string& word : dictionary->words) {
-        ++perLength[word.size()];
-    }
-    std::cout << "words: " << dictionary->words.size() << '\n';
+    std::cout << "words: " << words << '\n';
     for (const auto& [length, count] : perLength) {
         std::cout << "length " << length << ": " << count << '\n';
-    }
-    std::map<int, std::size_t> perRank;
-    for (const std::uint8_t rank : dictionary->ranks) {
-        ++perRank[rank];
     }
     for (const auto& [rank, count] : perRank) {
         std::cout << "rank " << rank << ": " << count << '\n';
