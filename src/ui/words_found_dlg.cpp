@@ -12,6 +12,12 @@ constexpr UINT kCopyCommand = 1;
 constexpr UINT kCopyAllCommand = 2;
 constexpr UINT kLookUpCommand = 3;
 
+// A result as it is copied: an anagram's line without the space the list shows after each word.
+CString CopiedForm(CString result) {
+    result.erase(result.find_last_not_of(' ') + 1);
+    return result;
+}
+
 } // namespace
 
 CWordsFoundDlg::CWordsFoundDlg(CWnd* parent) : CDialog(IDD_WORDS_FOUND, parent) {
@@ -39,7 +45,8 @@ BOOL CWordsFoundDlg::OnInitDialog() {
 }
 
 BOOL CWordsFoundDlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlC && pMsg->hwnd == &m_wordList) {
+    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlC && pMsg->hwnd != nullptr &&
+        pMsg->hwnd->GetDlgCtrlID() == IDC_WORD_LIST) {
         CopySelected();
         return TRUE;
     }
@@ -82,7 +89,7 @@ bool CWordsFoundDlg::SelectedResult(CString& result) const {
 
 void CWordsFoundDlg::CopySelected() {
     if (CString text; SelectedResult(text)) {
-        AfxSetClipboardText(text);
+        AfxSetClipboardText(CopiedForm(text));
     }
 }
 
@@ -91,7 +98,7 @@ void CWordsFoundDlg::CopyAll() {
     CString item;
     for (int i = 0; i < m_wordList.GetCount(); ++i) {
         m_wordList.GetText(i, item);
-        text += item;
+        text += CopiedForm(item);
         text += '\n';
     }
     AfxSetClipboardText(text);

@@ -89,7 +89,7 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
         view->setCurrentIndex(view->model()->index(1, 0));
         view->setFocus();
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "TOT E ");
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "TOT E");
 
         auto menu = ChooseFromNextPopupMenu("Copy All");
         const QRect row = view->visualRect(view->model()->index(0, 0));
@@ -98,7 +98,7 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
         QApplication::sendEvent(view->viewport(), &event);
         ASSERT_TRUE(WaitFor([&] { return menu->has_value(); }));
         EXPECT_EQ(**menu, (QStringList{"Copy", "Copy All", "Look Up"}));
-        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "OTTER \nTOT E \nTOTE \n");
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "OTTER\nTOT E\nTOTE\n");
         EXPECT_TRUE(dialog.widget()->isVisible());
     });
 }
