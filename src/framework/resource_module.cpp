@@ -50,3 +50,11 @@ std::string_view FindBitmapResource(int id) {
     }
     return {};
 }
+
+std::span<const ImageFileResource> WindowIconImages() {
+    return g_module.windowIcons;
+}
+
+std::string_view DesktopFileName() {
+    return g_module.desktopFileName;
+}

@@ -17,17 +17,34 @@ struct BitmapResource {
     std::string_view bytes;
 };
 
+// An image of the program's window icon at one size: the bytes of a PNG file.
+struct ImageFileResource {
+    int size;
+    std::string_view bytes;
+};
+
 struct ResourceModule {
     std::span<const DialogTemplate* const> dialogTemplates;
     std::span<const StringResource> strings;
     std::span<const IconResource> icons;
     std::span<const IconPaletteEntry> iconPalette;
     std::span<const BitmapResource> bitmaps;
+    // The larger images of the windows' icon, for window managers and task switchers that show
+    // it large or on a scaled screen; the icons' own small images come first.
+    std::span<const ImageFileResource> windowIcons;
+    // The name of the program's desktop file without ".desktop", by which docks tie its windows
+    // to its launcher; empty when it has none.
+    std::string_view desktopFileName;
 };
 
 // Makes module the one the look-ups search (FindDialogTemplate, FindString, FindIconImages,
 // IconPalette, FindBitmapResource); it must outlive every dialog.
 void AfxSetResourceModule(const ResourceModule& module);
+
+// The resources' window icon images, larger than the icons' own.
+std::span<const ImageFileResource> WindowIconImages();
+// The desktop file's name, as the resources give it.
+std::string_view DesktopFileName();
 
 // The bitmap resource with that number, as the bytes of a bitmap file; empty when there is none.
 std::string_view FindBitmapResource(int id);

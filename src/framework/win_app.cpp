@@ -6,10 +6,13 @@
 #include "framework/dialog_window.h"
 #include "framework/focus_shown_style.h"
 #include "framework/message_box.h"
+#include "framework/resource_module.h"
 
 #include <QAbstractItemView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <chrono>
 #include <filesystem>
 
@@ -211,6 +214,19 @@ bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {
 int AfxWinMain(int argc, char** argv) {
     FrameworkApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(AfxGetAppName()));
+    const std::string_view desktopFile = DesktopFileName();
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(desktopFile.data(), static_cast<qsizetype>(desktopFile.size())));
+    // Every window starts with the large icon images; each adds its own small ones.
+    QIcon icon;
+    for (const ImageFileResource& image : WindowIconImages()) {
+        QPixmap pixmap;
+        if (pixmap.loadFromData(reinterpret_cast<const uchar*>(image.bytes.data()),
+                                static_cast<uint>(image.bytes.size()), "PNG")) {
+            icon.addPixmap(pixmap);
+        }
+    }
+    QApplication::setWindowIcon(icon);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         return 1;

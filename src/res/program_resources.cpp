@@ -5,6 +5,10 @@
 #include "res/resource.h"
 #include "res/templates.h"
 
+// Written at build time from the icon's drawing (cmake/embed_images.cmake).
+extern const ImageFileResource kWindowIconImages[];
+extern const std::size_t kWindowIconImagesCount;
+
 namespace {
 
 constexpr StringResource kStrings[] = {
@@ -31,6 +35,13 @@ const DialogTemplate* const kTemplates[] = {&kAboutBoxTemplate, &kSolverDialogTe
 
 const ResourceModule& ProgramResources() {
     static const ResourceModule kModule = {
-        kTemplates, kStrings, {&kAppIcon, 1}, kAppIconPalette, {}};
+        kTemplates,
+        kStrings,
+        {&kAppIcon, 1},
+        kAppIconPalette,
+        {},
+        {kWindowIconImages, kWindowIconImagesCount},
+        "org.letterloom.Letterloom",
+    };
     return kModule;
 }

@@ -4,7 +4,8 @@
 # (x_probe, xprop): the hand cursor's image, the link's hover after the pointer leaves the
 # window, paste refused by the letter boxes, the close function withdrawn from the window's hints
 # during a run, the about box centred over the main dialog every time, the help window inside
-# the work area, the focused button marked, and the system menu opened from the keyboard.
+# the work area, the focused button marked, the system menu opened from the keyboard, and the
+# window's icons at every size with the class the desktop file names.
 # Run under xvfb-run: desktop_e2e.sh BIN_DIR X_PROBE
 set -eu
 bin_dir=$1
@@ -62,6 +63,20 @@ xdotool windowactivate --sync "$main"
 wait_until focused_is "$main"
 geometry_of "$main"
 main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
+
+# 0. The window's icon comes small and large, for docks and scaled screens alike; its class is
+#    the one the desktop file names, so that a dock ties the window to its launcher.
+icons=$(xprop -len 100000000 -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for size in 16 32 48 64 128 256; do
+    case "$icons" in
+    *"($size x $size)"*) ;;
+    *) fail "the window has no $size-pixel icon: $icons" ;;
+    esac
+done
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+grep -qx "StartupWMClass=$wm_class" "$(dirname "$0")/../../packaging/org.letterloom.Letterloom.desktop" ||
+    fail "the desktop file does not name the window class '$wm_class'"
+
 navy=000080
 blue=0000ff
 
