@@ -29,7 +29,7 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
         const std::uintptr_t begin = slot.begin.load(std::memory_order_acquire);
         if (begin != 0 && address >= begin && address < slot.end.load(std::memory_order_acquire)) {
             // Zeros where the file has no page any more; the faulting read runs again on them.
-            void* page = reinterpret_cast<void*>(address & ~(g_pageSize - 1));
+            void* page = static_cast<char*>(info->si_addr) - (address & (g_pageSize - 1));
             if (::mmap(page, g_pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
                        0) != MAP_FAILED) {
                 slot.shrunk.store(true, std::memory_order_release);
