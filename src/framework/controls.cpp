@@ -1,5 +1,7 @@
 #include "framework/controls.h"
 
+#include "framework/dialog.h"
+#include "framework/dialog_window.h"
 #include "framework/list_box_model.h"
 #include "framework/typed_input_only.h"
 #include "framework/up_down_widget.h"
@@ -158,4 +160,21 @@ int CListBox::GetCurSel() const {
         return -1;
     }
     return view->selectionModel()->selectedRows().value(0).row();
+}
+
+BOOL CStatic::Create(const char* text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+    auto* dialog = dynamic_cast<CDialog*>(parent);
+    if (dialog == nullptr || IsAttached()) {
+        return FALSE;
+    }
+    const ControlTemplate control{
+        static_cast<int>(id), ControlKind::StaticText, text, 0, 0, 0, 0, style};
+    CWnd* created =
+        AddDialogControl(dialog, control, QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+    if (created == nullptr) {
+        return FALSE;
+    }
+    Attach(created->state());
+    dialog->BindControl(this);
+    return TRUE;
 }

@@ -8,7 +8,12 @@
 #include <QWidget>
 #include <algorithm>
 
-class CStatic : public CWnd {};
+class CStatic : public CWnd {
+public:
+    // A static text control of a dialog, made after its template's controls: rect in the
+    // dialog's pixels (MapDialogRect), style the template's (Style::Hidden leaves it hidden).
+    BOOL Create(const char* text, DWORD style, const CRect& rect, CWnd* parent, UINT id);
+};
 
 class CButton : public CWnd {
 public:

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -43,6 +44,14 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (m_owner != nullptr && m_owner->SystemMenu() != nullptr) {
         m_owner->SystemMenu()->TrackSystemMenu(m_owner, event->globalPos().x(),
                                                event->globalPos().y());
+    }
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_owner != nullptr) {
+        m_owner->SendMessage(WM_SIZE, SIZE_RESTORED,
+                             MAKELPARAM(event->size().width(), event->size().height()));
     }
 }
 
@@ -292,4 +301,23 @@ void CDialog::PlaceWindow() {
     const QRect workArea = WorkAreaOf(owner);
     const QRect over = owner != nullptr ? owner->window()->frameGeometry() : workArea;
     MoveFrameTo(widget, FrameOver(over, FrameSizeOf(widget), workArea).topLeft());
+}
+
+void CDialog::MapDialogRect(CRect* rect) const {
+    if (m_window == nullptr) {
+        return;
+    }
+    const QRect pixels =
+        DialogUnitsToPixels(*m_window, rect->left, rect->top, rect->Width(), rect->Height());
+    *rect = CRect(pixels.left(), pixels.top(), pixels.left() + pixels.width(),
+                  pixels.top() + pixels.height());
+}
+
+void CDialog::AllowResizing() {
+    if (m_window == nullptr) {
+        return;
+    }
+    QWidget* widget = m_window->widget.get();
+    widget->setMinimumSize(widget->size());
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }

@@ -31,6 +31,11 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void EndDialog(int result);
     void GotoDlgCtrl(CWnd* control);
+    // A rectangle in dialog units, in the dialog's pixels, as its template's controls are placed.
+    void MapDialogRect(CRect* rect) const;
+    // Lets the user size the dialog with its frame, from the size it has now upwards: each change
+    // of size reaches OnSize. The template's size is where it starts.
+    void AllowResizing();
 
     // Framework use.
     [[nodiscard]] CWnd* FindItem(int id) const;

@@ -183,6 +183,28 @@ std::unique_ptr<CWnd> CreateHandle(ControlKind kind) {
     return std::make_unique<CWnd>();
 }
 
+// Registers a control's window with the dialog, after the controls before it in window order.
+void AddControlState(DialogWindow& window, CDialog* dialog, const ControlTemplate& control,
+                     QWidget* child) {
+    auto state = std::make_unique<WindowState>();
+    state->widget = child;
+    state->id = control.id;
+    state->kind = control.kind;
+    state->style = control.style;
+    state->dialog = dialog;
+    state->text = CString(control.text);
+    state->index = window.controls.size();
+    if (!window.controls.empty()) {
+        window.controls.back()->next = state.get();
+    }
+    std::unique_ptr<CWnd> handle = CreateHandle(control.kind);
+    handle->Attach(state.get());
+    state->handle = handle.get();
+    ConnectNotifications(dialog, state.get());
+    window.controls.push_back(std::move(state));
+    window.handles.push_back(std::move(handle));
+}
+
 } // namespace
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
@@ -254,24 +276,27 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
             previousFocusable = child;
         }
 
-        auto state = std::make_unique<WindowState>();
-        state->widget = child;
-        state->id = control.id;
-        state->kind = control.kind;
-        state->style = control.style;
-        state->dialog = dialog;
-        state->text = CString(control.text);
-        state->index = window->controls.size();
-        if (!window->controls.empty()) {
-            window->controls.back()->next = state.get();
-        }
-        std::unique_ptr<CWnd> handle = CreateHandle(control.kind);
-        handle->Attach(state.get());
-        state->handle = handle.get();
-        ConnectNotifications(dialog, state.get());
-        window->controls.push_back(std::move(state));
-        window->handles.push_back(std::move(handle));
+        AddControlState(*window, dialog, control, child);
         previous = child;
     }
     return window;
+}
+
+QRect DialogUnitsToPixels(const DialogWindow& window, int x, int y, int width, int height) {
+    const auto toPixelsX = [&](int units) { return (units * window.letterWidthSum + 104) / 208; };
+    const auto toPixelsY = [&](int units) { return (units * window.baseUnitY + 4) / 8; };
+    return {toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height)};
+}
+
+CWnd* AddDialogControl(CDialog* dialog, const ControlTemplate& control, const QRect& pixels) {
+    DialogWindow* window = dialog->window();
+    if (window == nullptr) {
+        return nullptr;
+    }
+    QWidget* child = CreateControl(control, window->widget.get(), nullptr);
+    child->setGeometry(pixels);
+    child->setFocusPolicy(FocusPolicyOf(control));
+    child->setVisible((control.style & Style::Hidden) == 0);
+    AddControlState(*window, dialog, control, child);
+    return window->handles.back().get();
 }

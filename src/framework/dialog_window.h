@@ -27,6 +27,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CDialog* m_owner;
@@ -48,6 +49,12 @@ struct DialogWindow {
 // Creates the dialog's window and its controls from the template.
 std::unique_ptr<DialogWindow>
 BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget* ownerWidget);
+
+// A rectangle of dialog units in the dialog's pixels, as the template's controls are placed.
+QRect DialogUnitsToPixels(const DialogWindow& window, int x, int y, int width, int height);
+// Adds a control the template does not have, after its controls in window order, at a place in
+// pixels; GetDlgItem's handle of it, or null when the dialog has no window.
+CWnd* AddDialogControl(CDialog* dialog, const ControlTemplate& control, const QRect& pixels);
 
 // The free family standing in for a template's font name, and its pixel size at a point size.
 QFont DialogFont(const DialogTemplate& dialogTemplate);

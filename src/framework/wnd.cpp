@@ -343,6 +343,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         OnPaint();
         return 0;
+    case WM_SIZE:
+        OnSize(static_cast<UINT>(wParam), static_cast<int>(LOWORD(static_cast<WPARAM>(lParam))),
+               static_cast<int>(HIWORD(static_cast<WPARAM>(lParam))));
+        return 0;
     case WM_MOUSEMOVE:
         OnMouseMove(static_cast<UINT>(wParam), PointFromLParam(lParam));
         return 0;

@@ -21,6 +21,8 @@ struct WindowState;
 struct IconHandle;
 
 inline constexpr UINT WM_PAINT = 0x000F;
+inline constexpr UINT WM_SIZE = 0x0005;
+inline constexpr WPARAM SIZE_RESTORED = 0;
 
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
@@ -142,6 +144,8 @@ protected:
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnRButtonDown(UINT flags, CPoint point);
     virtual void OnContextMenu(CWnd* /*window*/, CPoint /*point*/) {}
+    // The client area's new width and height.
+    virtual void OnSize(UINT /*type*/, int /*cx*/, int /*cy*/) {}
     // The handling a message gets when the window does nothing special with it.
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -37,6 +37,7 @@ inline constexpr int IDC_THESAURUS_LINK = 1031;
 inline constexpr int IDC_ABOUT = 1032;
 inline constexpr int IDC_FOUND_LABEL = 1033;
 inline constexpr int IDC_LOOK_UP_TEXT = 1034;
+inline constexpr int IDC_RESULT_COUNT = 1035;
 
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDS_NO_MATCHES = 12000;

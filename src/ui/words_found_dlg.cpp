@@ -18,6 +18,23 @@ CString CopiedForm(CString result) {
     return result;
 }
 
+// A count with a comma between each group of three digits: 8,000,000.
+CString GroupedCount(std::size_t count) {
+    CString digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, 1, ',');
+    }
+    return digits;
+}
+
+// The rectangle of a control in its dialog's pixels.
+CRect PlaceOf(const CWnd& dialog, const CWnd& control) {
+    CRect rect;
+    control.GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    return rect;
+}
+
 } // namespace
 
 CWordsFoundDlg::CWordsFoundDlg(CWnd* parent) : CDialog(IDD_WORDS_FOUND, parent) {
@@ -41,6 +58,20 @@ BOOL CWordsFoundDlg::OnInitDialog() {
     m_wordList.AddStrings(m_results);
     m_heading = AfxLoadString(m_results.empty() ? IDS_NO_MATCHES : IDS_WORDS_FOUND);
     UpdateData(FALSE);
+
+    // The count, left of OK on its line, in the dialog's own units.
+    CRect count(5, 148, 53, 156);
+    MapDialogRect(&count);
+    m_count.Create(
+        m_results.empty()
+            ? ""
+            : (GroupedCount(static_cast<std::size_t>(m_wordList.GetCount())) + " found").c_str(),
+        0, count, this, IDC_RESULT_COUNT);
+    CRect client;
+    GetClientRect(&client);
+    m_layout = Layout{client, PlaceOf(*this, m_wordList), PlaceOf(*this, GetDlgItem<CWnd>(IDOK)),
+                      PlaceOf(*this, m_count)};
+    AllowResizing();
     return TRUE;
 }
 
@@ -119,4 +150,18 @@ void CWordsFoundDlg::OnDestroy() {
     // The Look Up window goes before the dialog it stands beside.
     m_lookUp.reset();
     CDialog::OnDestroy();
+}
+
+void CWordsFoundDlg::OnSize(UINT /*type*/, int cx, int cy) {
+    if (!m_layout) {
+        return;
+    }
+    const int dx = cx - m_layout->client.Width();
+    const int dy = cy - m_layout->client.Height();
+    const CRect& list = m_layout->list;
+    m_wordList.MoveWindow(list.left, list.top, list.Width() + dx, list.Height() + dy);
+    const CRect& ok = m_layout->ok;
+    GetDlgItem<CWnd>(IDOK).MoveWindow(ok.left + dx, ok.top + dy, ok.Width(), ok.Height());
+    const CRect& count = m_layout->count;
+    m_count.MoveWindow(count.left, count.top + dy, count.Width() + dx, count.Height());
 }

@@ -2,7 +2,8 @@
 
 // The results dialog: the sorted list of what a search found, with a heading that says whether
 // it found anything. Ctrl+C and the list's context menu copy results to the clipboard; the menu
-// also looks the chosen result up, in a window beside the dialog.
+// also looks the chosen result up, in a window beside the dialog. The dialog can be made larger,
+// the list growing with it, and says beside OK how many results there are.
 
 #include "base/string_block.h"
 #include "framework/controls.h"
@@ -10,6 +11,7 @@
 #include "ui/look_up_dlg.h"
 
 #include <memory>
+#include <optional>
 
 class CWordsFoundDlg : public CDialog {
 public:
@@ -23,6 +25,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnContextMenu(CWnd* window, CPoint point) override;
     void OnDestroy() override;
+    // The list grows with the dialog; OK and the count keep their places at its bottom.
+    void OnSize(UINT type, int cx, int cy) override;
 
     // The selected result, when there is one.
     bool SelectedResult(CString& result) const;
@@ -31,7 +35,16 @@ protected:
     void LookUpSelected();
 
     CListBox m_wordList;
+    CStatic m_count; // how many results, beside OK
     CString m_heading;
     StringBlock m_results;                // in the order added, end to end
     std::unique_ptr<CLookUpDlg> m_lookUp; // opened at the first Look Up
+    // Where the controls that follow the dialog's size lie at its first size, in its pixels.
+    struct Layout {
+        CRect client;
+        CRect list;
+        CRect ok;
+        CRect count;
+    };
+    std::optional<Layout> m_layout;
 };

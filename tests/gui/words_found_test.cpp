@@ -55,6 +55,34 @@ TEST_F(WordsFoundTest, ResultsAreListedSortedWithDuplicates) {
     });
 }
 
+// The dialog starts at its template's size and can only grow: the list grows with it, OK and the
+// count keep to its bottom; the count is grouped by thousands.
+TEST_F(WordsFoundTest, GrowsWithItsListAndCountsTheResults) {
+    CWordsFoundDlg dialog;
+    for (int i = 0; i < 1234; ++i) {
+        dialog.AddWord("WORD" + std::to_string(i) + " ");
+    }
+    RunDialog(dialog, [&] {
+        QWidget* window = dialog.widget();
+        QWidget* list = ItemWidget(dialog, IDC_WORD_LIST);
+        QWidget* ok = ItemWidget(dialog, IDOK);
+        EXPECT_EQ(ShownText(dialog, IDC_RESULT_COUNT), "1,234 found");
+        EXPECT_EQ(window->minimumSize(), window->size());
+        const QSize start = window->size();
+        const QRect listBefore = list->geometry();
+        const QRect okBefore = ok->geometry();
+        const QRect countBefore = ItemWidget(dialog, IDC_RESULT_COUNT)->geometry();
+        window->resize(start + QSize(120, 90));
+        EXPECT_EQ(list->geometry(), listBefore.adjusted(0, 0, 120, 90));
+        EXPECT_EQ(ok->geometry(), okBefore.translated(120, 90));
+        EXPECT_EQ(ItemWidget(dialog, IDC_RESULT_COUNT)->geometry(),
+                  countBefore.translated(0, 90).adjusted(0, 0, 120, 0));
+        EXPECT_FALSE(countBefore.intersects(okBefore));
+    });
+    CWordsFoundDlg none;
+    RunDialog(none, [&] { EXPECT_EQ(ShownText(none, IDC_RESULT_COUNT), ""); });
+}
+
 TEST_F(WordsFoundTest, OkEnterEscapeAndTheCloseBoxEndIt) {
     struct Ending {
         const char* name;
