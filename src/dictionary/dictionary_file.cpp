@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -124,4 +125,21 @@ bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bo
         DecodeWordImage(image);
     }
     return true;
+}
+
+std::string DictionaryOpenProblem(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT ? "is missing"
+                               : std::string("cannot be read: ") + std::strerror(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "is not a file";
+    }
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return std::string("cannot be read: ") + std::strerror(errno);
+    }
+    ::close(descriptor);
+    return "is in use by another program";
 }

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // How a reader holds the file while it is open.
@@ -56,6 +57,10 @@ private:
 // matches it without regard to ASCII letter case, else the exact name.
 std::filesystem::path FindInDirectory(const std::filesystem::path& directory,
                                       std::string_view name);
+
+// Why the dictionary at path could not be opened, as the end of a sentence naming it: "is missing",
+// "cannot be read: Permission denied", "is not a file", "is in use by another program".
+std::string DictionaryOpenProblem(const std::filesystem::path& path);
 
 // Reads the dictionary file at path into words. Returns false, leaving words empty, when the file
 // cannot be opened; a damaged file throws as DecodeWordList does, and the file is closed either

@@ -95,7 +95,8 @@ void CProgressCtrl::SetRange32(int lower, int upper) {
     m_state->rangeHigh = std::max(lower, upper);
     m_state->position = std::clamp(m_state->position, m_state->rangeLow, m_state->rangeHigh);
     MeasureBar(m_state);
-    bar->setRange(m_state->rangeLow, m_state->rangeHigh);
+    // An empty range shows an empty bar that stays still, never Qt's busy animation.
+    bar->setRange(m_state->rangeLow, std::max(m_state->rangeHigh, m_state->rangeLow + 1));
     AfxShowPending(m_state);
 }
 

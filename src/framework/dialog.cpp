@@ -309,8 +309,8 @@ void CDialog::MapDialogRect(CRect* rect) const {
     }
     const QRect pixels =
         DialogUnitsToPixels(*m_window, rect->left, rect->top, rect->Width(), rect->Height());
-    *rect = CRect(pixels.left(), pixels.top(), pixels.left() + pixels.width(),
-                  pixels.top() + pixels.height());
+    *rect = CRect{pixels.left(), pixels.top(), pixels.left() + pixels.width(),
+                  pixels.top() + pixels.height()};
 }
 
 void CDialog::AllowResizing() {

@@ -26,6 +26,7 @@ constexpr StringResource kStrings[] = {
     {IDS_LOOK_UP_UNREADABLE, "The definitions cannot be read: %1. They come with the "
                              "wordnet-base package."},
     {IDS_RELATED_WORDS, "Related words:"},
+    {IDS_DICTIONARY_PROBLEM, "The word list %1, so every search will find nothing."},
 };
 
 const DialogTemplate* const kTemplates[] = {&kAboutBoxTemplate, &kSolverDialogTemplate,

@@ -51,3 +51,4 @@ inline constexpr int IDS_LOOK_UP = 12007;
 inline constexpr int IDS_NO_ENTRY = 12008;
 inline constexpr int IDS_LOOK_UP_UNREADABLE = 12009;
 inline constexpr int IDS_RELATED_WORDS = 12010;
+inline constexpr int IDS_DICTIONARY_PROBLEM = 12011;

@@ -1,6 +1,7 @@
 // Reading the dictionary beside the executable into the main dialog's word list.
 
 #include "dictionary/dictionary_file.h"
+#include "res/resource.h"
 #include "ui/app_services.h"
 #include "ui/solver_dlg.h"
 
@@ -11,6 +12,20 @@ void CSolverDlg::LoadDictionary() {
         CSolverDlg& dialog;
         ~CountWords() { dialog.m_wordCount = static_cast<UINT>(dialog.m_words.size()); }
     } countWords{*this};
-    ReadDictionaryFile(FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC"),
-                       m_words);
+    const std::filesystem::path path =
+        FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC");
+    m_dictionaryProblem.clear();
+    // A list that cannot be read, or holds nothing, leaves every search empty: the user is told
+    // why, once, when the dialog is up.
+    if (!ReadDictionaryFile(path, m_words)) {
+        m_dictionaryProblem = path.string() + " " + DictionaryOpenProblem(path);
+    } else if (m_words.empty()) {
+        m_dictionaryProblem = path.string() + " holds no words";
+    }
+    if (!m_dictionaryProblem.empty()) {
+        CString text(AfxLoadString(IDS_DICTIONARY_PROBLEM));
+        text.replace(text.find("%1"), 2, m_dictionaryProblem);
+        m_dictionaryProblem = text;
+        PostMessage(WM_TELL_DICTIONARY_PROBLEM);
+    }
 }

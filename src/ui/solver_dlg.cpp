@@ -5,6 +5,7 @@
 #include "framework/dc.h"
 #include "framework/html_help.h"
 #include "framework/menu.h"
+#include "framework/message_box.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/app_services.h"
@@ -97,6 +98,10 @@ void CSolverDlg::OnAbout() {
 LRESULT CSolverDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SELECT_BOX_TEXT) {
         return OnSelectBoxText(wParam, lParam);
+    }
+    if (message == WM_TELL_DICTIONARY_PROBLEM) {
+        AfxMessageBox(m_dictionaryProblem, MB_ICONEXCLAMATION);
+        return 0;
     }
     return CDialog::WindowProc(message, wParam, lParam);
 }

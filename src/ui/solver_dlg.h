@@ -12,6 +12,9 @@
 // Posted after a click, so that it runs once the click has placed the caret: the focused letter
 // box then has its letter selected and the next key replaces it.
 inline constexpr UINT WM_SELECT_BOX_TEXT = WM_APP + 1;
+// Posted at start when the word list could not be read or holds no words, so that the user is
+// told once the main dialog is on screen.
+inline constexpr UINT WM_TELL_DICTIONARY_PROBLEM = WM_APP + 2;
 
 class CWordsFoundDlg;
 
@@ -98,6 +101,7 @@ protected:
     BOOL m_cancelRequested = FALSE;
     UINT m_wordCount = 0;
     CStringArray m_words;
+    CString m_dictionaryProblem; // why the word list gives no words, told once at start
     CFont m_letterFont;
     // A List command given while a search runs is ignored, so searches never nest.
     bool m_searchRunning = false;

@@ -60,7 +60,7 @@ BOOL CWordsFoundDlg::OnInitDialog() {
     UpdateData(FALSE);
 
     // The count, left of OK on its line, in the dialog's own units.
-    CRect count(5, 148, 53, 156);
+    CRect count{5, 148, 53, 156};
     MapDialogRect(&count);
     m_count.Create(
         m_results.empty()

@@ -1,4 +1,5 @@
 #include "app/solver_app.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_writer.h"
 #include "framework/dialog_window.h"
 #include "framework/html_help.h"
@@ -12,12 +13,14 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -307,12 +310,43 @@ TEST_F(DictionaryStartTest, DamagedFileIsReportedAndTheDialogStillOpens) {
     });
 }
 
-TEST_F(DictionaryStartTest, MissingFileGivesAnEmptyListQuietly) {
-    Run([&] {
-        EXPECT_EQ(m_dialog.m_wordCount, 0U);
-        EXPECT_TRUE(m_dialog.m_words.empty());
-        EXPECT_EQ(QApplication::activeModalWidget(), m_dialog.widget());
-    });
+// A word list that gives no words is said aloud once the dialog is up, naming the file and why;
+// the dialog then goes on with an empty list, and a search's bar stays still.
+TEST_F(DictionaryStartTest, AListThatGivesNoWordsIsToldOnce) {
+    const std::string path = (m_directory / "LETRLOOM.BDC").string();
+    std::unique_ptr<DictionaryFile> held; // another program's hold on the file
+    const struct {
+        const char* why;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"is missing", [] {}},
+        {"is not a file", [&] { std::filesystem::create_directory(path); }},
+        {"holds no words", [&] { WriteDictionary(EncodeWordList({})); }},
+        {"is in use by another program",
+         [&] {
+             WriteDictionary(EncodeWordList({"CAT"}));
+             held = DictionaryFile::Open(path, DictionaryAccess::Exclusive);
+         }},
+    };
+    for (const auto& c : cases) {
+        held.reset();
+        std::filesystem::remove_all(path);
+        c.prepare();
+        auto seen = AnswerNextMessageBox();
+        Run([&] {
+            ASSERT_TRUE(WaitFor([&] { return seen->has_value(); })) << c.why;
+            EXPECT_EQ((*seen)->text,
+                      QString::fromStdString("The word list " + path + " " + c.why +
+                                             ", so every search will find nothing."));
+            EXPECT_EQ((*seen)->icon, QMessageBox::Warning);
+            EXPECT_EQ(m_dialog.m_wordCount, 0U);
+            EXPECT_TRUE(m_dialog.m_words.empty());
+            EXPECT_TRUE(
+                WaitFor([&] { return QApplication::activeModalWidget() == m_dialog.widget(); }));
+            auto* bar = qobject_cast<QProgressBar*>(Item(IDC_PROGRESS));
+            EXPECT_LT(bar->minimum(), bar->maximum()) << "a busy bar";
+        });
+    }
 }
 
 TEST_F(DictionaryStartTest, NameIsFoundWhateverItsCase) {

@@ -84,6 +84,12 @@ TEST_F(DamagedDictionaryTest, EveryFileGivesItsWordsOrItsMessage) {
         } catch (const CException& failure) {
             expectedMessage = failure.GetErrorMessage();
         }
+        // A read that ends well but gives no words is told as well, after the link is made.
+        const bool readToTheEnd = expectedMessage.empty();
+        if (readToTheEnd && expectedWords.empty()) {
+            expectedMessage = "The word list " + file.string() +
+                              " holds no words, so every search will find nothing.";
+        }
 
         TestableSolverDlg dialog;
         theApp.m_pMainWnd = &dialog;
@@ -93,14 +99,14 @@ TEST_F(DamagedDictionaryTest, EveryFileGivesItsWordsOrItsMessage) {
             if (message == nullptr) {
                 ++loaded;
             } else {
-                ASSERT_TRUE(message->has_value()) << name;
+                ASSERT_TRUE(WaitFor([&] { return message->has_value(); })) << name;
                 EXPECT_EQ((*message)->text.toStdString(), expectedMessage) << name;
                 EXPECT_EQ((*message)->title, "Letterloom") << name;
                 ++reported;
             }
             EXPECT_EQ(dialog.m_words, expectedWords) << name;
             EXPECT_EQ(dialog.m_wordCount, expectedWords.size()) << name;
-            EXPECT_EQ(dialog.window()->createdWindows.size(), expectedMessage.empty() ? 1U : 0U)
+            EXPECT_EQ(dialog.window()->createdWindows.size(), readToTheEnd ? 1U : 0U)
                 << name << ": the thesaurus link only after a whole read";
             // Still usable: the boxes open and take letters.
             QTest::mouseClick(ItemWidget(dialog, IDC_SHOW_LETTERS), Qt::LeftButton);

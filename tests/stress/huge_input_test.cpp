@@ -79,7 +79,11 @@ TEST_F(HugeInputTest, MillionsOfWordsLoadAndAreSearched) {
     {
         TestableSolverDlg empty;
         theApp.m_pMainWnd = &empty;
-        RunDialog(empty, [&] { before = ResidentBytes(); });
+        const auto told = AnswerNextMessageBox(); // the missing word list
+        RunDialog(empty, [&] {
+            EXPECT_TRUE(WaitFor([&] { return told->has_value(); }));
+            before = ResidentBytes();
+        });
     }
 
     AfxSetModuleFileNameForTesting((m_folder / "Letterloom").string());
