@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -42,6 +43,12 @@ public:
         layout->addWidget(toolBar);
         layout->addWidget(m_browser);
         resize(640, 520);
+        // Escape and Ctrl+W close it, as they close a reader's window.
+        auto* close = new QAction(this);
+        close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        close->setShortcutContext(Qt::WindowShortcut);
+        connect(close, &QAction::triggered, this, &QWidget::close);
+        addAction(close);
     }
 
     void Show(const QString& page) {
@@ -65,6 +72,14 @@ private:
         const QWidget* caller = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
         const QRect workArea = WorkAreaOf(caller);
         resize(size() - (FrameSizeOf(this) - workArea.size()).expandedTo(QSize(0, 0)));
+        if (caller != nullptr && !m_narrowed) {
+            // Narrowed once, where that keeps it beside its caller rather than over it.
+            m_narrowed = true;
+            const QSize frame = FrameSizeOf(this);
+            const QSize fitting =
+                FrameFittingBeside(caller->frameGeometry(), frame, workArea, kNarrowestWidth);
+            resize(size() - (frame - fitting));
+        }
         const QSize frame = FrameSizeOf(this);
         // Without a caller it stays where it is, inside the work area.
         MoveFrameTo(this, (caller != nullptr ? FrameBeside(caller->frameGeometry(), frame, workArea)
@@ -72,7 +87,9 @@ private:
                               .topLeft());
     }
 
+    static constexpr int kNarrowestWidth = 360;
     QTextBrowser* m_browser;
+    bool m_narrowed = false;
 };
 
 } // namespace

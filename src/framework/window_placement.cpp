@@ -41,6 +41,16 @@ QRect FrameBeside(const QRect& owner, const QSize& frame, const QRect& workArea)
     return KeptInside(placed, workArea);
 }
 
+QSize FrameFittingBeside(const QRect& owner, const QSize& frame, const QRect& workArea,
+                         int minimumWidth) {
+    const int right = workArea.right() - owner.right();
+    const int left = owner.left() - workArea.left();
+    if (frame.width() <= right || frame.width() <= left) {
+        return frame;
+    }
+    return {std::max(std::max(right, left), std::min(minimumWidth, frame.width())), frame.height()};
+}
+
 QRect FrameOver(const QRect& over, const QSize& frame, const QRect& workArea) {
     QRect placed(QPoint(0, 0), frame);
     placed.moveCenter(over.center());

@@ -17,6 +17,11 @@ QRect WorkAreaOf(const QWidget* window);
 // A frame of that size right of owner where the work area has room, else left of it, top edges
 // level; inside the work area either way.
 QRect FrameBeside(const QRect& owner, const QSize& frame, const QRect& workArea);
+// The frame's size, narrowed where it fits on neither side of owner, to the room on the roomier
+// side, but never below minimumWidth: a window that can be narrower than it likes stands beside
+// its owner rather than over it.
+QSize FrameFittingBeside(const QRect& owner, const QSize& frame, const QRect& workArea,
+                         int minimumWidth);
 // A frame of that size centred over over, inside the work area.
 QRect FrameOver(const QRect& over, const QSize& frame, const QRect& workArea);
 // Moves window so that its frame's top-left corner is at topLeft, whether or not the platform

@@ -3,10 +3,12 @@
 // The Look Up window: beside the results dialog, the definitions and related words of the result
 // chosen there (of each of its words, for a combination), from WordNet, read when first asked
 // for. A word without an entry, or definitions that cannot be read, are said so in the window.
+// The window is titled with the result, and can be made larger.
 
 #include "framework/dialog.h"
 
 #include <filesystem>
+#include <optional>
 
 class CLookUpDlg : public CDialog {
 public:
@@ -20,8 +22,18 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // The text grows with the window; Close keeps to its bottom-right corner.
+    void OnSize(UINT type, int cx, int cy) override;
 
     CString m_text;
+    // Where the text and Close lie at the window's first size, in its pixels.
+    struct Layout {
+        CRect client;
+        CRect text;
+        CRect close;
+    };
+    std::optional<Layout> m_layout;
 };
 
 // What the Look Up window shows for a result.

@@ -198,7 +198,7 @@ for opening in $(seq 20); do
     wait_until windows_are "$before"
 done
 
-# 6. The help window lies inside the work area.
+# 6. The help window lies inside the work area, beside the main dialog; Escape and Ctrl+W close it.
 xdotool key F1
 help=$(xdotool search --sync --onlyvisible --name '^Letterloom Help$' | head -n 1)
 inside_work_area() {
@@ -209,8 +209,26 @@ inside_work_area() {
         [ $((X + WIDTH + r)) -le 1280 ] && [ $((Y + HEIGHT + b)) -le 1024 ]
 }
 wait_until inside_work_area || fail "the help window reaches past the screen"
-xdotool key --window "$help" ctrl+w 2>/dev/null || true
-kill -0 "$app_pid"
+# Beside the main dialog, not over its boxes: the screen has room on either side for a narrower
+# help window.
+beside_main() {
+    geometry_of "$help"
+    [ $((X + WIDTH)) -le "$main_x" ] || [ "$X" -ge $((main_x + main_w)) ]
+}
+wait_until beside_main || fail "the help window covers the main dialog"
+# Escape closes it, and so does Ctrl+W.
+for keys in Escape ctrl+w; do
+    xdotool windowactivate --sync "$help"
+    xdotool key --delay 80 "$keys"
+    wait_until sh -c "! xdotool search --onlyvisible --name '^Letterloom Help\$'" ||
+        fail "$keys does not close the help window"
+    kill -0 "$app_pid"
+    if [ "$keys" = Escape ]; then
+        xdotool windowactivate --sync "$main"
+        xdotool key F1
+        help=$(xdotool search --sync --onlyvisible --name '^Letterloom Help$' | head -n 1)
+    fi
+done
 
 # 8. The system menu from the keyboard: Shift+F10 and the Menu key.
 xdotool windowactivate --sync "$main"

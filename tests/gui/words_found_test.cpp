@@ -162,7 +162,7 @@ protected:
         QPlainTextEdit* text = nullptr;
         WaitFor([&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->isVisible() && window->windowTitle() == "Look Up") {
+                if (window->isVisible() && window->windowTitle().startsWith("Look Up: ")) {
                     text = window->findChild<QPlainTextEdit*>();
                 }
             }
@@ -188,11 +188,18 @@ TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
                   "Related words: TRUE CAT, FELINE, FELID\n");
         QWidget* lookUp = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowTitle() == "Look Up") {
+            if (window->isVisible() && window->windowTitle().startsWith("Look Up: ")) {
                 lookUp = window;
             }
         }
         ASSERT_NE(lookUp, nullptr);
+        EXPECT_EQ(lookUp->windowTitle(), "Look Up: CATS");
+        // It can be made larger, the text growing with it.
+        auto* text = lookUp->findChild<QPlainTextEdit*>();
+        const QSize textBefore = text->size();
+        EXPECT_EQ(lookUp->minimumSize(), lookUp->size());
+        lookUp->resize(lookUp->size() + QSize(80, 60));
+        EXPECT_EQ(text->size(), textBefore + QSize(80, 60));
         const QRect results = dialog.widget()->frameGeometry();
         if (results.right() + lookUp->frameGeometry().width() <
             lookUp->screen()->availableGeometry().right()) {
