@@ -126,6 +126,22 @@ TEST_F(HostileDictionary, OutputThatCannotBeWrittenIsAnError) {
     }
 }
 
+// Standard input that cannot be read is an error, never an empty word list.
+TEST_F(HostileDictionary, InputThatCannotBeReadIsAnError) {
+    const struct {
+        const char* redirection;
+        const char* why;
+    } cases[] = {{"<&-", "Bad file descriptor"}, {"< /", "Is a directory"}};
+    for (const auto& c : cases) {
+        const CommandResult build =
+            RunCli("dict build - -o " + Path("w.bdc") + " " + c.redirection);
+        EXPECT_EQ(build.exitCode, 2) << c.redirection;
+        EXPECT_EQ(build.output,
+                  "letterloom-cli: cannot read standard input: " + std::string(c.why) + "\n");
+        EXPECT_FALSE(std::filesystem::exists(Path("w.bdc")));
+    }
+}
+
 TEST_F(HostileDictionary, AFailedBuildLeavesTheOldDictionaryWhole) {
     std::ofstream(Path("small.txt")) << "CAT\nDOG\n";
     ASSERT_EQ(RunCli("dict build " + Path("small.txt") + " -o " + Path("w.bdc")).exitCode, 0);

@@ -13,12 +13,16 @@
 #include "dictionary/word_records.h"
 #include "printable_word.h"
 
+#include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -86,6 +90,24 @@ constexpr std::string_view kStatsUsage =
 bool ReadText(std::istream& in, std::string& text) {
     text.assign(std::istreambuf_iterator<char>(in), {});
     return !in.bad();
+}
+
+// Standard input to its end, read from the descriptor itself so that a read error (a closed or
+// unreadable input) is told apart from an empty one.
+bool ReadStandardInput(std::string& text, std::string& error) {
+    text.clear();
+    std::array<char, 1 << 16> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (got > 0) {
+            text.append(buffer.data(), static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            return true;
+        } else if (errno != EINTR) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
 }
 
 bool ParseSize(std::string_view text, int& value, int low, int high) {
@@ -172,8 +194,8 @@ std::optional<WordList> ReadWordLists(const BuildRequest& request) {
     std::string text;
     for (std::string_view input : request.inputs) {
         if (input == "-") {
-            if (!ReadText(std::cin, text)) {
-                Fail("cannot read standard input");
+            if (std::string error; !ReadStandardInput(text, error)) {
+                Fail("cannot read standard input: " + error);
                 return std::nullopt;
             }
         } else {
