@@ -2,6 +2,7 @@
 // search performs at each word so that the dialog stays live (queue drained, progress, activity
 // dots, found counter), with Exit and Close unavailable until the run ends.
 
+#include "base/free_memory.h"
 #include "framework/menu.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
@@ -18,6 +19,9 @@ void CSolverDlg::OnListWords() {
     } else {
         FindAnagrams();
     }
+    // The results and their dialog are gone: what they held goes back to the system, as this is
+    // the process a user keeps open.
+    ReturnFreedMemory();
     m_searchRunning = false;
 }
 

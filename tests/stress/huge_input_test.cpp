@@ -143,6 +143,7 @@ TEST_F(HugeInputTest, HundredsOfThousandsOfResultsOpenTheResultsDialog) {
         Click(IDC_LIST_WORDS);
         const qint64 elapsed = clock.elapsed();
         ASSERT_TRUE(*seen);
+        const std::size_t afterClose = ResidentBytes();
         const WordList results = FindAnagrams(m_dialog.m_words, letters);
         EXPECT_EQ(held, results.size());
         EXPECT_EQ(shownRows, results.size());
@@ -153,6 +154,9 @@ TEST_F(HugeInputTest, HundredsOfThousandsOfResultsOpenTheResultsDialog) {
                     " of results held" + MemoryNote());
         if (MemoryIsMeasurable()) {
             EXPECT_LE(Growth(before, whileShown), 2 * resultBytes);
+            // Once the dialog has closed, what the results held is given back.
+            EXPECT_LE(Growth(before, afterClose), resultBytes / 4)
+                << Megabytes(Growth(before, afterClose)) << " kept after the dialog closed";
         }
         ExpectIdle();
     });
