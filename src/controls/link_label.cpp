@@ -4,8 +4,10 @@
 #include "framework/dc.h"
 #include "framework/dialog.h"
 #include "framework/shell_execute.h"
+#include "framework/system_colours.h"
 #include "link_model/hand_cursor.h"
 #include "link_model/link_layout.h"
+#include "link_model/readable_colour.h"
 
 namespace {
 
@@ -300,7 +302,7 @@ void CLinkLabel::OnPaint() {
 
         if (m_bHover != FALSE && m_nHoverEffect != 0) {
             CPen pen;
-            pen.CreatePen(PS_SOLID, 1, m_crHover);
+            pen.CreatePen(PS_SOLID, 1, ReadableOn(m_crHover, GetSysColor(COLOR_3DFACE)));
             CPen* previousPen = dc.SelectObject(&pen);
             dc.SelectStockObject(NULL_BRUSH);
             dc.Rectangle(&m_rcBitmap);
@@ -317,7 +319,10 @@ void CLinkLabel::OnPaint() {
         } else {
             dc.SetBkColor(m_crTextBackground);
         }
-        dc.SetTextColor(m_bHover != FALSE ? m_crHover : m_crNormal);
+        // The specified colours, kept readable on a dark desktop's face.
+        const COLORREF background =
+            m_crTextBackground == CLR_NONE ? GetSysColor(COLOR_3DFACE) : m_crTextBackground;
+        dc.SetTextColor(ReadableOn(m_bHover != FALSE ? m_crHover : m_crNormal, background));
         CRect textBox = m_rcText;
         dc.DrawText(text, &textBox, TextFlags() | AlignmentFlag(m_nAlignment));
         dc.SelectObject(previousFont);

@@ -4,6 +4,7 @@
 #include "framework/dialog_window.h"
 #include "framework/font.h"
 #include "gui_test_support.h"
+#include "link_model/readable_colour.h"
 #include "res/resource.h"
 #include "testable_link_label.h"
 
@@ -282,6 +283,37 @@ TEST_F(LinkLabelTest, PaintsNavyThenBlueUnderlinedOnTheAdoptedBackground) {
         EXPECT_EQ(shown.pixel(0, 0), dialogColour.rgb());
         EXPECT_EQ(shown.pixel(kLinkRect.Width() - 1, kLinkRect.Height() - 1), dialogColour.rgb());
     });
+}
+
+// On a dark desktop the navy and blue would hardly show: the link paints them lighter, until
+// they read at 4.5:1 or more against the face behind them; the strongest ink shows it.
+TEST_F(LinkLabelTest, StaysReadableOnADarkPalette) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    WithLink("https://www.thesaurus.com", [&] {
+        const COLORREF face = RGB(0x2b, 0x2b, 0x2b);
+        const auto strongest = [&](const QImage& image) {
+            double best = 1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    best = std::max(best, ContrastRatio(RGB(static_cast<BYTE>(c.red()),
+                                                            static_cast<BYTE>(c.green()),
+                                                            static_cast<BYTE>(c.blue())),
+                                                        face));
+                }
+            }
+            return best;
+        };
+        EXPECT_GE(strongest(Shown()), 4.5) << "the navy link";
+        MoveTo(OverText());
+        EXPECT_GE(strongest(Shown()), 4.5) << "the blue link under the pointer";
+        MoveTo({2, 2});
+    });
+    QApplication::setPalette(light);
 }
 
 TEST_F(LinkLabelTest, TextBackgroundOnlyWhenTheTextStandsApartFromTheBitmap) {
