@@ -87,7 +87,7 @@ private:
                               .topLeft());
     }
 
-    static constexpr int kNarrowestWidth = 360;
+    static constexpr int kNarrowestWidth = 300;
     QTextBrowser* m_browser;
     bool m_narrowed = false;
 };

@@ -145,8 +145,12 @@ printf '1x' | xclip -selection primary
 xdotool key --delay 80 shift+Insert
 xdotool mousemove $((box_x + box_w / 2)) $((box_y + box_h / 2)) click 2
 sleep 0.3
-"$probe" colours $box >"$work/box-after.txt"
-cmp -s "$work/box-before.txt" "$work/box-after.txt" || fail "pasted text reached a letter box"
+# The box looks as it did (the caret blinks, so it may take a moment to show the same again).
+box_as_before() {
+    "$probe" colours $box >"$work/box-after.txt"
+    cmp -s "$work/box-before.txt" "$work/box-after.txt"
+}
+wait_until box_as_before || fail "pasted text reached a letter box"
 [ "$(focus_box)" = "$box" ] || fail "the focus left the box after a paste"
 
 # 4. A run withdraws the close function from the window's hints and puts it back after; the
