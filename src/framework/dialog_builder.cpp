@@ -73,7 +73,12 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
     case ControlKind::Edit: {
         if ((control.style & Style::Multiline) != 0) {
             auto* lines = new QPlainTextEdit(text, parent);
-            lines->setReadOnly((control.style & Style::ReadOnly) != 0);
+            if ((control.style & Style::ReadOnly) != 0) {
+                // Read-only text still has a caret that the keys move, Ctrl+End among them.
+                lines->setReadOnly(true);
+                lines->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                               Qt::TextSelectableByKeyboard);
+            }
             lines->setFrameShape((control.style & Style::Border) != 0 ? QFrame::StyledPanel
                                                                       : QFrame::NoFrame);
             lines->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

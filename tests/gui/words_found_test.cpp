@@ -200,6 +200,12 @@ TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
         EXPECT_EQ(lookUp->minimumSize(), lookUp->size());
         lookUp->resize(lookUp->size() + QSize(80, 60));
         EXPECT_EQ(text->size(), textBefore + QSize(80, 60));
+        // The keys move about the text: Ctrl+End to its end, Ctrl+Home back.
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(text->textCursor().atEnd());
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(text->textCursor().atStart());
         const QRect results = dialog.widget()->frameGeometry();
         if (results.right() + lookUp->frameGeometry().width() <
             lookUp->screen()->availableGeometry().right()) {
