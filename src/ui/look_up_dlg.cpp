@@ -1,5 +1,6 @@
 #include "ui/look_up_dlg.h"
 
+#include "framework/accessibility.h"
 #include "framework/data_exchange.h"
 #include "lookup/thesaurus.h"
 #include "res/resource.h"
@@ -106,6 +107,7 @@ BOOL CLookUpDlg::OnInitDialog() {
     };
     CRect client;
     GetClientRect(&client);
+    AfxSetAccessibleName(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT), "Definitions and related words");
     m_layout = Layout{client, placeOf(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT)),
                       placeOf(GetDlgItem<CWnd>(IDCANCEL))};
     AllowResizing();

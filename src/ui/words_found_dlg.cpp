@@ -1,5 +1,6 @@
 #include "ui/words_found_dlg.h"
 
+#include "framework/accessibility.h"
 #include "framework/clipboard.h"
 #include "framework/data_exchange.h"
 #include "framework/menu.h"
@@ -69,6 +70,8 @@ BOOL CWordsFoundDlg::OnInitDialog() {
         0, count, this, IDC_RESULT_COUNT);
     CRect client;
     GetClientRect(&client);
+    AfxSetAccessibleName(m_wordList, "Results");
+    AfxSetAccessibleName(m_count, "Number of results");
     m_layout = Layout{client, PlaceOf(*this, m_wordList), PlaceOf(*this, GetDlgItem<CWnd>(IDOK)),
                       PlaceOf(*this, m_count)};
     AllowResizing();

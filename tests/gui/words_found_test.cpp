@@ -67,6 +67,8 @@ TEST_F(WordsFoundTest, GrowsWithItsListAndCountsTheResults) {
         QWidget* list = ItemWidget(dialog, IDC_WORD_LIST);
         QWidget* ok = ItemWidget(dialog, IDOK);
         EXPECT_EQ(ShownText(dialog, IDC_RESULT_COUNT), "1,234 found");
+        EXPECT_EQ(ItemWidget(dialog, IDC_WORD_LIST)->accessibleName(), "Results");
+        EXPECT_EQ(ItemWidget(dialog, IDC_RESULT_COUNT)->accessibleName(), "Number of results");
         EXPECT_EQ(window->minimumSize(), window->size());
         const QSize start = window->size();
         const QRect listBefore = list->geometry();
@@ -194,6 +196,8 @@ TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
         }
         ASSERT_NE(lookUp, nullptr);
         EXPECT_EQ(lookUp->windowTitle(), "Look Up: CATS");
+        EXPECT_EQ(lookUp->findChild<QPlainTextEdit*>()->accessibleName(),
+                  "Definitions and related words");
         // It can be made larger, the text growing with it.
         auto* text = lookUp->findChild<QPlainTextEdit*>();
         const QSize textBefore = text->size();
