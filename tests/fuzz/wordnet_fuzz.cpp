@@ -20,9 +20,11 @@ const std::filesystem::path& Directory() {
         if (::mkdtemp(name.data()) == nullptr) {
             std::abort();
         }
+        // The other parts of speech, empty.
         for (const char* part : {"verb", "adj", "adv"}) {
-            std::ofstream(std::filesystem::path(name) / (std::string("index.") + part));
-            std::ofstream(std::filesystem::path(name) / (std::string("data.") + part));
+            for (const char* kind : {"index.", "data."}) {
+                const std::ofstream empty(std::filesystem::path(name) / (std::string(kind) + part));
+            }
         }
         return std::filesystem::path(name);
     }();
