@@ -99,31 +99,16 @@ void CLookUpDlg::LookUp(CWnd* owner, const CString& result) {
 
 BOOL CLookUpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const auto placeOf = [this](const CWnd& control) {
-        CRect rect;
-        control.GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        return rect;
-    };
-    CRect client;
-    GetClientRect(&client);
     AfxSetAccessibleName(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT), "Definitions and related words");
-    m_layout = Layout{client, placeOf(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT)),
-                      placeOf(GetDlgItem<CWnd>(IDCANCEL))};
+    m_followers.Start(*this);
+    m_followers.Add(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT),
+                    SizeFollowers::kGrowWidth | SizeFollowers::kGrowHeight);
+    m_followers.Add(GetDlgItem<CWnd>(IDCANCEL),
+                    SizeFollowers::kMoveRight | SizeFollowers::kMoveDown);
     AllowResizing();
     return TRUE;
 }
 
 void CLookUpDlg::OnSize(UINT /*type*/, int cx, int cy) {
-    if (!m_layout) {
-        return;
-    }
-    const int dx = cx - m_layout->client.Width();
-    const int dy = cy - m_layout->client.Height();
-    const CRect& text = m_layout->text;
-    GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT)
-        .MoveWindow(text.left, text.top, text.Width() + dx, text.Height() + dy);
-    const CRect& close = m_layout->close;
-    GetDlgItem<CWnd>(IDCANCEL).MoveWindow(close.left + dx, close.top + dy, close.Width(),
-                                          close.Height());
+    m_followers.Place(cx, cy);
 }

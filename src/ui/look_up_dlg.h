@@ -6,9 +6,9 @@
 // The window is titled with the result, and can be made larger.
 
 #include "framework/dialog.h"
+#include "ui/size_followers.h"
 
 #include <filesystem>
-#include <optional>
 
 class CLookUpDlg : public CDialog {
 public:
@@ -27,13 +27,7 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
 
     CString m_text;
-    // Where the text and Close lie at the window's first size, in its pixels.
-    struct Layout {
-        CRect client;
-        CRect text;
-        CRect close;
-    };
-    std::optional<Layout> m_layout;
+    SizeFollowers m_followers; // the text and Close
 };
 
 // What the Look Up window shows for a result.

@@ -28,14 +28,6 @@ CString GroupedCount(std::size_t count) {
     return digits;
 }
 
-// The rectangle of a control in its dialog's pixels.
-CRect PlaceOf(const CWnd& dialog, const CWnd& control) {
-    CRect rect;
-    control.GetWindowRect(&rect);
-    dialog.ScreenToClient(&rect);
-    return rect;
-}
-
 } // namespace
 
 CWordsFoundDlg::CWordsFoundDlg(CWnd* parent) : CDialog(IDD_WORDS_FOUND, parent) {
@@ -68,12 +60,12 @@ BOOL CWordsFoundDlg::OnInitDialog() {
             ? ""
             : (GroupedCount(static_cast<std::size_t>(m_wordList.GetCount())) + " found").c_str(),
         0, count, this, IDC_RESULT_COUNT);
-    CRect client;
-    GetClientRect(&client);
     AfxSetAccessibleName(m_wordList, "Results");
     AfxSetAccessibleName(m_count, "Number of results");
-    m_layout = Layout{client, PlaceOf(*this, m_wordList), PlaceOf(*this, GetDlgItem<CWnd>(IDOK)),
-                      PlaceOf(*this, m_count)};
+    m_followers.Start(*this);
+    m_followers.Add(m_wordList, SizeFollowers::kGrowWidth | SizeFollowers::kGrowHeight);
+    m_followers.Add(GetDlgItem<CWnd>(IDOK), SizeFollowers::kMoveRight | SizeFollowers::kMoveDown);
+    m_followers.Add(m_count, SizeFollowers::kGrowWidth | SizeFollowers::kMoveDown);
     AllowResizing();
     return TRUE;
 }
@@ -156,15 +148,5 @@ void CWordsFoundDlg::OnDestroy() {
 }
 
 void CWordsFoundDlg::OnSize(UINT /*type*/, int cx, int cy) {
-    if (!m_layout) {
-        return;
-    }
-    const int dx = cx - m_layout->client.Width();
-    const int dy = cy - m_layout->client.Height();
-    const CRect& list = m_layout->list;
-    m_wordList.MoveWindow(list.left, list.top, list.Width() + dx, list.Height() + dy);
-    const CRect& ok = m_layout->ok;
-    GetDlgItem<CWnd>(IDOK).MoveWindow(ok.left + dx, ok.top + dy, ok.Width(), ok.Height());
-    const CRect& count = m_layout->count;
-    m_count.MoveWindow(count.left, count.top + dy, count.Width() + dx, count.Height());
+    m_followers.Place(cx, cy);
 }

@@ -9,9 +9,9 @@
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "ui/look_up_dlg.h"
+#include "ui/size_followers.h"
 
 #include <memory>
-#include <optional>
 
 class CWordsFoundDlg : public CDialog {
 public:
@@ -39,12 +39,5 @@ protected:
     CString m_heading;
     StringBlock m_results;                // in the order added, end to end
     std::unique_ptr<CLookUpDlg> m_lookUp; // opened at the first Look Up
-    // Where the controls that follow the dialog's size lie at its first size, in its pixels.
-    struct Layout {
-        CRect client;
-        CRect list;
-        CRect ok;
-        CRect count;
-    };
-    std::optional<Layout> m_layout;
+    SizeFollowers m_followers;            // the list, OK and the count
 };
