@@ -13,10 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QValidator>
 
 namespace {
@@ -72,7 +72,11 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
     }
     case ControlKind::Edit: {
         if ((control.style & Style::Multiline) != 0) {
-            auto* lines = new QPlainTextEdit(text, parent);
+            // Rich enough for an outline's bold headings and indented wrapped lines, while what
+            // is typed or set stays plain text.
+            auto* lines = new QTextEdit(parent);
+            lines->setAcceptRichText(false);
+            lines->setPlainText(text);
             if ((control.style & Style::ReadOnly) != 0) {
                 // Read-only text still has a caret that the keys move, Ctrl+End among them.
                 lines->setReadOnly(true);

@@ -1,7 +1,9 @@
 #include "framework/focus_shown_style.h"
 
+#include <QEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextEdit>
 
 namespace {
 
@@ -22,8 +24,26 @@ template <typename Option, typename Draw> void WithFocusShown(const Option* opti
 FocusShownStyle::FocusShownStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
 }
 
+void FocusShownStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QTextEdit*>(widget) != nullptr) {
+        widget->installEventFilter(this);
+    }
+}
+
+bool FocusShownStyle::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        static_cast<QWidget*>(watched)->update(); // the frame shows the change
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
+
 void FocusShownStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
+    if (element == PE_Frame && (option->state & State_HasFocus) != 0 &&
+        qobject_cast<const QTextEdit*>(widget) != nullptr) {
+        element = PE_FrameLineEdit;
+    }
     WithFocusShown(option, [&](const QStyleOption* shown) {
         QProxyStyle::drawPrimitive(element, shown, painter, widget);
     });

@@ -3,13 +3,17 @@
 // The program's widget style: Fusion, with the focused control always marked. Fusion draws the
 // focus only once the keyboard has moved it, so a button given the focus by the program (List
 // Words after the last letter) or by a click would look like any other, and Space would press a
-// button the user cannot see is chosen.
+// button the user cannot see is chosen. Read-only text in a frame marks its frame too.
 
 #include <QProxyStyle>
 
 class FocusShownStyle final : public QProxyStyle {
 public:
     FocusShownStyle();
+
+    // Text in a frame marks its frame while it has the focus, as a one-line edit does.
+    void polish(QWidget* widget) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;

@@ -12,9 +12,9 @@ namespace {
 
 QRect KeptInside(QRect placed, const QRect& workArea) {
     placed.moveLeft(std::clamp(placed.left(), workArea.left(),
-                               std::max(workArea.left(), workArea.right() - placed.width())));
+                               std::max(workArea.left(), workArea.right() + 1 - placed.width())));
     placed.moveTop(std::clamp(placed.top(), workArea.top(),
-                              std::max(workArea.top(), workArea.bottom() - placed.height())));
+                              std::max(workArea.top(), workArea.bottom() + 1 - placed.height())));
     return placed;
 }
 
@@ -34,11 +34,31 @@ QRect WorkAreaOf(const QWidget* window) {
 }
 
 QRect FrameBeside(const QRect& owner, const QSize& frame, const QRect& workArea) {
-    QRect placed(QPoint(owner.right() + 1, owner.top()), frame);
-    if (placed.right() > workArea.right()) {
-        placed.moveRight(owner.left() - 1);
+    // Right, left, below, above: the first that the work area holds whole; where none does, the
+    // one that covers least of the owner once kept inside the work area.
+    const QRect candidates[] = {
+        QRect(QPoint(owner.right() + 1, owner.top()), frame),
+        QRect(QPoint(owner.left() - frame.width(), owner.top()), frame),
+        QRect(QPoint(owner.left(), owner.bottom() + 1), frame),
+        QRect(QPoint(owner.left(), owner.top() - frame.height()), frame),
+    };
+    for (const QRect& placed : candidates) {
+        if (workArea.contains(placed)) {
+            return placed;
+        }
     }
-    return KeptInside(placed, workArea);
+    QRect best;
+    long long leastCovered = -1;
+    for (const QRect& placed : candidates) {
+        const QRect kept = KeptInside(placed, workArea);
+        const QRect covered = kept.intersected(owner);
+        const long long area = covered.isEmpty() ? 0LL : 1LL * covered.width() * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            best = kept;
+            leastCovered = area;
+        }
+    }
+    return best;
 }
 
 QSize FrameFittingBeside(const QRect& owner, const QSize& frame, const QRect& workArea,

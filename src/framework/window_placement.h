@@ -15,7 +15,8 @@ QSize FrameSizeOf(QWidget* window);
 // The work area of the screen that window is on, or of the primary screen.
 QRect WorkAreaOf(const QWidget* window);
 // A frame of that size right of owner where the work area has room, else left of it, top edges
-// level; inside the work area either way.
+// level; else below or above it, left edges level; where it fits none of those, inside the work
+// area covering as little of owner as it can.
 QRect FrameBeside(const QRect& owner, const QSize& frame, const QRect& workArea);
 // The frame's size, narrowed where it fits on neither side of owner, to the room on the roomier
 // side, but never below minimumWidth: a window that can be narrower than it likes stands beside

@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <array>
 #include <chrono>
@@ -172,7 +172,7 @@ void CWnd::SetWindowText(const CString& text) {
         static_cast<QAbstractButton*>(m_state->widget)->setText(QString::fromLatin1(text));
         break;
     case ControlKind::Edit:
-        if (auto* lines = qobject_cast<QPlainTextEdit*>(m_state->widget)) {
+        if (auto* lines = qobject_cast<QTextEdit*>(m_state->widget)) {
             lines->setPlainText(QString::fromLatin1(text));
         } else {
             // The edit's change notification brings the text it accepted back into the state.

@@ -2,6 +2,7 @@
 
 #include "framework/accessibility.h"
 #include "framework/data_exchange.h"
+#include "framework/outline_text.h"
 #include "lookup/thesaurus.h"
 #include "res/resource.h"
 
@@ -56,6 +57,38 @@ CString DescribeWord(const CString& word) {
     return text;
 }
 
+// How each line of the description reads: a word looked up is a heading; a definition's wrapped
+// lines stand right of its number and part of speech, an example's right of its quote, the
+// related words' right of their label.
+std::vector<OutlineLine> OutlineOf(const CString& text) {
+    const CString related = AfxLoadString(IDS_RELATED_WORDS);
+    std::vector<OutlineLine> lines;
+    bool startOfWord = true;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        OutlineLine shown;
+        if (line.empty()) {
+            startOfWord = true;
+        } else if (line.starts_with(related)) {
+            shown.hanging = related.size() + 1;
+        } else if (line.front() != ' ') {
+            shown.heading = startOfWord;
+            startOfWord = false;
+        } else {
+            const std::size_t label = line.find(") ");
+            const std::size_t quote = line.find('"');
+            shown.hanging = label != std::string_view::npos && label < quote ? label + 2
+                            : quote != std::string_view::npos                ? quote + 1
+                                                                             : 0;
+        }
+        lines.push_back(shown);
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 CString DescribeResult(const CString& result) {
@@ -92,6 +125,7 @@ void CLookUpDlg::LookUp(CWnd* owner, const CString& result) {
     m_text = DescribeResult(result);
     Create(owner);
     UpdateData(FALSE);
+    AfxShowOutline(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT), OutlineOf(m_text));
     CString shown = result;
     shown.erase(shown.find_last_not_of(' ') + 1);
     SetWindowText("Look Up: " + shown);

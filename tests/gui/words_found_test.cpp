@@ -10,8 +10,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,11 +162,11 @@ protected:
         if (!WaitFor([&] { return menu->has_value(); })) {
             return "no menu";
         }
-        QPlainTextEdit* text = nullptr;
+        QTextEdit* text = nullptr;
         WaitFor([&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->isVisible() && window->windowTitle().startsWith("Look Up: ")) {
-                    text = window->findChild<QPlainTextEdit*>();
+                    text = window->findChild<QTextEdit*>();
                 }
             }
             return text != nullptr;
@@ -196,16 +197,30 @@ TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
         }
         ASSERT_NE(lookUp, nullptr);
         EXPECT_EQ(lookUp->windowTitle(), "Look Up: CATS");
-        EXPECT_EQ(lookUp->findChild<QPlainTextEdit*>()->accessibleName(),
+        EXPECT_EQ(lookUp->findChild<QTextEdit*>()->accessibleName(),
                   "Definitions and related words");
         // It can be made larger, the text growing with it.
-        auto* text = lookUp->findChild<QPlainTextEdit*>();
+        auto* text = lookUp->findChild<QTextEdit*>();
         const QSize textBefore = text->size();
         EXPECT_EQ(lookUp->minimumSize(), lookUp->size());
         lookUp->resize(lookUp->size() + QSize(80, 60));
         EXPECT_EQ(text->size(), textBefore + QSize(80, 60));
-        // The keys move about the text: Ctrl+End to its end, Ctrl+Home back.
+        // The word looked up stands out; a definition's wrapped lines stand right of its number.
+        const QTextBlock headword = text->document()->begin();
+        EXPECT_EQ(headword.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+        const QTextBlockFormat definition = headword.next().blockFormat();
+        EXPECT_GT(definition.leftMargin(), 0);
+        EXPECT_EQ(definition.textIndent(), -definition.leftMargin());
+        EXPECT_EQ(headword.next().begin().fragment().charFormat().fontWeight(), QFont::Normal);
+        // The frame shows when the text has the focus.
+        const auto topEdge = [&] { return text->grab().toImage().copy(0, 0, text->width(), 1); };
+        const QImage unfocused = topEdge();
+        lookUp->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lookUp));
         text->setFocus();
+        EXPECT_TRUE(WaitFor([&] { return topEdge() != unfocused; }))
+            << "the focused text's frame looks as it did without the focus";
+        // The keys move about the text: Ctrl+End to its end, Ctrl+Home back.
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
         EXPECT_TRUE(text->textCursor().atEnd());
         QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
