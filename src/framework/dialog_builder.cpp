@@ -8,6 +8,7 @@
 #include "framework/list_box_model.h"
 #include "framework/up_down_widget.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QValidator>
+#include <cmath>
 
 namespace {
 
@@ -216,12 +218,24 @@ void AddControlState(DialogWindow& window, CDialog* dialog, const ControlTemplat
 
 } // namespace
 
+int DialogPixelsPerInch() {
+    // A normal desktop font is 10 points or less; a larger one grows the dialogs with it, as a
+    // large-font setting did, so that their text is as large as the rest of the desktop's.
+    constexpr double kNormalPoints = 10.0;
+    const QFont desktop = QApplication::font();
+    const double points =
+        desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / 96.0;
+    return std::max(96, static_cast<int>(std::lround(96.0 * points / kNormalPoints)));
+}
+
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
     // "MS Sans Serif" and its like are stood in for by Liberation Sans, metric-compatible with
-    // the common Windows sans-serif faces; the size is the point size at 96 pixels an inch.
+    // the common Windows sans-serif faces; the size is the point size at the dialogs' pixels an
+    // inch. The dialog units follow from the font, so the whole dialog grows with it.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize((dialogTemplate.pointSize * 96 + 36) / 72);
+    const int pixelsPerInch = DialogPixelsPerInch();
+    font.setPixelSize((dialogTemplate.pointSize * pixelsPerInch + 36) / 72);
     return font;
 }
 

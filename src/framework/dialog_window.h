@@ -56,5 +56,8 @@ QRect DialogUnitsToPixels(const DialogWindow& window, int x, int y, int width, i
 // pixels; GetDlgItem's handle of it, or null when the dialog has no window.
 CWnd* AddDialogControl(CDialog* dialog, const ControlTemplate& control, const QRect& pixels);
 
+// The pixels an inch the dialogs' fonts are sized at: 96, or more where the desktop's font is
+// larger than a normal one.
+int DialogPixelsPerInch();
 // The free family standing in for a template's font name, and its pixel size at a point size.
 QFont DialogFont(const DialogTemplate& dialogTemplate);

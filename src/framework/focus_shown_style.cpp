@@ -19,9 +19,14 @@ template <typename Option, typename Draw> void WithFocusShown(const Option* opti
     shown->state = state;
 }
 
+QStyle* BaseStyle(const QString& name) {
+    QStyle* style = name.isEmpty() ? nullptr : QStyleFactory::create(name);
+    return style != nullptr ? style : QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
 } // namespace
 
-FocusShownStyle::FocusShownStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
+FocusShownStyle::FocusShownStyle(const QString& baseStyle) : QProxyStyle(BaseStyle(baseStyle)) {
 }
 
 void FocusShownStyle::polish(QWidget* widget) {

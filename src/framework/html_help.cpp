@@ -55,6 +55,7 @@ public:
         m_browser->setSource(QUrl::fromLocalFile(page));
         const bool opening = !isVisible();
         if (opening) {
+            m_wanted = size();
             Place();
         }
         show();
@@ -66,21 +67,19 @@ public:
     }
 
 private:
-    // Beside the window that asked for help, or over it, inside the work area of its screen, and
-    // no larger than that work area.
+    // Beside the window that asked for help, narrowed to stand beside it where it fits neither
+    // side at its size, or else over it; inside the work area of its screen and no larger than
+    // it. Placed again while the frame settles, from the size it opened at, so that the frame's
+    // margins, once known, count.
     void Place() {
         const QWidget* caller = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
         const QRect workArea = WorkAreaOf(caller);
-        resize(size() - (FrameSizeOf(this) - workArea.size()).expandedTo(QSize(0, 0)));
-        if (caller != nullptr && !m_narrowed) {
-            // Narrowed once, where that keeps it beside its caller rather than over it.
-            m_narrowed = true;
-            const QSize frame = FrameSizeOf(this);
-            const QSize fitting =
-                FrameFittingBeside(caller->frameGeometry(), frame, workArea, kNarrowestWidth);
-            resize(size() - (frame - fitting));
+        const QSize margins = FrameSizeOf(this) - size();
+        QSize frame = (m_wanted + margins).boundedTo(workArea.size());
+        if (caller != nullptr) {
+            frame = FrameFittingBeside(caller->frameGeometry(), frame, workArea, kNarrowestWidth);
         }
-        const QSize frame = FrameSizeOf(this);
+        resize(frame - margins);
         // Without a caller it stays where it is, inside the work area.
         MoveFrameTo(this, (caller != nullptr ? FrameBeside(caller->frameGeometry(), frame, workArea)
                                              : FrameOver(frameGeometry(), frame, workArea))
@@ -89,7 +88,7 @@ private:
 
     static constexpr int kNarrowestWidth = 300;
     QTextBrowser* m_browser;
-    bool m_narrowed = false;
+    QSize m_wanted; // the size it opened at, before any narrowing
 };
 
 } // namespace

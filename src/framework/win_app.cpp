@@ -181,9 +181,31 @@ CString AfxGetAppName() {
     return std::filesystem::path(AfxGetModuleFileName()).stem().string();
 }
 
-FrameworkApplication::FrameworkApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // One look on every display, so that the dialogs' layout holds wherever they run.
-    setStyle(new FocusShownStyle);
+QString RequestedStyleName(int argc, const char* const* argv, const QString& styleOverride) {
+    QString requested = styleOverride;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) {
+            argument.remove_prefix(1);
+        }
+        if (argument == "-style" && i + 1 < argc) {
+            requested = QString::fromLocal8Bit(argv[++i]);
+        } else if (argument.starts_with("-style=")) {
+            requested = QString::fromLocal8Bit(argument.substr(7));
+        }
+    }
+    return requested;
+}
+
+StyleRequest::StyleRequest(int argc, const char* const* argv)
+    : name(RequestedStyleName(argc, argv, qEnvironmentVariable("QT_STYLE_OVERRIDE"))) {
+}
+
+FrameworkApplication::FrameworkApplication(int& argc, char** argv)
+    : StyleRequest(argc, argv), QApplication(argc, argv) {
+    // One look on every display unless the user chose another, so that the dialogs' layout holds
+    // wherever they run.
+    setStyle(new FocusShownStyle(name));
 }
 
 bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {

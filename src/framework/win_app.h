@@ -44,7 +44,19 @@ void AfxSetModuleFileNameForTesting(const CString& path);
 // The executable's file name without its extension: the caption of every message box.
 CString AfxGetAppName();
 
-class FrameworkApplication final : public QApplication {
+// The widget style the user asked for on the command line (-style NAME, -style=NAME, with one dash
+// or two) or else in QT_STYLE_OVERRIDE; empty when none was.
+QString RequestedStyleName(int argc, const char* const* argv, const QString& styleOverride);
+
+// The style the user asked for, read before QApplication takes its options from the arguments.
+struct StyleRequest {
+    StyleRequest(int argc, const char* const* argv);
+    QString name;
+};
+
+// The program's look is Fusion unless the user asked for another style, with the focused control
+// always marked.
+class FrameworkApplication final : private StyleRequest, public QApplication {
 public:
     FrameworkApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;

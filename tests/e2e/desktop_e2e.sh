@@ -23,8 +23,14 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/x_waits.sh"
 window_named() { xdotool search --onlyvisible --name "$1" | head -n 1; }
-# The client rectangle of a window: sets X Y WIDTH HEIGHT.
-geometry_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+# The client rectangle of a window: sets X Y WIDTH HEIGHT. (xwininfo, where xdotool's position
+# is off by the frame's border.)
+geometry_of() {
+    eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)$/X=\1/p
+        s/^ *Absolute upper-left Y: *\(-*[0-9]*\)$/Y=\1/p
+        s/^ *Width: *\([0-9]*\)$/WIDTH=\1/p
+        s/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+}
 # Where a colour lies in the main window (x y w h), or fails.
 find_in_main() { geometry_of "$main"; "$probe" find "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"; }
 colour_in() { "$probe" colours "$2" "$3" "$4" "$5" | grep -q "^$1 "; }

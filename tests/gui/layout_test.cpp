@@ -53,8 +53,11 @@ std::string CheckFits(const QWidget* widget, const QString& text) {
     return {};
 }
 
+// Controls side by side in the template may meet by a pixel where their positions and sizes
+// round apart at a dialog unit's size (rounding slack 1), as on the original platform.
 void CheckDialogLayout(CDialog& dialog, int templateId,
-                       const std::vector<std::pair<int, QString>>& moreTexts) {
+                       const std::vector<std::pair<int, QString>>& moreTexts,
+                       int roundingSlack = 0) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
     ASSERT_NE(dialogTemplate, nullptr);
     const auto& controls = dialog.window()->controls;
@@ -76,7 +79,9 @@ void CheckDialogLayout(CDialog& dialog, int templateId,
             const QRect a(control.x, control.y, control.width, control.height);
             const QRect b(other.x, other.y, other.width, other.height);
             if (!a.intersects(b)) {
-                EXPECT_FALSE(widget->geometry().intersects(controls[j]->widget->geometry()))
+                const QMargins slack(0, 0, roundingSlack, roundingSlack);
+                EXPECT_FALSE((widget->geometry() - slack)
+                                 .intersects(controls[j]->widget->geometry() - slack))
                     << "controls " << control.id << " and " << other.id << " overlap";
             }
         }
@@ -115,6 +120,35 @@ TEST(DialogLayout, AboutBoxTextsFitAndControlsKeepApart) {
                                  .arg(QApplication::platformName());
         EXPECT_TRUE(dialog.widget()->grab().save(path));
     });
+}
+
+// With a large desktop font the dialogs grow with it: their font is the desktop's size, their
+// dialog units follow, and every text still fits.
+TEST(DialogLayout, DialogsGrowWithALargeDesktopFont) {
+    const QFont desktop = QApplication::font();
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{desktop};
+    const std::pair<int, std::vector<std::pair<int, QString>>> dialogs[] = {
+        {IDD_SOLVER_DIALOG, {}}, {IDD_WORDS_FOUND, {}}, {IDD_ABOUTBOX, {}}};
+    for (const auto& [templateId, moreTexts] : dialogs) {
+        QSize normal;
+        {
+            CDialog dialog(templateId);
+            RunDialog(dialog, [&] { normal = dialog.widget()->size(); });
+        }
+        QApplication::setFont(QFont(desktop.family(), 16));
+        CDialog dialog(templateId);
+        RunDialog(dialog, [&] {
+            EXPECT_EQ(dialog.widget()->font().pixelSize(), 17) << "dialog " << templateId;
+            EXPECT_GT(dialog.widget()->width(), normal.width() * 3 / 2) << "dialog " << templateId;
+            EXPECT_GT(dialog.widget()->height(), normal.height() * 3 / 2)
+                << "dialog " << templateId;
+            CheckDialogLayout(dialog, templateId, moreTexts, 1);
+        });
+        QApplication::setFont(desktop);
+    }
 }
 
 // The picture of the main dialog that the README shows, taken on whatever display the tests run.
