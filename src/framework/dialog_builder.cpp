@@ -1,6 +1,7 @@
 // Builds a dialog's window and controls from its template, converting dialog units to pixels
 // from the dialog font as the window system does.
 
+#include "framework/accessibility.h"
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
@@ -292,6 +293,10 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
         child->setFocusPolicy(FocusPolicyOf(control));
         child->setEnabled((control.style & Style::Disabled) == 0);
         child->setVisible((control.style & Style::Hidden) == 0);
+        if (control.kind == ControlKind::Icon ||
+            control.kind == ControlKind::EtchedHorizontalLine) {
+            accessibility::Hide(child); // decorations, nothing to read
+        }
         if (child->focusPolicy() != Qt::NoFocus) {
             if (previousFocusable != nullptr) {
                 QWidget::setTabOrder(previousFocusable, child);

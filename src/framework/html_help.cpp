@@ -1,5 +1,6 @@
 #include "framework/html_help.h"
 
+#include "framework/accessibility.h"
 #include "framework/window_placement.h"
 #include "framework/wnd.h"
 
@@ -28,7 +29,10 @@ public:
         : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
         setWindowTitle(QStringLiteral("Letterloom Help"));
         setAttribute(Qt::WA_DeleteOnClose);
+        accessibility::SetRole(this, QAccessible::Window);
+        m_browser->setAccessibleName(QStringLiteral("Help page"));
         auto* toolBar = new QToolBar(this);
+        toolBar->setAccessibleName(QStringLiteral("Navigation"));
         QAction* back =
             toolBar->addAction(QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
         QAction* forward =

@@ -58,3 +58,7 @@ std::span<const ImageFileResource> WindowIconImages() {
 std::string_view DesktopFileName() {
     return g_module.desktopFileName;
 }
+
+std::string_view ApplicationDescription() {
+    return g_module.description;
+}

@@ -35,6 +35,8 @@ struct ResourceModule {
     // The name of the program's desktop file without ".desktop", by which docks tie its windows
     // to its launcher; empty when it has none.
     std::string_view desktopFileName;
+    // What the program is for, in a sentence: what a screen reader says of the application.
+    std::string_view description;
 };
 
 // Makes module the one the look-ups search (FindDialogTemplate, FindString, FindIconImages,
@@ -45,6 +47,8 @@ void AfxSetResourceModule(const ResourceModule& module);
 std::span<const ImageFileResource> WindowIconImages();
 // The desktop file's name, as the resources give it.
 std::string_view DesktopFileName();
+// The program's description, as the resources give it.
+std::string_view ApplicationDescription();
 
 // The bitmap resource with that number, as the bytes of a bitmap file; empty when there is none.
 std::string_view FindBitmapResource(int id);

@@ -1,5 +1,7 @@
 #include "framework/up_down_widget.h"
 
+#include "framework/accessibility.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -13,10 +15,16 @@ UpDownWidget::UpDownWidget(QWidget* parent, QLineEdit* buddy)
         button->setAutoRepeat(true);
         button->setIconSize(QSize(6, 6));
     }
+    m_up->setAccessibleName(QStringLiteral("Increase"));
+    m_down->setAccessibleName(QStringLiteral("Decrease"));
     connect(m_up, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
     if (m_buddy != nullptr) {
         m_buddy->installEventFilter(this);
+        // With its buddy it is one spin button to a screen reader, as a spin box is.
+        accessibility::ShowAsSpinButton(m_buddy, {[this] { return m_lower; },
+                                                  [this] { return m_upper; },
+                                                  [this](int delta) { Step(delta); }});
     }
 }
 
@@ -29,6 +37,7 @@ void UpDownWidget::SetPosition(int position) {
     m_position = std::clamp(position, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
     if (m_buddy != nullptr) {
         m_buddy->setText(QString::number(m_position));
+        accessibility::NotifyValueChanged(m_buddy, m_position);
     }
 }
 

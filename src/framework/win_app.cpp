@@ -1,6 +1,7 @@
 #include "framework/win_app.h"
 
 #include "base/exceptions.h"
+#include "framework/accessibility.h"
 #include "framework/child_window.h"
 #include "framework/dialog.h"
 #include "framework/dialog_window.h"
@@ -206,6 +207,9 @@ FrameworkApplication::FrameworkApplication(int& argc, char** argv)
     // One look on every display unless the user chose another, so that the dialogs' layout holds
     // wherever they run.
     setStyle(new FocusShownStyle(name));
+    const std::string_view description = ApplicationDescription();
+    accessibility::Install(
+        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
 }
 
 bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {

@@ -43,6 +43,7 @@ const ResourceModule& ProgramResources() {
         {},
         {kWindowIconImages, kWindowIconImagesCount},
         "org.letterloom.Letterloom",
+        "Find the words that fit a crossword clue's letters, and every anagram of a phrase",
     };
     return kModule;
 }

@@ -126,6 +126,10 @@ BOOL CSolverDlg::OnInitDialog() {
     AfxSetAccessibleName(*GetDlgItem(IDC_LETTER_COUNT), "Number of letters");
     AfxSetAccessibleName(m_letterCountSpin, "Change the number of letters");
     AfxSetAccessibleName(m_progress, "Search progress");
+    // The dots only show that a run is alive; the progress bar says how far it has come. The
+    // link's placeholder is read as the link.
+    AfxHideFromAccessibility(m_spinnerStatic);
+    AfxHideFromAccessibility(m_thesaurusPlaceholder);
 
     CWnd* firstBox = GetDlgItem(IDC_LETTER1);
     if (firstBox != nullptr && firstBox->GetFont() != nullptr) {
