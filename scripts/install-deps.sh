@@ -9,7 +9,7 @@ packages="
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
     scowl
     fonts-liberation xvfb xauth xdotool xclip an wordplay
-    openbox x11-utils libx11-dev libxfixes-dev
+    openbox x11-utils libx11-dev libxfixes-dev dbus-daemon at-spi2-core python3-pyatspi
     librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
     wordnet-base
 "

@@ -1,8 +1,7 @@
 #include "framework/accessibility.h"
 
-#include "framework/wnd.h"
-
 #include "framework/dialog_window.h"
+#include "framework/wnd.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -88,9 +87,9 @@ public:
                    : nullptr;
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr
-                   ? static_cast<int>(ShownChildren().indexOf(qobject_cast<QWidget*>(child->object())))
-                   : -1;
+        return child != nullptr ? static_cast<int>(ShownChildren().indexOf(
+                                      qobject_cast<QWidget*>(child->object())))
+                                : -1;
     }
 
 private:
@@ -174,7 +173,8 @@ public:
 private:
     [[nodiscard]] QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
     void Step(int delta) {
-        if (const SpinFacts* facts = SpinFactsOf(object()); facts != nullptr && widget()->isEnabled()) {
+        if (const SpinFacts* facts = SpinFactsOf(object());
+            facts != nullptr && widget()->isEnabled()) {
             facts->Spin().step(delta);
         }
     }
@@ -210,7 +210,8 @@ QAccessibleInterface* FrameworkFactory(const QString& /*className*/, QObject* ob
     if (dynamic_cast<DialogWidget*>(widget) != nullptr) {
         return new DialogAccessible(widget);
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && SpinFactsOf(edit) != nullptr) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget);
+        edit != nullptr && SpinFactsOf(edit) != nullptr) {
         return new SpinAccessible(edit);
     }
     if (const QVariant role = widget->property(kRoleProperty); role.isValid()) {

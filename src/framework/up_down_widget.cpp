@@ -22,9 +22,9 @@ UpDownWidget::UpDownWidget(QWidget* parent, QLineEdit* buddy)
     if (m_buddy != nullptr) {
         m_buddy->installEventFilter(this);
         // With its buddy it is one spin button to a screen reader, as a spin box is.
-        accessibility::ShowAsSpinButton(m_buddy, {[this] { return m_lower; },
-                                                  [this] { return m_upper; },
-                                                  [this](int delta) { Step(delta); }});
+        accessibility::ShowAsSpinButton(m_buddy,
+                                        {[this] { return m_lower; }, [this] { return m_upper; },
+                                         [this](int delta) { Step(delta); }});
     }
 }
 

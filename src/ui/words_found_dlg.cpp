@@ -60,8 +60,7 @@ BOOL CWordsFoundDlg::OnInitDialog() {
             ? ""
             : (GroupedCount(static_cast<std::size_t>(m_wordList.GetCount())) + " found").c_str(),
         0, count, this, IDC_RESULT_COUNT);
-    AfxSetAccessibleName(m_wordList, "Results");
-    AfxSetAccessibleName(m_count, "Number of results");
+    AfxSetAccessibleName(m_wordList, "Results"); // the count reads as it shows: "1,234 found"
     m_followers.Start(*this);
     m_followers.Add(m_wordList, SizeFollowers::kGrowWidth | SizeFollowers::kGrowHeight);
     m_followers.Add(GetDlgItem<CWnd>(IDOK), SizeFollowers::kMoveRight | SizeFollowers::kMoveDown);

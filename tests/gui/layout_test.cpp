@@ -130,9 +130,7 @@ TEST(DialogLayout, DialogsGrowWithALargeDesktopFont) {
         QFont font;
         ~Restore() { QApplication::setFont(font); }
     } restore{desktop};
-    const std::pair<int, std::vector<std::pair<int, QString>>> dialogs[] = {
-        {IDD_SOLVER_DIALOG, {}}, {IDD_WORDS_FOUND, {}}, {IDD_ABOUTBOX, {}}};
-    for (const auto& [templateId, moreTexts] : dialogs) {
+    for (const int templateId : {IDD_SOLVER_DIALOG, IDD_WORDS_FOUND, IDD_ABOUTBOX}) {
         QSize normal;
         {
             CDialog dialog(templateId);
@@ -145,7 +143,7 @@ TEST(DialogLayout, DialogsGrowWithALargeDesktopFont) {
             EXPECT_GT(dialog.widget()->width(), normal.width() * 3 / 2) << "dialog " << templateId;
             EXPECT_GT(dialog.widget()->height(), normal.height() * 3 / 2)
                 << "dialog " << templateId;
-            CheckDialogLayout(dialog, templateId, moreTexts, 1);
+            CheckDialogLayout(dialog, templateId, {}, 1);
         });
         QApplication::setFont(desktop);
     }

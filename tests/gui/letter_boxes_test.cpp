@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +236,37 @@ TEST_F(LetterBoxTest, ScreenReadersHearNamesAndCanFollowTheLink) {
         EXPECT_EQ(accessible(Item(IDC_LETTER_COUNT_SPIN))->text(QAccessible::Name),
                   "Change the number of letters");
         EXPECT_EQ(accessible(Item(IDC_PROGRESS))->text(QAccessible::Name), "Search progress");
+
+        // The count is a spin button with its value and range, which its actions step.
+        QAccessibleInterface* count = accessible(Item(IDC_LETTER_COUNT));
+        EXPECT_EQ(count->role(), QAccessible::SpinBox);
+        ASSERT_NE(count->valueInterface(), nullptr);
+        EXPECT_EQ(count->valueInterface()->currentValue().toInt(), 5);
+        EXPECT_EQ(count->valueInterface()->minimumValue().toInt(), 3);
+        EXPECT_EQ(count->valueInterface()->maximumValue().toInt(), 15);
+        count->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_LETTER_COUNT)->GetWindowText(), "6");
+        QAccessibleInterface* arrows = accessible(Item(IDC_LETTER_COUNT_SPIN));
+        ASSERT_EQ(arrows->childCount(), 2);
+        EXPECT_EQ(arrows->child(0)->text(QAccessible::Name), "Increase");
+        EXPECT_EQ(arrows->child(1)->text(QAccessible::Name), "Decrease");
+
+        // Decorations and the link's placeholder are not read; the rest of the dialog is.
+        QAccessibleInterface* dialog = accessible(m_dialog.widget());
+        std::vector<QWidget*> read;
+        for (int i = 0; i < dialog->childCount(); ++i) {
+            read.push_back(qobject_cast<QWidget*>(dialog->child(i)->object()));
+            EXPECT_EQ(dialog->indexOfChild(dialog->child(i)), i);
+        }
+        for (const int hidden : {IDC_SPINNER, IDC_THESAURUS_LINK}) {
+            EXPECT_EQ(std::ranges::count(read, Item(hidden)), 0) << "control " << hidden;
+        }
+        for (const int shown : {IDC_LETTER_COUNT, IDC_PROGRESS, IDC_LIST_WORDS}) {
+            EXPECT_EQ(std::ranges::count(read, Item(shown)), 1) << "control " << shown;
+        }
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Description),
+                  "Find the words that fit a crossword clue's letters, and every anagram of a "
+                  "phrase");
 
         ASSERT_FALSE(m_dialog.window()->createdWindows.empty());
         QAccessibleInterface* link =

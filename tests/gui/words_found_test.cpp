@@ -5,6 +5,7 @@
 #include "ui/words_found_dlg.h"
 #include "wordnet_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -69,7 +70,9 @@ TEST_F(WordsFoundTest, GrowsWithItsListAndCountsTheResults) {
         QWidget* ok = ItemWidget(dialog, IDOK);
         EXPECT_EQ(ShownText(dialog, IDC_RESULT_COUNT), "1,234 found");
         EXPECT_EQ(ItemWidget(dialog, IDC_WORD_LIST)->accessibleName(), "Results");
-        EXPECT_EQ(ItemWidget(dialog, IDC_RESULT_COUNT)->accessibleName(), "Number of results");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(ItemWidget(dialog, IDC_RESULT_COUNT))
+                      ->text(QAccessible::Name),
+                  "1,234 found");
         EXPECT_EQ(window->minimumSize(), window->size());
         const QSize start = window->size();
         const QRect listBefore = list->geometry();
