@@ -6,6 +6,7 @@
 #include "option_parser.h"
 #include "search/anagram_search.h"
 #include "search/query_pattern.h"
+#include "search/word_orders.h"
 #include "search/words_within.h"
 
 #include <algorithm>
@@ -35,7 +36,9 @@ constexpr std::string_view kAnagramUsage =
     "                        letterloom-cli, else the one installed with Letterloom)\n"
     "  -p, --pattern PATTERN letters already known: each combination's letters, laid out in\n"
     "                        order, fit the pattern ('find --help' says how patterns read);\n"
-    "                        with spaces or an enumeration, each word's length too\n"
+    "                        with spaces or an enumeration, every order of its words that\n"
+    "                        fits, once (RED PLANET for (3,6)); a word of one letter is A or\n"
+    "                        I, or the letter given there (T ......, ...... C)\n"
     "      --words           the single words that some of the letters make, longest first\n"
     "  -m, --max-words N     combinations of at most N words\n"
     "  -l, --min-length N    words of at least N letters (a lone A or I still allowed)\n"
@@ -126,18 +129,45 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
     if (request.words) {
         return AnswerWords(letters, request);
     }
-    // With a pattern, only the combinations whose letters fit it, laid out in order.
+    // With a pattern that shapes the answer's words, each order of a combination's words that
+    // fits it; with one that does not, the combinations whose letters, laid out in order, fit.
+    std::optional<WordOrders> orders;
+    AnagramOptions options = request.options;
+    std::string walkLetters = letters;
+    if (request.pattern && request.pattern->ShapesWords()) {
+        orders.emplace(*request.pattern);
+        if (!orders->LettersForWalk(walkLetters)) {
+            return kExitNotFound;
+        }
+        options.maxWords = options.maxWords == 0
+                               ? orders->WordsForWalk()
+                               : std::min(options.maxWords, orders->WordsForWalk());
+    }
     struct Collect : ResultSteps {
         const AnagramRequest& request;
         const AnagramWalk& walk;
         OrderedLines& lines;
+        WordOrders* orders;
         std::string spaceless;
+        std::vector<std::string_view> words;
         void OnResult(const std::string& phrase) {
-            const std::string_view words(phrase.data(), phrase.size() - 1);
-            if (request.pattern && !Fits(words)) {
+            const std::string_view combination(phrase.data(), phrase.size() - 1);
+            const std::uint8_t rank = request.common ? Rank(phrase) : 0;
+            if (orders != nullptr) {
+                words.clear();
+                for (std::size_t start = 0; start < combination.size();) {
+                    const std::size_t end =
+                        std::min(combination.find(' ', start), combination.size());
+                    words.push_back(combination.substr(start, end - start));
+                    start = end + 1;
+                }
+                orders->ForEachFit(words, [&](std::string_view fit) { lines.Add(fit, rank); });
                 return;
             }
-            lines.Add(words, request.common ? Rank(phrase) : 0);
+            if (request.pattern && !Fits(combination)) {
+                return;
+            }
+            lines.Add(combination, rank);
         }
         // As common as its rarest word. A lone A or I is no dictionary word but among the
         // commonest of all.
@@ -152,20 +182,20 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
                 static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), ' '));
             return words > listed.size() ? std::max(rank, kLoneLetterRank) : rank;
         }
-        bool Fits(std::string_view words) {
-            if (request.pattern->ShapesWords()) {
-                return request.pattern->MatchesPhrase(words);
-            }
-            spaceless.assign(words);
+        bool Fits(std::string_view combination) {
+            spaceless.assign(combination);
             std::erase(spaceless, ' ');
             return request.pattern->MatchesWord(0, spaceless);
         }
     };
     OrderedLines lines(stdout, request.capitalsOnly ? ByteOrder : ListBoxOrder,
-                       request.listInOrder && !request.common);
-    AnagramWalk walk(request.dictionary->words, letters, request.options);
-    Collect results{{}, request, walk, lines, {}};
-    walk.Run(results);
+                       request.listInOrder && !request.common && !orders);
+    // An answer of the pattern's one-letter words alone would be the pattern itself: none.
+    if (!walkLetters.empty()) {
+        AnagramWalk walk(request.dictionary->words, walkLetters, options);
+        Collect results{{}, request, walk, lines, orders ? &*orders : nullptr, {}, {}};
+        walk.Run(results);
+    }
     if (!lines.Finish()) {
         return Fail(std::string("cannot sort the combinations: ") + std::strerror(errno));
     }

@@ -25,7 +25,8 @@ constexpr std::string_view kFindUsage =
     "  [AEI]    one of these letters     [^E]    any letter but these\n"
     "  @        a vowel (A E I O U)      #       a consonant\n"
     "  a space or /   between the words of a multi-word answer; each word is matched by a\n"
-    "           dictionary word (or the whole answer by an entry with spaces)\n"
+    "           dictionary word (or the whole answer by an entry with spaces); a word of one\n"
+    "           letter is A or I, or the letter given there (T SHIRT, ...... C)\n"
     "  (3,4)    at the end, or alone: the enumeration, the lengths of the words\n"
     "Anything else is an error. Exits with 0 when something fits, 1 when nothing does, 2 on\n"
     "trouble.\n"
@@ -165,7 +166,7 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
             if (!line.empty()) {
                 line += ' ';
             }
-            line += words[index];
+            line += AnswerWord(words, index);
         }
         return writer.Write(line);
     };
@@ -188,9 +189,12 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     std::vector<Ranked> kept;
     std::size_t seen = 0;
     ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
+        // A one-letter word (A, I, the pattern's own letter) is among the commonest of all.
+        constexpr std::uint8_t kOneLetterRank = 10;
         std::uint8_t rarest = 0;
         for (const std::uint32_t index : answer) {
-            rarest = std::max(rarest, RankSortKey(ranks, index));
+            rarest = std::max(rarest, IsOneLetterWord(words, index) ? kOneLetterRank
+                                                                    : RankSortKey(ranks, index));
         }
         Ranked ranked{rarest, seen++, {}};
         if (request.limit != 0 && kept.size() == request.limit) {

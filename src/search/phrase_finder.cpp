@@ -9,6 +9,31 @@
 
 namespace {
 
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The one-letter words a place of one letter takes beyond the dictionary's own: A and I, and
+// the letter the pattern fixes there.
+void AddOneLetterWords(const QueryPattern& pattern, std::size_t place, const WordViews& words,
+                       std::vector<std::uint32_t>& fits) {
+    if (pattern.FixedLength(place) != 1) {
+        return;
+    }
+    std::string letters = "AI" + pattern.FixedLetters(place);
+    for (const char letter : letters) {
+        const std::size_t at = kLetters.find(letter);
+        const std::string_view word = at != std::string_view::npos ? kLetters.substr(at, 1) : "";
+        const bool listed = std::any_of(fits.begin(), fits.end(), [&](std::uint32_t index) {
+            return AnswerWord(words, index) == word;
+        });
+        if (!word.empty() && !listed && pattern.MatchesWord(place, word)) {
+            fits.push_back(static_cast<std::uint32_t>(words.size() + at));
+        }
+    }
+    std::stable_sort(fits.begin(), fits.end(), [&words](std::uint32_t a, std::uint32_t b) {
+        return ListBoxOrder(AnswerWord(words, a), AnswerWord(words, b));
+    });
+}
+
 // The indices of the words that fit place of the pattern, in the results dialog's order.
 std::vector<std::uint32_t> WordsFor(const QueryPattern& pattern, std::size_t place,
                                     const WordViews& words, bool wholeAnswer) {
@@ -78,7 +103,7 @@ public:
                 }
                 continue;
             }
-            std::string rest = Less(level.need, m_words[index]);
+            std::string rest = Less(level.need, AnswerWord(m_words, index));
             const std::vector<std::uint32_t>& deeper = WordsAt(place + 1, rest);
             levels.push_back({&deeper, 0, std::move(rest)});
         }
@@ -107,7 +132,7 @@ private:
         auto [entry, added] = m_lastWords.try_emplace(need);
         if (added) {
             for (const std::uint32_t index : m_choices.back()) {
-                if (Met(Less(need, m_words[index]))) {
+                if (Met(Less(need, AnswerWord(m_words, index)))) {
                     entry->second.push_back(index);
                 }
             }
@@ -124,6 +149,10 @@ private:
 };
 
 } // namespace
+
+std::string_view AnswerWord(const WordViews& words, std::uint32_t index) {
+    return index < words.size() ? words[index] : kLetters.substr(index - words.size(), 1);
+}
 
 void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
                    const std::function<bool(const std::vector<std::uint32_t>&)>& emit) {
@@ -144,13 +173,24 @@ void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
             ++same;
         }
         choices.push_back(same < place ? choices[same] : WordsFor(pattern, place, words, false));
+        if (same == place) {
+            AddOneLetterWords(pattern, place, words, choices.back());
+        }
         std::erase_if(choices.back(), [&](std::uint32_t index) {
-            return !pattern.AvoidsForbiddenLetters(words[index]);
+            return !pattern.AvoidsForbiddenLetters(AnswerWord(words, index));
         });
         if (choices.back().empty()) {
             return;
         }
     }
-    RequiredLetterWalk walk(pattern.RequiredLetters(), words, choices, emit);
+    // An answer of one-letter words alone would be the pattern's own letters, whatever the list.
+    const std::function<bool(const std::vector<std::uint32_t>&)> listed =
+        [&](const std::vector<std::uint32_t>& answer) {
+            const bool anyListed =
+                std::any_of(answer.begin(), answer.end(),
+                            [&](std::uint32_t index) { return !IsOneLetterWord(words, index); });
+            return !anyListed || emit(answer);
+        };
+    RequiredLetterWalk walk(pattern.RequiredLetters(), words, choices, listed);
     walk.Run();
 }

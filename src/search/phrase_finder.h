@@ -3,6 +3,9 @@
 // The word finder for a pattern of several words (C?T D?G, --enum 3,4): first the entries that fit
 // the whole pattern by themselves (a dictionary entry with spaces), then every choice of a word a
 // place, in the results dialog's order, that together hold the letters the pattern requires.
+// A place of one letter also takes the one-letter words A and I, and the letter the pattern
+// gives there (T-SHIRT, MIDDLE C), whether or not the dictionary lists them; an answer takes at
+// least one word the dictionary lists.
 
 #include "search/query_pattern.h"
 
@@ -13,6 +16,12 @@
 
 // The dictionary's words, as views.
 using WordViews = std::vector<std::string_view>;
+
+// An answer's word: a dictionary word, or a one-letter word, numbered after the dictionary's.
+[[nodiscard]] std::string_view AnswerWord(const WordViews& words, std::uint32_t index);
+[[nodiscard]] inline bool IsOneLetterWord(const WordViews& words, std::uint32_t index) {
+    return index >= words.size();
+}
 
 // Hands each answer, as the indices of its words, to emit; stops when emit returns false.
 void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,

@@ -1,0 +1,45 @@
+// The answers a crossword solver asks the command line for: an enumerated anagram in every order
+// of its words, one-letter words in an enumeration, and the commonest combinations first.
+
+#include "cli_fixture.h"
+
+#include <fstream>
+
+namespace {
+
+class CrosswordAnswers : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        std::ofstream(Path("words.txt")) << "RED\nPLANET\nGREAT\nDEAL\nMIDDLE\nSHIRTS\nLEAD\n";
+        ASSERT_EQ(RunCli("dict build " + Path("words.txt") + " -o " + Path("w.bdc")).exitCode, 0);
+        m_dict = " -d " + Path("w.bdc");
+    }
+    std::string m_dict;
+};
+
+// Each order of a combination that fits the enumeration, once; a one-letter word is A or I, or
+// the letter the pattern gives at its place; the same rules for find and anagram.
+TEST_F(CrosswordAnswers, EnumerationsFitEveryOrderAndOneLetterWords) {
+    const struct {
+        std::string arguments;
+        std::string output;
+    } cases[] = {
+        {"anagram redplanet --pattern '(3,6)'", "RED PLANET\n"},
+        {"anagram redplanet --pattern '(6,3)'", "PLANET RED\n"},
+        {"anagram redplanet", "RED PLANET\n"}, // without a pattern, one order, as the dialog
+        {"anagram agreatdeal --pattern '(1,5,4)'", "A GREAT DEAL\nA GREAT LEAD\n"},
+        {"anagram dealdeal --pattern '(4,4)'", "DEAL DEAL\nDEAL LEAD\nLEAD DEAL\nLEAD LEAD\n"},
+        {"anagram tshirts --pattern 'T ......'", "T SHIRTS\n"},
+        {"anagram tshirts --pattern '(1,6)'", ""}, // T is a word only where the pattern says
+        {"anagram middlec --pattern '...... C'", "MIDDLE C\n"},
+        {"find '(1,5,4)' --with GRTDL", "A GREAT DEAL\nA GREAT LEAD\nI GREAT DEAL\nI GREAT LEAD\n"},
+        {"find 'T SH....'", "T SHIRTS\n"},
+        {"find '...... C(6,1)'", "MIDDLE C\nPLANET C\nSHIRTS C\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunCli(c.arguments + m_dict).output, c.output) << c.arguments;
+    }
+}
+
+} // namespace
