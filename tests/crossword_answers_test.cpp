@@ -42,4 +42,28 @@ TEST_F(CrosswordAnswers, EnumerationsFitEveryOrderAndOneLetterWords) {
     }
 }
 
+// The lists of the field: a scored list's scores become ranks (the higher, the commoner; of a
+// repeat the better stays), and a list written all in capitals keeps its words under
+// --crossword, which drops capitals as abbreviations only beside lower-case words.
+TEST_F(CrosswordAnswers, ScoredAndAllCapitalListsBuild) {
+    std::ofstream(Path("scored.txt")) << "OPERA;60\nAREPO;20\nPAREO;55\nAREPO;70\nAPER;SIXTY\n";
+    ASSERT_EQ(
+        RunCli("dict build " + Path("scored.txt") + " --crossword -o " + Path("s.bdc")).exitCode,
+        0);
+    EXPECT_EQ(RunCli("find '.....' --sort common -d " + Path("s.bdc")).output,
+              "AREPO\nOPERA\nPAREO\n");
+    EXPECT_EQ(RunCli("find '.....' -d " + Path("s.bdc")).output, "AREPO\nOPERA\nPAREO\n");
+    // A line whose score is no number stays as it was, and --crossword drops it.
+    EXPECT_EQ(RunCli("dict dump " + Path("s.bdc")).output, "AREPO\nOPERA\nPAREO\n");
+
+    std::ofstream(Path("capitals.txt")) << "NATO\nTOAD\nOPERA\n";
+    std::ofstream(Path("mixed.txt")) << "NATO\ntoad\nopera\n";
+    for (const auto& [list, expected] : {std::pair{"capitals.txt", "NATO\nOPERA\nTOAD\n"},
+                                         std::pair{"mixed.txt", "OPERA\nTOAD\n"}}) {
+        ASSERT_EQ(RunCli("dict build " + Path(list) + " --crossword -o " + Path("c.bdc")).exitCode,
+                  0);
+        EXPECT_EQ(RunCli("dict dump " + Path("c.bdc")).output, expected) << list;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/record_index.h"
 #include "dictionary/replace_file.h"
+#include "dictionary/scored_words.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/windows_1252.h"
 #include "dictionary/word_list_filter.h"
@@ -43,7 +44,9 @@ constexpr std::string_view kBuildUsage =
     "Writes a dictionary from plain word lists, one word a line ('-' reads standard input),\n"
     "UTF-8 (a byte-order mark is dropped) or else Windows-1252. Words are stored in\n"
     "Windows-1252; a character it lacks is written as '?' and counted in a warning. Without\n"
-    "options every line becomes one entry, as given and in the given order.\n"
+    "options every line becomes one entry, as given and in the given order. A line\n"
+    "'WORD;SCORE', as in the scored lists crossword constructors use, gives the word a\n"
+    "commonness rank from its score (the higher the commoner) for 'find --sort common'.\n"
     "\n"
     "  -o, --output FILE      the dictionary to write (replaced whole, or left as it was); a\n"
     "                         symbolic link is followed, anything but a file is refused\n"
@@ -51,7 +54,8 @@ constexpr std::string_view kBuildUsage =
     "\n"
     "options for word lists:\n"
     "  --fold-accents         fold accented letters as crosswords do (E for É, AE for Æ)\n"
-    "  --drop-abbreviations   drop words written entirely in capitals (NATO, BBC)\n"
+    "  --drop-abbreviations   drop words written entirely in capitals (NATO, BBC), where the\n"
+    "                         lists have lower-case words too (a list all in capitals stays)\n"
     "  --letters-only         keep only words of the letters A-Z and a-z\n"
     "  --drop-single-letters  drop words of one character\n"
     "  --drop-vowelless       drop words without A E I O U Y, but for real ones (CWM, NTH)\n"
@@ -187,8 +191,9 @@ std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& req
     return {};
 }
 
-// The words of the word lists, decoded and filtered; nothing after a message.
-std::optional<WordList> ReadWordLists(const BuildRequest& request) {
+// The words of the word lists, decoded, their scores taken as ranks, and filtered; nothing after
+// a message.
+std::optional<RankedWordList> ReadWordLists(const BuildRequest& request) {
     WordList words;
     WordListTextReport report;
     std::string text;
@@ -214,7 +219,11 @@ std::optional<WordList> ReadWordLists(const BuildRequest& request) {
                      "were written as '?'"
                   << (request.foldAccents ? "" : "; --fold-accents may keep them") << '\n';
     }
-    return FilterWordList(std::move(words), request.filter);
+    RankedWordList list;
+    list.words = std::move(words);
+    TakeScores(list.words, list.ranks);
+    FilterWordList(list.words, list.ranks, request.filter);
+    return list;
 }
 
 void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
@@ -251,12 +260,15 @@ int Build(std::span<const std::string_view> args) {
         wordCount = list.words.size();
         bytes = EncodeWordList(list.words) + EncodeWordRanks(list.ranks);
     } else {
-        const std::optional<WordList> words = ReadWordLists(request);
-        if (!words) {
+        const std::optional<RankedWordList> list = ReadWordLists(request);
+        if (!list) {
             return kExitTrouble;
         }
-        wordCount = words->size();
-        bytes = EncodeWordList(*words);
+        wordCount = list->words.size();
+        bytes = EncodeWordList(list->words);
+        if (!list->ranks.empty()) {
+            bytes += EncodeWordRanks(list->ranks);
+        }
     }
     // An index at the end lets a search pass over the runs of records that hold nothing for it.
     bytes += EncodeRecordIndex(bytes);

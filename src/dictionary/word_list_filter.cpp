@@ -67,23 +67,55 @@ bool IsCrosswordWord(std::string_view word) {
 }
 
 WordList FilterWordList(WordList words, const WordFilterOptions& options) {
-    std::erase_if(words, [&](const std::string& word) { return !Keep(word, options); });
-    if (options.upperCase) {
-        for (std::string& word : words) {
-            std::transform(word.begin(), word.end(), word.begin(), ToUpperWindows1252);
+    WordRanks none;
+    FilterWordList(words, none, options);
+    return words;
+}
+
+void FilterWordList(WordList& words, WordRanks& ranks, const WordFilterOptions& options) {
+    if (!ranks.empty()) {
+        ranks.resize(words.size(), 0);
+    }
+    // A list written all in capitals has no abbreviations to tell apart: its words stay.
+    WordFilterOptions applied = options;
+    applied.dropAbbreviations = options.dropAbbreviations &&
+                                std::any_of(words.begin(), words.end(), [](const std::string& w) {
+                                    return std::any_of(w.begin(), w.end(), IsLower);
+                                });
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (Keep(words[i], applied)) {
+            kept.push_back(i);
         }
     }
+    if (options.upperCase) {
+        for (const std::size_t i : kept) {
+            std::transform(words[i].begin(), words[i].end(), words[i].begin(), ToUpperWindows1252);
+        }
+    }
+    // A rank of 0 is unknown, and sorts after every known one.
+    const auto rankOf = [&ranks](std::size_t i) {
+        return ranks.empty() || ranks[i] == 0 ? 0x100U : static_cast<unsigned>(ranks[i]);
+    };
     if (options.sorted) {
-        std::sort(words.begin(), words.end());
+        std::stable_sort(kept.begin(), kept.end(), [&](std::size_t a, std::size_t b) {
+            return words[a] != words[b] ? words[a] < words[b] : rankOf(a) < rankOf(b);
+        });
     }
     if (options.unique) {
-        if (options.sorted) {
-            words.erase(std::unique(words.begin(), words.end()), words.end());
-        } else {
-            std::unordered_set<std::string> seen;
-            std::erase_if(words,
-                          [&](const std::string& word) { return !seen.insert(word).second; });
+        // The first of each word stays: once sorted, the one with the best rank.
+        std::unordered_set<std::string_view> seen;
+        std::erase_if(kept, [&](std::size_t i) { return !seen.insert(words[i]).second; });
+    }
+    WordList keptWords;
+    WordRanks keptRanks;
+    keptWords.reserve(kept.size());
+    for (const std::size_t i : kept) {
+        keptWords.push_back(std::move(words[i]));
+        if (!ranks.empty()) {
+            keptRanks.push_back(ranks[i]);
         }
     }
-    return words;
+    words = std::move(keptWords);
+    ranks = std::move(keptRanks);
 }

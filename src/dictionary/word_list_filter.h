@@ -5,11 +5,14 @@
 // Windows-1252, the dictionary's character set.
 
 #include "dictionary/word_list.h"
+#include "dictionary/word_ranks.h"
 
 #include <string_view>
 
 struct WordFilterOptions {
-    bool dropAbbreviations = false; // words written entirely in capitals, as given
+    // Words written entirely in capitals, as given, where the list has lower-case words too: a
+    // list written all in capitals keeps its words.
+    bool dropAbbreviations = false;
     bool lettersOnly = false;       // words of the letters A-Z and a-z only
     bool dropSingleLetters = false; // words of one character
     bool upperCase = false;         // a-z become A-Z
@@ -29,3 +32,6 @@ bool IsCrosswordWord(std::string_view word);
 char ToUpperWindows1252(char c);
 
 WordList FilterWordList(WordList words, const WordFilterOptions& options);
+// The same, each word's rank (when there are ranks) kept with it; of repeats, the commonest
+// rank stays.
+void FilterWordList(WordList& words, WordRanks& ranks, const WordFilterOptions& options);
