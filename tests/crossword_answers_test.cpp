@@ -66,4 +66,18 @@ TEST_F(CrosswordAnswers, ScoredAndAllCapitalListsBuild) {
     }
 }
 
+// Ranked combinations: fewer words and commoner ones first, every word counting (a
+// combination is not as common as its rarest word alone).
+TEST_F(CrosswordAnswers, CommonCombinationsComeFirst) {
+    std::ofstream(Path("ranked.txt")) << "MOON;60\nSTARER;30\nASTRONOMER;40\nAM;70\nEN;40\nOR;70\n"
+                                         "ROTS;40\nMOAN;50\nRESORT;50\n";
+    ASSERT_EQ(
+        RunCli("dict build " + Path("ranked.txt") + " --crossword -o " + Path("r.bdc")).exitCode,
+        0);
+    EXPECT_EQ(RunCli("anagram astronomer --sort common -d " + Path("r.bdc")).output,
+              "ASTRONOMER\nMOAN RESORT\nMOON STARER\nAM EN OR ROTS\n");
+    EXPECT_EQ(RunCli("anagram astronomer -d " + Path("r.bdc")).output,
+              "AM EN OR ROTS\nASTRONOMER\nMOAN RESORT\nMOON STARER\n");
+}
+
 } // namespace

@@ -44,9 +44,9 @@ constexpr std::string_view kAnagramUsage =
     "  -l, --min-length N    words of at least N letters (a lone A or I still allowed)\n"
     "  -c, --contains WORD   combinations that include WORD\n"
     "  -n, --limit N         stop after N combinations\n"
-    "      --sort common     the combinations of common words first (a combination is as\n"
-    "                        common as its rarest word), where the dictionary records how\n"
-    "                        common its words are (the default one does)\n"
+    "      --sort common     the likeliest combinations first: fewer words and commoner ones\n"
+    "                        (each word's rank counts, and each word costs), where the\n"
+    "                        dictionary records how common its words are (the default does)\n"
     "  -h, --help            this text\n"
     "\n"
     "examples:\n"
@@ -152,7 +152,7 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
         std::vector<std::string_view> words;
         void OnResult(const std::string& phrase) {
             const std::string_view combination(phrase.data(), phrase.size() - 1);
-            const std::uint8_t rank = request.common ? Rank(phrase) : 0;
+            const std::uint16_t rank = request.common ? Rank(phrase) : 0;
             if (orders != nullptr) {
                 words.clear();
                 for (std::size_t start = 0; start < combination.size();) {
@@ -169,18 +169,24 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
             }
             lines.Add(combination, rank);
         }
-        // As common as its rarest word. A lone A or I is no dictionary word but among the
-        // commonest of all.
-        [[nodiscard]] std::uint8_t Rank(std::string_view phrase) const {
-            constexpr std::uint8_t kLoneLetterRank = 10;
+        // How likely a solver finds the combination, the likeliest lowest: the sum of its
+        // words' ranks (SCOWL's size levels, 10 the commonest), each word costing as much
+        // again as a common one, so that fewer and commoner words come first. A lone A or I is
+        // no dictionary word but among the commonest of all.
+        [[nodiscard]] std::uint16_t Rank(std::string_view phrase) const {
+            constexpr unsigned kLoneLetterRank = 10;
+            constexpr unsigned kWordCost = 20;
             const std::span<const std::uint32_t> listed = walk.ResultWords();
-            std::uint8_t rank = 0;
+            unsigned score = 0;
             for (const std::uint32_t index : listed) {
-                rank = std::max(rank, RankSortKey(request.dictionary->ranks, index));
+                score += RankSortKey(request.dictionary->ranks, index) + kWordCost;
             }
             const auto words =
                 static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), ' '));
-            return words > listed.size() ? std::max(rank, kLoneLetterRank) : rank;
+            if (words > listed.size()) {
+                score += kLoneLetterRank + kWordCost;
+            }
+            return static_cast<std::uint16_t>(std::min(score, 0xFFFFU));
         }
         bool Fits(std::string_view combination) {
             spaceless.assign(combination);

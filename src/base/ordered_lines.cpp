@@ -12,10 +12,10 @@ constexpr std::size_t kOutputBlock = std::size_t{64} * 1024;
 // A spilled line: its length and rank, then its bytes.
 struct RunRecord {
     std::uint32_t length;
-    std::uint8_t rank;
+    std::uint16_t rank;
 };
 
-bool ReadRecord(std::FILE* run, std::uint8_t& rank, std::string& line) {
+bool ReadRecord(std::FILE* run, std::uint16_t& rank, std::string& line) {
     RunRecord record{};
     if (std::fread(&record.length, sizeof record.length, 1, run) != 1 ||
         std::fread(&record.rank, sizeof record.rank, 1, run) != 1) {
@@ -38,7 +38,7 @@ OrderedLines::~OrderedLines() {
     }
 }
 
-void OrderedLines::Add(std::string_view line, std::uint8_t rank) {
+void OrderedLines::Add(std::string_view line, std::uint16_t rank) {
     ++m_count;
     if (m_direct) {
         Write(line);
@@ -126,7 +126,7 @@ bool OrderedLines::Merge() {
     // The smallest current line of all runs comes next; among equal lines the earlier run's, as
     // the stable sort of one chunk would have it.
     struct Head {
-        std::uint8_t rank = 0;
+        std::uint16_t rank = 0;
         std::string line;
     };
     std::vector<Head> heads(m_runs.size());

@@ -24,7 +24,7 @@ public:
     OrderedLines(const OrderedLines&) = delete;
     OrderedLines& operator=(const OrderedLines&) = delete;
 
-    void Add(std::string_view line, std::uint8_t rank = 0);
+    void Add(std::string_view line, std::uint16_t rank = 0);
     // Writes every line held back. False, with errno set, when a temporary file failed; the
     // output is then incomplete.
     bool Finish();
@@ -37,7 +37,7 @@ private:
     struct Held {
         std::size_t offset;
         std::uint32_t length;
-        std::uint8_t rank;
+        std::uint16_t rank;
     };
 
     void Write(std::string_view line);
