@@ -61,7 +61,7 @@ TEST(DefaultDictionary, IsACleanCrosswordListWithCommonness) {
     ASSERT_TRUE(
         ReadDictionaryFile(LETTERLOOM_DEFAULT_DICTIONARY, words, &ranks, DictionaryAccess::Shared));
     EXPECT_GT(words.size(), 100'000U);
-    EXPECT_LT(words.size(), 200'000U);
+    EXPECT_LT(words.size(), 500'000U);
     EXPECT_EQ(ranks.size(), words.size());
     EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
     EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end());
@@ -187,7 +187,7 @@ TEST_F(CliDictTest, FindAnswersTheSameWithTheRecordIndexAsWithout) {
 }
 
 TEST(DefaultDictionary, FindUsesTheDictionaryBesideTheTool) {
-    const CommandResult found = RunCli("find CROSSWOR_");
+    const CommandResult found = RunCli("find CROSSWORD");
     EXPECT_EQ(found.exitCode, 0);
     EXPECT_EQ(found.output, "CROSSWORD\n");
 }

@@ -21,6 +21,7 @@ protected:
             {"english-words.35", "cat\n\xC3\xA9p\xC3\xA9\x65\ncwm\nbldg\nrow\n"},
             {"english-words.70", "etui\ncrows\ndross\n"},
             {"english-words.80", "xylyl\n"},
+            {"english-words.95", "ede\nopry\nzymurgic\n"},
             {"american-words.20", "color\n"},
             {"british-words.20", "colour\n"},
             {"canadian-words.10", "colourize\n"},
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(ScowlTree, TakesWordsAndNamesUpToTheirSizesAndDropsTheRest) {
-    const RankedWordList list = Read();
+    const RankedWordList list = Read({.wordsSize = 70, .namesSize = 50, .shortSize = 0});
     EXPECT_EQ(list.words, (WordList{"CAFE", "CAT", "CATALOG", "COLOR", "COLOUR", "CROSS", "CROWS",
                                     "CWM", "DROSS", "EPEE", "ETUI", "JANE", "ORCS", "PARIS", "ROW",
                                     "SWORD", "SWORDS", "WORDS"}));
@@ -57,14 +58,28 @@ TEST_F(ScowlTree, TakesWordsAndNamesUpToTheirSizesAndDropsTheRest) {
 
 TEST_F(ScowlTree, OptionsChooseSizesVariantsAndNames) {
     const RankedWordList every =
-        Read({.wordsSize = 50, .namesSize = 95, .names = true, .variants = 3});
+        Read({.wordsSize = 50, .namesSize = 95, .names = true, .variants = 3, .shortSize = 0});
     EXPECT_EQ(every.words, (WordList{"CAFE", "CAT", "CATALOG", "CATALOGUE", "COLOR", "COLOUR",
                                      "CROSS", "CWM", "EPEE", "JANE", "ORCS", "PARIS", "ROW",
                                      "SWORD", "SWORDS", "WORDS", "XHOSA"}));
     const RankedWordList noNames =
-        Read({.wordsSize = 10, .namesSize = 50, .names = false, .variants = 0});
+        Read({.wordsSize = 10, .namesSize = 50, .names = false, .variants = 0, .shortSize = 0});
     EXPECT_EQ(noNames.words,
               (WordList{"CAFE", "CAT", "CROSS", "ORCS", "SWORD", "SWORDS", "WORDS"}));
+    // Short words, the staples of crossword fill, from further up than the rest.
+    const RankedWordList staples = Read({.wordsSize = 10,
+                                         .namesSize = 10,
+                                         .names = true,
+                                         .variants = 0,
+                                         .shortSize = 95,
+                                         .shortLength = 4});
+    EXPECT_EQ(staples.words, (WordList{"CAFE", "CAT", "CROSS", "CWM", "EDE", "EPEE", "ETUI", "JANE",
+                                       "OPRY", "ORCS", "ROW", "SWORD", "SWORDS", "WORDS"}));
+    // The default takes the words up to 80, names up to 95, short words of six letters up to 95.
+    EXPECT_EQ(Read().words,
+              (WordList{"CAFE",  "CAT",   "CATALOG", "COLOR", "COLOUR", "CROSS", "CROWS", "CWM",
+                        "DROSS", "EDE",   "EPEE",    "ETUI",  "JANE",   "OPRY",  "ORCS",  "PARIS",
+                        "ROW",   "SWORD", "SWORDS",  "WORDS", "XHOSA",  "XYLYL"}));
 }
 
 TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {

@@ -69,11 +69,14 @@ constexpr std::string_view kBuildUsage =
     "                         proper names of the tree, without abbreviations, contractions,\n"
     "                         Roman numerals or jargon, cleaned as --crossword cleans, each\n"
     "                         with its commonness rank; the default dictionary is made so\n"
-    "  --size N               words up to size level N (10 to 95; default 70)\n"
-    "  --names-size N         capitalised words and names up to size level N (default 50)\n"
+    "  --size N               words up to size level N (10 to 95; default 80)\n"
+    "  --names-size N         capitalised words and names up to size level N (default 95)\n"
     "  --no-names             no capitalised words and names\n"
     "  --variants N           spelling variants: 0 none, 1 common, 2 (default) less common,\n"
     "                         3 seldom used\n"
+    "  --short-size N         short words and names, the staples of crossword fill, up to\n"
+    "                         size level N (default 95)\n"
+    "  --short-length N       of at most N letters (default 6)\n"
     "  --report               print on standard error how many words came from each list\n"
     "\n"
     "  --allow-empty          write a dictionary even when no word is left\n";
@@ -146,6 +149,8 @@ std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& req
         {"--size", {&ScowlOptions::wordsSize, 95}},
         {"--names-size", {&ScowlOptions::namesSize, 95}},
         {"--variants", {&ScowlOptions::variants, 3}},
+        {"--short-size", {&ScowlOptions::shortSize, 95}},
+        {"--short-length", {&ScowlOptions::shortLength, 15}},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];

@@ -70,10 +70,10 @@ bool Takes(const ListName& list, const ScowlOptions& options) {
         return false;
     }
     if (list.category == "words") {
-        return list.size <= options.wordsSize;
+        return list.size <= std::max(options.wordsSize, options.shortSize);
     }
     if (list.category == "upper" || list.category == "proper-names") {
-        return options.names && list.size <= options.namesSize;
+        return options.names && list.size <= std::max(options.namesSize, options.shortSize);
     }
     return false; // abbreviations, contractions, Roman numerals, hacker jargon
 }
@@ -146,9 +146,13 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
         ++report.filesRead;
         report.entriesRead += words.size();
         report.unmappedCharacters += textReport.unmapped;
+        // Beyond the size asked for, a list lends only its short words.
+        const int size = list.category == "words" ? options.wordsSize : options.namesSize;
+        const std::size_t longest =
+            list.size <= size ? std::string::npos : static_cast<std::size_t>(options.shortLength);
         for (std::string& word : words) {
             std::transform(word.begin(), word.end(), word.begin(), ToUpperWindows1252);
-            if (IsCrosswordWord(word)) {
+            if (word.size() <= longest && IsCrosswordWord(word)) {
                 entries.try_emplace(std::move(word), Entry{static_cast<std::uint8_t>(list.size),
                                                            std::string(list.spelling) + "-" +
                                                                std::string(list.category)});

@@ -16,11 +16,17 @@
 #include <map>
 #include <string>
 
+// The defaults make Letterloom's own dictionary, chosen by measuring how many answers of
+// published crosswords it holds against how far they fall in --sort common.
 struct ScowlOptions {
-    int wordsSize = 70; // words of the size levels up to this one (10 to 95)
-    int namesSize = 50; // capitalised words and proper names up to this one
+    int wordsSize = 80; // words of the size levels up to this one (10 to 95)
+    int namesSize = 95; // capitalised words and proper names up to this one
     bool names = true;  // whether capitalised words and proper names come in at all
     int variants = 2;   // spelling variants: 0 none, 1 common, 2 less common, 3 seldom used
+    // Short words, the staples of crossword fill (ALAI, EDE, OPRY), up to a larger size: words
+    // and names of at most shortLength letters come up to shortSize (0: no more than the rest).
+    int shortSize = 95;
+    int shortLength = 6;
 };
 
 struct ScowlReport {
