@@ -171,10 +171,8 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
         }
         // How likely a solver finds the combination, the likeliest lowest: the sum of its
         // words' ranks (SCOWL's size levels, 10 the commonest), each word costing as much
-        // again as a common one, so that fewer and commoner words come first. A lone A or I is
-        // no dictionary word but among the commonest of all.
+        // again as a common one, so that fewer and commoner words come first.
         [[nodiscard]] std::uint16_t Rank(std::string_view phrase) const {
-            constexpr unsigned kLoneLetterRank = 10;
             constexpr unsigned kWordCost = 20;
             const std::span<const std::uint32_t> listed = walk.ResultWords();
             unsigned score = 0;
@@ -184,7 +182,7 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
             const auto words =
                 static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), ' '));
             if (words > listed.size()) {
-                score += kLoneLetterRank + kWordCost;
+                score += kOneLetterWordRank + kWordCost;
             }
             return static_cast<std::uint16_t>(std::min(score, 0xFFFFU));
         }

@@ -189,11 +189,9 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     std::vector<Ranked> kept;
     std::size_t seen = 0;
     ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
-        // A one-letter word (A, I, the pattern's own letter) is among the commonest of all.
-        constexpr std::uint8_t kOneLetterRank = 10;
         std::uint8_t rarest = 0;
         for (const std::uint32_t index : answer) {
-            rarest = std::max(rarest, IsOneLetterWord(words, index) ? kOneLetterRank
+            rarest = std::max(rarest, IsOneLetterWord(words, index) ? kOneLetterWordRank
                                                                     : RankSortKey(ranks, index));
         }
         Ranked ranked{rarest, seen++, {}};

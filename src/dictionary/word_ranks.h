@@ -23,6 +23,10 @@ std::string EncodeWordRanks(const WordRanks& ranks);
 // block for wordCount words.
 WordRanks DecodeWordRanks(std::string_view trailer, std::size_t wordCount);
 
+// The rank of a one-letter word (A, I, or the letter a pattern gives): no dictionary word, but
+// among the commonest of all.
+inline constexpr std::uint8_t kOneLetterWordRank = 10;
+
 // The rank a word without one sorts by: after every ranked word.
 inline constexpr std::uint8_t kUnrankedSortKey = 0xFF;
 inline std::uint8_t RankSortKey(const WordRanks& ranks, std::size_t index) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-WordOrders::WordOrders(const QueryPattern& pattern) : m_pattern(pattern) {
+WordOrders::WordOrders(const QueryPattern& pattern)
+    : m_pattern(pattern), m_isFixed(pattern.WordCount(), false) {
     for (std::size_t place = 0; place < pattern.WordCount(); ++place) {
         if (pattern.FixedLength(place) == 1 && pattern.FixedLetters(place).size() == 1) {
             m_fixed.emplace_back(place, pattern.FixedLetters(place));
+            m_isFixed[place] = true;
         }
     }
 }
@@ -37,9 +39,7 @@ void WordOrders::ForEachFit(std::vector<std::string_view> words,
 }
 
 void WordOrders::Place(std::size_t place, const std::function<void(std::string_view)>& fit) {
-    while (place < m_order.size() &&
-           std::any_of(m_fixed.begin(), m_fixed.end(),
-                       [place](const auto& fixed) { return fixed.first == place; })) {
+    while (place < m_order.size() && m_isFixed[place]) {
         ++place;
     }
     if (place == m_order.size()) {

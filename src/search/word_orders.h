@@ -38,6 +38,7 @@ private:
 
     const QueryPattern& m_pattern;
     std::vector<std::pair<std::size_t, std::string>> m_fixed; // place and letter, in place order
+    std::vector<bool> m_isFixed;                              // of each place
     std::vector<std::string_view> m_words;                    // the combination's, sorted
     std::vector<bool> m_used;
     std::vector<std::string_view> m_order; // a word a place
