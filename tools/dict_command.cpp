@@ -8,6 +8,7 @@
 #include "dictionary/scored_words.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/windows_1252.h"
+#include "dictionary/word_counts.h"
 #include "dictionary/word_list_filter.h"
 #include "dictionary/word_list_text.h"
 #include "dictionary/word_ranks.h"
@@ -79,6 +80,11 @@ constexpr std::string_view kBuildUsage =
     "  --short-length N       of at most N letters (default 6)\n"
     "  --report               print on standard error how many words came from each list\n"
     "\n"
+    "  --word-counts FILE     refine the commonness ranks with how often words occur in a\n"
+    "                         corpus: 'WORD COUNT' a line (the default dictionary takes\n"
+    "                         SUBTLEX-US's counts); a rank becomes the mean of the list's rank\n"
+    "                         and 100 - 15 log10(COUNT + 1)\n"
+    "\n"
     "  --allow-empty          write a dictionary even when no word is left\n";
 
 constexpr std::string_view kDumpUsage =
@@ -127,6 +133,7 @@ struct BuildRequest {
     std::vector<std::string_view> inputs;
     std::string_view output;
     std::string_view scowl;
+    std::string_view wordCounts;
     ScowlOptions scowlOptions;
     WordFilterOptions filter;
     bool foldAccents = false;
@@ -154,8 +161,8 @@ std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& req
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const bool takesValue =
-            arg == "-o" || arg == "--output" || arg == "--scowl" || sizes.contains(arg);
+        const bool takesValue = arg == "-o" || arg == "--output" || arg == "--scowl" ||
+                                arg == "--word-counts" || sizes.contains(arg);
         if (takesValue && i + 1 == args.size()) {
             return std::string(arg) + " needs a value";
         }
@@ -163,6 +170,8 @@ std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& req
             request.output = args[++i];
         } else if (arg == "--scowl") {
             request.scowl = args[++i];
+        } else if (arg == "--word-counts") {
+            request.wordCounts = args[++i];
         } else if (const auto size = sizes.find(arg); size != sizes.end()) {
             const auto [member, highest] = size->second;
             if (!ParseSize(args[++i], request.scowlOptions.*member, 0, highest)) {
@@ -231,6 +240,32 @@ std::optional<RankedWordList> ReadWordLists(const BuildRequest& request) {
     return list;
 }
 
+// Refines the list's ranks with the request's word counts, if any; false, having said why, when
+// they cannot be read.
+bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
+    if (request.wordCounts.empty()) {
+        return true;
+    }
+    std::ifstream in{std::string(request.wordCounts), std::ios::binary};
+    std::string text;
+    if (!in || !ReadText(in, text)) {
+        Fail("cannot read word counts " + std::string(request.wordCounts));
+        return false;
+    }
+    std::size_t badLines = 0;
+    const WordCounts counts = ParseWordCounts(text, badLines);
+    if (counts.empty()) {
+        Fail("no word counts in " + std::string(request.wordCounts) + " (want 'WORD COUNT' lines)");
+        return false;
+    }
+    if (badLines != 0) {
+        std::cerr << "letterloom-cli: warning: " << badLines << " lines of " << request.wordCounts
+                  << " are not 'WORD COUNT' and were skipped\n";
+    }
+    BlendWordCounts(list.words, list.ranks, counts);
+    return true;
+}
+
 void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
     std::cerr << "lists read: " << report.filesRead << ", entries read: " << report.entriesRead
               << ", words kept: " << list.words.size() << '\n';
@@ -262,11 +297,14 @@ int Build(std::span<const std::string_view> args) {
         if (request.report) {
             PrintScowlReport(report, list);
         }
+        if (!BlendCounts(request, list)) {
+            return kExitTrouble;
+        }
         wordCount = list.words.size();
         bytes = EncodeWordList(list.words) + EncodeWordRanks(list.ranks);
     } else {
-        const std::optional<RankedWordList> list = ReadWordLists(request);
-        if (!list) {
+        std::optional<RankedWordList> list = ReadWordLists(request);
+        if (!list || !BlendCounts(request, *list)) {
             return kExitTrouble;
         }
         wordCount = list->words.size();
