@@ -42,6 +42,14 @@ def answers_of(cli, dictionary, patterns, extra=()):
     return lists[:len(patterns)]
 
 
+def holds(lines, answer, american):
+    """Whether the answer is among the lines; an American entry (ATALOSS), which has no breaks,
+    is found by a phrase printed with its spaces (AT A LOSS)."""
+    if not american:
+        return answer in lines
+    return any(line.replace(" ", "") == answer for line in lines)
+
+
 def spaced(answer, enumeration):
     """The answer as find prints it: its words separated by single spaces."""
     return " ".join(answer.replace("-", " ").split())
@@ -88,18 +96,24 @@ def main():
 
     print("dictionary: %s" % dictionary)
     listed = set()
-    for name, answers in (("one-word answers (cryptic)", one_british),
-                          ("American entries, no breaks", american),
-                          ("multi-word answers, enumerated", multi)):
-        found = answers_of(options.cli, dictionary, answers)
-        held = [answer for answer, lines in zip(answers, found) if answer in lines]
+    for name, answers, breakless in (("one-word answers (cryptic)", one_british, False),
+                                     ("American entries, no breaks", american, True),
+                                     ("multi-word answers, enumerated", multi, False)):
+        # A one-word cryptic answer's enumeration says it has no break.
+        patterns = [a + "(%d)" % len(a) if not breakless and " " not in a else a for a in answers]
+        found = answers_of(options.cli, dictionary, patterns)
+        held = [answer for answer, lines in zip(answers, found) if holds(lines, answer, breakless)]
         listed.update(held)
         print("%-40s %s" % (name + " in the list:", percent(len(held), len(answers))))
 
     everything = one_british + american + multi
-    patterns = [every_other_known(a) for a in everything]
+    breakless = [False] * len(one_british) + [True] * len(american) + [False] * len(multi)
+    # A cryptic's solver knows the enumeration; an American one only the length.
+    patterns = [every_other_known(a) + ("(%d)" % len(a) if not american and " " not in a else "")
+                for a, american in zip(everything, breakless)]
     found = answers_of(options.cli, dictionary, patterns, ("--sort", "common", "-n", "10"))
-    top = [answer for answer, lines in zip(everything, found) if answer in lines]
+    top = [answer for answer, lines, american in zip(everything, found, breakless)
+           if holds(lines, answer, american)]
     print("%-40s %s" % ("first ten, every other letter known:", percent(len(top), len(everything))))
     print("%-40s %s" % ("  of the answers in the list:",
                         percent(len(top), sum(1 for a in everything if a in listed))))

@@ -60,7 +60,8 @@ double Median(std::vector<double> times) {
 
 // letterloom-cli find and grep -xE run one after the other in each iteration, so that they share
 // the machine's mood; the time reported is letterloom-cli's, grep's median and the ratio are
-// counters. Their outputs are compared as line counts first.
+// counters. Their outputs are compared as line counts first: grep's of words against ours less
+// the dictionary's phrases (lines with a space), which ours lists too and which are counted apart.
 void BM_FindBesideGrep(benchmark::State& state) {
     const PatternPair& pair = kPatterns[state.range(0)];
     const PeerWordLists& lists = Lists(state.range(1));
@@ -68,8 +69,11 @@ void BM_FindBesideGrep(benchmark::State& state) {
         std::string(LETTERLOOM_CLI) + " find '" + pair.pattern + "' --dict " + lists.dictionary;
     const std::string grep = std::string("grep -xE '") + pair.expression + "' " + lists.text;
     std::size_t ourLines = 0;
+    std::size_t ourPhrases = 0;
     std::size_t grepLines = 0;
-    RunProcess(ours, [&](std::string_view) { ++ourLines; });
+    RunProcess(ours, [&](std::string_view line) {
+        ++(line.find(' ') == std::string_view::npos ? ourLines : ourPhrases);
+    });
     RunProcess(grep, [&](std::string_view) { ++grepLines; });
 
     std::vector<double> ourTimes;
@@ -82,6 +86,7 @@ void BM_FindBesideGrep(benchmark::State& state) {
     }
     state.SetLabel(std::string(pair.pattern) + " " + lists.name);
     state.counters["answers"] = static_cast<double>(ourLines);
+    state.counters["phrases"] = static_cast<double>(ourPhrases);
     state.counters["same_as_grep"] = ourLines == grepLines ? 1 : 0;
     state.counters["grep_ms"] = Median(grepTimes) * 1000;
     state.counters["ours_ms"] = Median(ourTimes) * 1000;

@@ -3,6 +3,7 @@
 
 #include "cli_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -94,6 +95,48 @@ TEST_F(CrosswordAnswers, WordCountsRefineRanks) {
         EXPECT_EQ(failed.exitCode, 2) << counts;
         EXPECT_NE(failed.output.find("word counts"), std::string::npos) << failed.output;
     }
+}
+
+// Phrases: WordNet's multi-word entries, without Latin names, kept apart from the words. With
+// breaks they fit the same breaks, and come before choices of words (none spelling a phrase
+// twice); without, their letters alone fit, printed with their spaces; an anagram may be one
+// with a pattern; the word records, which the program reads, hold no phrase.
+TEST_F(CrosswordAnswers, PhrasesFitWithAndWithoutBreaks) {
+    const std::filesystem::path wordnet = Path("wordnet");
+    std::filesystem::create_directory(wordnet);
+    std::ofstream(wordnet / "index.noun") << "  1 licence line\n"
+                                             "genus_haliaeetus n 1 0 1 0 00000001  \n"
+                                             "haliaeetus_pelagicus n 1 0 1 0 00000002  \n"
+                                             "old_maid n 2 1 @ 2 1 00000003 00000004  \n"
+                                             "red_planet n 1 0 1 0 00000005  \n"
+                                             "t-shirt n 1 0 1 0 00000006  \n";
+    std::ofstream(wordnet / "index.adj") << "at_a_loss a 1 0 1 0 00000007  \n";
+    const CommandResult built = RunCli("dict build " + Path("words.txt") + " --wordnet-phrases " +
+                                       wordnet.string() + " -o " + Path("p.bdc"));
+    ASSERT_EQ(built.exitCode, 0) << built.output;
+    const std::string dict = " -d " + Path("p.bdc");
+    const struct {
+        std::string arguments;
+        std::string output;
+    } cases[] = {
+        {"find 'OLD M...'", "OLD MAID\n"},
+        {"find '(3,4)'", "OLD MAID\nRED DEAL\nRED LEAD\n"},
+        {"find '(3,6)'", "RED PLANET\nRED MIDDLE\nRED SHIRTS\n"},
+        {"find '.......'", "AT A LOSS\nOLD MAID\n"},
+        {"find '.......' --without L", ""},
+        {"find '(7)'", ""},
+        {"find '......'", "MIDDLE\nPLANET\nSHIRTS\nT SHIRT\n"},
+        {"find 'HALIAEETUS *'", ""},
+        {"find 'GENUS *'", ""},
+        {"anagram daimold --pattern '(3,4)'", "OLD MAID\n"},
+        {"anagram daimold --pattern '.......'", "OLD MAID\n"},
+        {"anagram daimold", ""},
+        {"anagram redplanet --pattern '(3,6)'", "RED PLANET\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunCli(c.arguments + dict).output, c.output) << c.arguments;
+    }
+    EXPECT_EQ(RunCli("dict dump" + dict).output, RunCli("dict dump" + m_dict).output);
 }
 
 // Ranked combinations: fewer words and commoner ones first, every word counting (a

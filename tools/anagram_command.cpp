@@ -5,6 +5,7 @@
 #include "cli_support.h"
 #include "option_parser.h"
 #include "search/anagram_search.h"
+#include "search/phrase_matches.h"
 #include "search/query_pattern.h"
 #include "search/word_orders.h"
 #include "search/words_within.h"
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -38,7 +40,9 @@ constexpr std::string_view kAnagramUsage =
     "                        order, fit the pattern ('find --help' says how patterns read);\n"
     "                        with spaces or an enumeration, every order of its words that\n"
     "                        fits, once (RED PLANET for (3,6)); a word of one letter is A or\n"
-    "                        I, or the letter given there (T ......, ...... C)\n"
+    "                        I, or the letter given there (T ......, ...... C); the\n"
+    "                        dictionary's phrases of these letters that fit are answers too\n"
+    "                        (OLD MAID for daimold and (3,4) or .......)\n"
     "      --words           the single words that some of the letters make, longest first\n"
     "  -m, --max-words N     combinations of at most N words\n"
     "  -l, --min-length N    words of at least N letters (a lone A or I still allowed)\n"
@@ -84,7 +88,14 @@ struct AnagramRequest {
     // that order.
     bool capitalsOnly = false;
     bool listInOrder = false;
+    // The dictionary's phrases, for a pattern: an anagram may be one of them.
+    std::optional<PhraseMatches> phrases;
 };
+
+// How likely a solver finds an answer, the likeliest lowest: the sum of its words' ranks
+// (SCOWL's size levels, 10 the commonest), each word costing as much again as a common one, so
+// that fewer and commoner words come first. A phrase of the dictionary counts as one word.
+constexpr unsigned kWordCost = 20;
 
 // The single words that some of the letters make: longest first, then as the dialog sorts.
 int AnswerWords(const std::string& letters, const AnagramRequest& request) {
@@ -148,6 +159,7 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
         const AnagramWalk& walk;
         OrderedLines& lines;
         WordOrders* orders;
+        const std::unordered_set<std::string>& phraseTexts; // listed already, as phrases
         std::string spaceless;
         std::vector<std::string_view> words;
         void OnResult(const std::string& phrase) {
@@ -161,19 +173,20 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
                     words.push_back(combination.substr(start, end - start));
                     start = end + 1;
                 }
-                orders->ForEachFit(words, [&](std::string_view fit) { lines.Add(fit, rank); });
+                orders->ForEachFit(words, [&](std::string_view fit) { Add(fit, rank); });
                 return;
             }
             if (request.pattern && !Fits(combination)) {
                 return;
             }
-            lines.Add(combination, rank);
+            Add(combination, rank);
         }
-        // How likely a solver finds the combination, the likeliest lowest: the sum of its
-        // words' ranks (SCOWL's size levels, 10 the commonest), each word costing as much
-        // again as a common one, so that fewer and commoner words come first.
+        void Add(std::string_view line, std::uint16_t rank) {
+            if (phraseTexts.empty() || !phraseTexts.contains(std::string(line))) {
+                lines.Add(line, rank);
+            }
+        }
         [[nodiscard]] std::uint16_t Rank(std::string_view phrase) const {
-            constexpr unsigned kWordCost = 20;
             const std::span<const std::uint32_t> listed = walk.ResultWords();
             unsigned score = 0;
             for (const std::uint32_t index : listed) {
@@ -194,10 +207,24 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
     };
     OrderedLines lines(stdout, request.capitalsOnly ? ByteOrder : ListBoxOrder,
                        request.listInOrder && !request.common && !orders);
-    // An answer of the pattern's one-letter words alone would be the pattern itself: none.
-    if (!walkLetters.empty()) {
+    std::unordered_set<std::string> phraseTexts;
+    if (request.phrases) {
+        request.phrases->ForEachAnagram(letters, &*request.pattern, [&](const Phrase& phrase) {
+            if (options.limit == 0 || lines.Count() < options.limit) {
+                lines.Add(phrase.text,
+                          static_cast<std::uint16_t>(
+                              (phrase.rank != 0 ? phrase.rank : kUnrankedSortKey) + kWordCost));
+            }
+            phraseTexts.insert(std::string(phrase.text));
+        });
+    }
+    // The phrases count against the limit; an answer of the pattern's one-letter words alone
+    // would be the pattern itself: none.
+    const bool full = options.limit != 0 && lines.Count() >= options.limit;
+    options.limit -= options.limit != 0 && !full ? lines.Count() : 0;
+    if (!walkLetters.empty() && !full) {
         AnagramWalk walk(request.dictionary->words, walkLetters, options);
-        Collect results{{}, request, walk, lines, orders ? &*orders : nullptr, {}, {}};
+        Collect results{{}, request, walk, lines, orders ? &*orders : nullptr, phraseTexts, {}, {}};
         walk.Run(results);
     }
     if (!lines.Finish()) {
@@ -253,6 +280,9 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         return kExitTrouble;
     }
     request.dictionary = &*loaded;
+    if (request.pattern && !loaded->phraseBlock.empty()) {
+        request.phrases.emplace(PhraseBlock(loaded->phraseBlock));
+    }
     request.common = parsed.Has("sort") && CanSortByCommonness(loaded->words.size(), loaded->ranks);
     const WordList& words = loaded->words;
     request.capitalsOnly = std::all_of(words.begin(), words.end(), [](const std::string& word) {

@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/record_index.h"
 #include "dictionary/windows_1252.h"
 #include "dictionary/word_ranks.h"
 #include "dictionary/word_records.h"
@@ -93,6 +94,18 @@ bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool de
         path, [&] { return ReadDictionaryImage(std::filesystem::path(path), image, decode); });
 }
 
+std::string_view DictionaryPhraseBlock(std::string_view bytes) {
+    if (const std::optional<RecordIndex> index = RecordIndex::Find(bytes)) {
+        return PhraseBlockAfter(bytes.substr(index->RecordsEnd()), index->Count());
+    }
+    try {
+        const WordRecords records = ForEachWordRecord(bytes, [](std::string_view, bool) {});
+        return PhraseBlockAfter(bytes.substr(records.end), records.count);
+    } catch (const CException&) {
+        return {}; // the search that reaches the damage says so
+    }
+}
+
 std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
     WordImage image;
     if (!LoadDictionaryImageForTool(path, image, false)) {
@@ -109,6 +122,7 @@ std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
                 held += characters.empty() ? 0 : 1;
             });
         const WordRanks ranks = DecodeWordRanks(bytes.substr(records.end), records.count);
+        dictionary.phraseBlock = PhraseBlockAfter(bytes.substr(records.end), records.count);
         dictionary.words.reserve(held);
         dictionary.ranks.reserve(ranks.empty() ? 0 : held);
         std::size_t index = 0;

@@ -5,6 +5,7 @@
 
 #include "base/exceptions.h"
 #include "dictionary/dictionary_reader.h"
+#include "dictionary/phrase_block.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
 #include "search/query_pattern.h"
@@ -38,7 +39,8 @@ std::string DamagedDictionary(const CException& failure, std::string_view path);
 bool WantsHelp(std::span<const std::string_view> args);
 struct ToolDictionary {
     WordList words;
-    WordRanks ranks; // empty when the dictionary records no commonness
+    WordRanks ranks;         // empty when the dictionary records no commonness
+    std::string phraseBlock; // its multi-word entries' block (PhraseBlock), or nothing
 };
 
 // The dictionary at path, or nothing after a message on standard error.
@@ -46,6 +48,9 @@ std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path);
 // The same as views into the file's bytes, for a command that only reads the words.
 // With decode false, only the bytes are read: the caller decodes them.
 bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool decode = true);
+// The block of phrases a dictionary file's bytes keep after its words (PhraseBlock reads it);
+// empty when they keep none, or when the file is damaged.
+std::string_view DictionaryPhraseBlock(std::string_view bytes);
 // Whether the dictionary records how common its words are; if not, says so on standard error
 // (the results then keep the dialog's order).
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);

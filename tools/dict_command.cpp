@@ -3,6 +3,7 @@
 #include "cli_support.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/phrase_block.h"
 #include "dictionary/record_index.h"
 #include "dictionary/replace_file.h"
 #include "dictionary/scored_words.h"
@@ -13,6 +14,8 @@
 #include "dictionary/word_list_text.h"
 #include "dictionary/word_ranks.h"
 #include "dictionary/word_records.h"
+#include "lookup/wordnet_database.h"
+#include "lookup/wordnet_phrases.h"
 #include "printable_word.h"
 
 #include <array>
@@ -25,6 +28,7 @@
 #include <map>
 #include <stdexcept>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -84,6 +88,11 @@ constexpr std::string_view kBuildUsage =
     "                         corpus: 'WORD COUNT' a line (the default dictionary takes\n"
     "                         SUBTLEX-US's counts); a rank becomes the mean of the list's rank\n"
     "                         and 100 - 15 log10(COUNT + 1)\n"
+    "  --wordnet-phrases DIR  add WordNet's multi-word entries (OLD MAID, T SHIRT) from the\n"
+    "                         database in DIR (/usr/share/wordnet), without Latin taxonomic\n"
+    "                         names, in a block of their own that find and anagram search and\n"
+    "                         the program's letter boxes never see; a word WordNet has an\n"
+    "                         entry for ranks ten levels commoner (a definition leads to it)"
     "\n"
     "  --allow-empty          write a dictionary even when no word is left\n";
 
@@ -134,6 +143,7 @@ struct BuildRequest {
     std::string_view output;
     std::string_view scowl;
     std::string_view wordCounts;
+    std::string_view wordnetPhrases;
     ScowlOptions scowlOptions;
     WordFilterOptions filter;
     bool foldAccents = false;
@@ -172,6 +182,8 @@ std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& req
             request.scowl = args[++i];
         } else if (arg == "--word-counts") {
             request.wordCounts = args[++i];
+        } else if (arg == "--wordnet-phrases") {
+            request.wordnetPhrases = args[++i];
         } else if (const auto size = sizes.find(arg); size != sizes.end()) {
             const auto [member, highest] = size->second;
             if (!ParseSize(args[++i], request.scowlOptions.*member, 0, highest)) {
@@ -266,6 +278,51 @@ bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
     return true;
 }
 
+// The block of the phrases of the request's WordNet (empty without one), each ranked by its words'
+// ranks in the list: the mean of them (a word the list lacks counting as the rarest level), five
+// levels rarer for a phrase, and ten commoner for one WordNet's tagged texts hold. Nothing, having
+// said why, when WordNet cannot be read.
+std::optional<std::string> ReadPhrases(const BuildRequest& request, RankedWordList& list) {
+    if (request.wordnetPhrases.empty()) {
+        return std::string();
+    }
+    WordNetPhrases found;
+    try {
+        found = ReadWordNetPhrases(std::filesystem::path(request.wordnetPhrases));
+    } catch (const LookupError& failure) {
+        Fail(failure.what());
+        return std::nullopt;
+    }
+    constexpr long kRarest = 100;
+    constexpr long kPhraseCost = 5;
+    constexpr long kTaggedGain = 10;
+    constexpr int kHeadwordGain = 10;
+    for (std::size_t i = 0; i < list.words.size() && i < list.ranks.size(); ++i) {
+        if (list.ranks[i] > kHeadwordGain && found.headwords.contains(list.words[i])) {
+            list.ranks[i] = static_cast<std::uint8_t>(list.ranks[i] - kHeadwordGain);
+        }
+    }
+    std::unordered_map<std::string_view, std::uint8_t> rankOf;
+    for (std::size_t i = 0; i < list.words.size(); ++i) {
+        rankOf.emplace(list.words[i], i < list.ranks.size() ? list.ranks[i] : 0);
+    }
+    Phrases phrases;
+    phrases.reserve(found.phrases.size());
+    for (const auto& [text, tagged] : found.phrases) {
+        long sum = 0;
+        long words = 0;
+        for (std::size_t start = 0; start <= text.size(); ++words) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            const auto rank = rankOf.find(std::string_view(text).substr(start, end - start));
+            sum += rank == rankOf.end() || rank->second == 0 ? kRarest : rank->second;
+            start = end + 1;
+        }
+        const long rank = (sum + words / 2) / words + kPhraseCost - (tagged != 0 ? kTaggedGain : 0);
+        phrases.push_back({text, static_cast<std::uint8_t>(std::clamp(rank, 1L, 254L)), 0});
+    }
+    return EncodePhrases(phrases);
+}
+
 void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
     std::cerr << "lists read: " << report.filesRead << ", entries read: " << report.entriesRead
               << ", words kept: " << list.words.size() << '\n';
@@ -300,11 +357,19 @@ int Build(std::span<const std::string_view> args) {
         if (!BlendCounts(request, list)) {
             return kExitTrouble;
         }
+        const std::optional<std::string> phrases = ReadPhrases(request, list);
+        if (!phrases) {
+            return kExitTrouble;
+        }
         wordCount = list.words.size();
-        bytes = EncodeWordList(list.words) + EncodeWordRanks(list.ranks);
+        bytes = EncodeWordList(list.words) + EncodeWordRanks(list.ranks) + *phrases;
     } else {
         std::optional<RankedWordList> list = ReadWordLists(request);
         if (!list || !BlendCounts(request, *list)) {
+            return kExitTrouble;
+        }
+        const std::optional<std::string> phrases = ReadPhrases(request, *list);
+        if (!phrases) {
             return kExitTrouble;
         }
         wordCount = list->words.size();
@@ -312,6 +377,7 @@ int Build(std::span<const std::string_view> args) {
         if (!list->ranks.empty()) {
             bytes += EncodeWordRanks(list->ranks);
         }
+        bytes += *phrases;
     }
     // An index at the end lets a search pass over the runs of records that hold nothing for it.
     bytes += EncodeRecordIndex(bytes);

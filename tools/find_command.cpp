@@ -7,11 +7,13 @@
 #include "option_parser.h"
 #include "printable_word.h"
 #include "search/phrase_finder.h"
+#include "search/phrase_matches.h"
 #include "search/record_finder.h"
 
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -26,8 +28,12 @@ constexpr std::string_view kFindUsage =
     "  @        a vowel (A E I O U)      #       a consonant\n"
     "  a space or /   between the words of a multi-word answer; each word is matched by a\n"
     "           dictionary word (or the whole answer by an entry with spaces); a word of one\n"
-    "           letter is A or I, or the letter given there (T SHIRT, ...... C)\n"
+    "           letter is A or I, or the letter given there (T SHIRT, ...... C); the\n"
+    "           dictionary's phrases with those breaks come first (OLD M... OLD MAID)\n"
     "  (3,4)    at the end, or alone: the enumeration, the lengths of the words\n"
+    "A pattern without breaks also lists the phrases whose letters fit it, spaces not\n"
+    "counted, printed with their spaces (....... AT A LOSS, OLD MAID); an enumeration of\n"
+    "one word, (7), lists none.\n"
     "Anything else is an error. Exits with 0 when something fits, 1 when nothing does, 2 on\n"
     "trouble.\n"
     "\n"
@@ -63,7 +69,29 @@ struct FindRequest {
     bool common = false;
     // Whether the dictionary turned out to record how common its words are (asked once).
     mutable std::optional<bool> ranked;
+    // The dictionary's phrases, read when a query first needs them: after the records, when a
+    // pass has said where they end.
+    mutable std::optional<PhraseMatches> phrases;
+    [[nodiscard]] const PhraseMatches& Phrases(const WordRecords* records = nullptr) const {
+        if (!phrases) {
+            const std::string_view bytes = dictionary->Bytes();
+            phrases.emplace(PhraseBlock(
+                records != nullptr
+                    ? PhraseBlockAfter(bytes.substr(std::min(records->end, bytes.size())),
+                                       records->count)
+                    : DictionaryPhraseBlock(bytes)));
+        }
+        return *phrases;
+    }
 };
+
+// What an answer costs in the commonest-first order, the likeliest lowest: the sum of its words'
+// ranks (10 the commonest), each word costing as much again as a common one, so that fewer and
+// commoner words come first. A phrase of the dictionary counts as one word.
+constexpr unsigned kWordCost = 20;
+unsigned PhraseCost(std::uint8_t rank) {
+    return (rank != 0 ? rank : kUnrankedSortKey) + kWordCost;
+}
 
 // Whether --sort common can sort by these ranks; says why not the first time it cannot.
 bool SortsByCommonness(const FindRequest& request, std::size_t wordCount, const WordRanks& ranks) {
@@ -112,17 +140,20 @@ void ThrowIfCutShort(const WordImage& dictionary) {
 }
 
 // A single-word pattern's answers, by one pass over the file's records as they lie: the words
-// that fit, in the results dialog's order (the commonest first with --sort common).
+// that fit, and the phrases whose letters do, in the results dialog's order (the commonest first
+// with --sort common).
 int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
+    constexpr std::uint32_t kPhrase = ~std::uint32_t{0};
     struct Fit {
         std::string_view word;
-        std::uint32_t index;
+        std::uint32_t index; // kPhrase for a phrase
+        std::uint8_t phraseRank;
     };
     struct Collect : ResultSteps {
         RecordFinder& finder;
         std::vector<Fit> fits;
         explicit Collect(RecordFinder& owner) : finder(owner) {}
-        void OnResult(std::string_view word) { fits.push_back({word, finder.ResultIndex()}); }
+        void OnResult(std::string_view word) { fits.push_back({word, finder.ResultIndex(), 0}); }
     };
     const std::string_view bytes = request.dictionary->Bytes();
     RecordFinder finder(bytes, pattern);
@@ -130,14 +161,21 @@ int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
     const WordRecords records = finder.Run(collect);
     ThrowIfCutShort(*request.dictionary);
     std::vector<Fit>& fits = collect.fits;
+    request.Phrases(&records).ForEachFit(pattern, [&fits](const Phrase& phrase) {
+        fits.push_back({phrase.text, kPhrase, phrase.rank});
+    });
     std::stable_sort(fits.begin(), fits.end(),
                      [](const Fit& a, const Fit& b) { return ListBoxOrder(a.word, b.word); });
     const WordRanks ranks =
         request.common ? DecodeWordRanks(bytes.substr(records.end), records.count) : WordRanks{};
     if (SortsByCommonness(request, records.count, ranks)) {
-        std::stable_sort(fits.begin(), fits.end(), [&ranks](const Fit& a, const Fit& b) {
-            return RankSortKey(ranks, a.index) < RankSortKey(ranks, b.index);
-        });
+        // A phrase counts as much rarer as the word cost says, as in a multi-word answer.
+        const auto key = [&ranks](const Fit& fit) {
+            return fit.index == kPhrase ? PhraseCost(fit.phraseRank)
+                                        : RankSortKey(ranks, fit.index) + 0U;
+        };
+        std::stable_sort(fits.begin(), fits.end(),
+                         [&key](const Fit& a, const Fit& b) { return key(a) < key(b); });
     }
     AnswerWriter writer(request.limit);
     for (const Fit& fit : fits) {
@@ -159,8 +197,16 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     const WordViews& words = request.dictionary->words;
     const WordRanks& ranks = request.dictionary->ranks;
     AnswerWriter writer(request.limit);
+    // The dictionary's phrases that fit come first; a choice of words that spells one of them is
+    // not listed again.
+    std::vector<Phrase> phrases;
+    std::unordered_set<std::string_view> phraseTexts;
+    request.Phrases().ForEachFit(pattern, [&](const Phrase& phrase) {
+        phrases.push_back(phrase);
+        phraseTexts.insert(phrase.text);
+    });
     std::string line;
-    const auto write = [&](const std::vector<std::uint32_t>& answer) {
+    const auto spell = [&](const std::vector<std::uint32_t>& answer) -> const std::string& {
         line.clear();
         for (const std::uint32_t index : answer) {
             if (!line.empty()) {
@@ -168,10 +214,21 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
             }
             line += AnswerWord(words, index);
         }
-        return writer.Write(line);
+        return line;
     };
     if (!SortsByCommonness(request, words.size(), ranks)) {
-        ForEachAnswer(pattern, words, write);
+        bool more = true;
+        for (const Phrase& phrase : phrases) {
+            if (!(more = writer.Write(phrase.text))) {
+                break;
+            }
+        }
+        if (more) {
+            ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
+                const std::string& spelt = spell(answer);
+                return phraseTexts.contains(spelt) || writer.Write(spelt);
+            });
+        }
         ThrowIfCutShort(*request.dictionary);
         return writer.Written() != 0 ? kExitFound : kExitNotFound;
     }
@@ -179,40 +236,53 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     // only the best so far are kept (the commonest, the earliest among equals), in a heap whose
     // top is the one to give way next.
     struct Ranked {
-        std::uint8_t rarest;
+        unsigned cost;
         std::size_t order;
         std::vector<std::uint32_t> words;
+        std::string_view phrase; // or the words
         bool operator<(const Ranked& other) const {
-            return rarest != other.rarest ? rarest < other.rarest : order < other.order;
+            return cost != other.cost ? cost < other.cost : order < other.order;
         }
     };
     std::vector<Ranked> kept;
     std::size_t seen = 0;
-    ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
-        std::uint8_t rarest = 0;
-        for (const std::uint32_t index : answer) {
-            rarest = std::max(rarest, IsOneLetterWord(words, index) ? kOneLetterWordRank
-                                                                    : RankSortKey(ranks, index));
-        }
-        Ranked ranked{rarest, seen++, {}};
+    const auto keep = [&](Ranked ranked, const std::vector<std::uint32_t>* answer) {
+        ++seen;
         if (request.limit != 0 && kept.size() == request.limit) {
             if (!(ranked < kept.front())) {
-                return true;
+                return;
             }
             std::pop_heap(kept.begin(), kept.end());
             kept.pop_back();
         }
-        ranked.words = answer;
+        if (answer != nullptr) {
+            ranked.words = *answer;
+        }
         kept.push_back(std::move(ranked));
         if (request.limit != 0) {
             std::push_heap(kept.begin(), kept.end());
+        }
+    };
+    for (const Phrase& phrase : phrases) {
+        keep({PhraseCost(phrase.rank), seen, {}, phrase.text}, nullptr);
+    }
+    ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
+        unsigned cost = 0;
+        for (const std::uint32_t index : answer) {
+            cost +=
+                (IsOneLetterWord(words, index) ? kOneLetterWordRank : RankSortKey(ranks, index)) +
+                kWordCost;
+        }
+        if (phrases.empty() || !phraseTexts.contains(spell(answer))) {
+            keep({cost, seen, {}, {}}, &answer);
         }
         return true;
     });
     ThrowIfCutShort(*request.dictionary);
     std::sort(kept.begin(), kept.end());
     for (const Ranked& answer : kept) {
-        if (!write(answer.words)) {
+        if (!writer.Write(!answer.phrase.empty() ? answer.phrase
+                                                 : std::string_view(spell(answer.words)))) {
             break;
         }
     }

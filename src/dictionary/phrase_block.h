@@ -1,0 +1,81 @@
+#pragma once
+
+// Multi-word entries (OLD MAID, T SHIRT, DADDY LONGLEGS), kept in a dictionary file for the
+// command line's searches only. A phrase in the word records would be matched by the program's
+// letter boxes as though its spaces were letters, so phrases live in a block of their own, which
+// the program's reader never sees: after the ranks block (or the last record, when there is
+// none) and before the record index. The block is its signature "LLPHRAS1", a 32-bit
+// little-endian count, and each phrase as its rank byte (0 unknown, else as a word's rank), its
+// length byte and its characters: capitals A-Z, words separated by single spaces. A damaged
+// block is ignored, as a missing one.
+
+#include "dictionary/word_ranks.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Phrase {
+    std::string_view text; // capitals, words separated by single spaces
+    std::uint8_t rank;     // as a word's rank: 0 unknown, 10 the commonest
+    std::uint8_t letters;  // how many letters it has: its length less its spaces
+};
+using Phrases = std::vector<Phrase>;
+
+inline constexpr std::string_view kPhrasesSignature = "LLPHRAS1";
+inline constexpr std::size_t kLongestPhrase = 255;
+
+// An entry written as dictionaries and word lists write phrases (old_maid, T-shirt, St. Peter's,
+// "daddy longlegs"), as a phrase: capitals, a space for each run of spaces, underscores and
+// hyphens, apostrophes and full stops dropped. None when it is one word, holds anything but
+// ASCII letters and those marks, or is longer than kLongestPhrase.
+std::optional<std::string> FoldPhrase(std::string_view entry);
+
+// Whether text is a phrase as the block keeps one: capitals, words separated by single spaces.
+// The block's layout is checked when it is read; its characters only where a phrase is used.
+bool IsFoldedPhrase(std::string_view text);
+
+// The bytes of the block for these phrases (their letters' counts are worked out).
+std::string EncodePhrases(const Phrases& phrases);
+
+// The bytes from the phrases block on, after a dictionary's records (afterRecords: from the
+// records' end to the file's, the ranks block of wordCount words skipped when there is one);
+// empty when there is no block.
+std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount);
+
+// The phrases of a block (as PhraseBlockAfter finds it), walked where they lie. A walk checks the
+// layout as it goes and says whether it held to the block's end; a phrase's characters are
+// checked (IsFoldedPhrase) by whoever uses it.
+class PhraseBlock {
+public:
+    PhraseBlock() = default;
+    explicit PhraseBlock(std::string_view block);
+
+    [[nodiscard]] bool Empty() const { return m_count == 0; }
+    [[nodiscard]] std::size_t Count() const { return m_count; }
+
+    // Hands each phrase to onPhrase; false when the block turns out damaged (the phrases handed
+    // over so far are then not to be trusted).
+    template <typename OnPhrase> bool ForEach(OnPhrase&& onPhrase) const {
+        std::string_view rest = m_entries;
+        for (std::uint32_t i = 0; i < m_count; ++i) {
+            if (rest.size() < 3) {
+                return false;
+            }
+            const auto length = static_cast<std::uint8_t>(rest[1]);
+            const auto letters = static_cast<std::uint8_t>(rest[2]);
+            if (length == 0 || letters > length || rest.size() - 3 < length) {
+                return false;
+            }
+            onPhrase(Phrase{rest.substr(3, length), static_cast<std::uint8_t>(rest[0]), letters});
+            rest.remove_prefix(3 + std::size_t{length});
+        }
+        return true;
+    }
+
+private:
+    std::string_view m_entries;
+    std::uint32_t m_count = 0;
+};

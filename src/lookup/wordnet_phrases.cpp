@@ -1,0 +1,114 @@
+#include "lookup/wordnet_phrases.h"
+
+#include "dictionary/phrase_block.h"
+#include "lookup/wordnet_database.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The fields of an index line: lemma, part of speech, synset count, pointer count, the pointers'
+// symbols, sense count, tagged sense count, the synsets' offsets.
+struct IndexLine {
+    std::string lemma;
+    std::size_t tagged = 0;
+};
+
+bool ParseIndexLine(const std::string& line, IndexLine& parsed) {
+    if (line.empty() || line.front() == ' ') {
+        return false; // the licence at the head of the file
+    }
+    std::istringstream fields(line);
+    std::string part;
+    std::size_t synsets = 0;
+    std::size_t pointers = 0;
+    if (!(fields >> parsed.lemma >> part >> synsets >> pointers)) {
+        return false;
+    }
+    std::string symbol;
+    for (std::size_t i = 0; i < pointers; ++i) {
+        fields >> symbol;
+    }
+    std::size_t senses = 0;
+    return static_cast<bool>(fields >> senses >> parsed.tagged);
+}
+
+bool EndsWith(std::string_view word, std::string_view ending) {
+    return word.size() > ending.size() + 2 && word.ends_with(ending);
+}
+
+// Whether a word is a Latin name of a taxonomic rank above the genus (Accipitridae, Rosaceae,
+// Falconiformes): by the endings the codes of nomenclature give them.
+bool IsHigherTaxon(std::string_view word) {
+    constexpr std::array kEndings = {"idae",    "inae",    "aceae", "oideae", "ales",
+                                     "iformes", "oidea",   "phyta", "opsida", "mycetes",
+                                     "mycota",  "phyceae", "ineae", "ida",    "acea"};
+    return std::ranges::any_of(kEndings, [word](const char* e) { return EndsWith(word, e); });
+}
+
+bool IsTaxonomicName(std::string_view lemma, const std::set<std::string, std::less<>>& genera) {
+    const std::size_t gap = lemma.find('_');
+    const std::string_view first = lemma.substr(0, gap);
+    const std::string_view rest = gap == std::string_view::npos ? "" : lemma.substr(gap + 1);
+    constexpr std::array kRanks = {"genus",     "subgenus", "family", "subfamily", "superfamily",
+                                   "order",     "suborder", "class",  "subclass",  "phylum",
+                                   "subphylum", "division", "tribe",  "superorder"};
+    if (std::ranges::find(kRanks, first) != kRanks.end() &&
+        (genera.contains(rest) || IsHigherTaxon(rest))) {
+        return true;
+    }
+    return genera.contains(first);
+}
+
+} // namespace
+
+WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
+    WordNetPhrases found;
+    std::vector<IndexLine> lemmas;
+    std::set<std::string, std::less<>> genera;
+    bool anyIndex = false;
+    for (const char* part : {"noun", "verb", "adj", "adv"}) {
+        std::ifstream index(directory / (std::string("index.") + part));
+        if (!index) {
+            continue;
+        }
+        anyIndex = true;
+        IndexLine parsed;
+        for (std::string line; std::getline(index, line);) {
+            if (!ParseIndexLine(line, parsed)) {
+                continue;
+            }
+            if (parsed.lemma.starts_with("genus_")) {
+                genera.insert(parsed.lemma.substr(6));
+            }
+            if (parsed.lemma.find_first_of("_-") != std::string::npos) {
+                lemmas.push_back(parsed);
+            } else if (std::ranges::all_of(parsed.lemma,
+                                           [](char c) { return c >= 'a' && c <= 'z'; })) {
+                std::string headword = parsed.lemma;
+                std::ranges::transform(headword, headword.begin(),
+                                       [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+                found.headwords.insert(std::move(headword));
+            }
+        }
+    }
+    if (!anyIndex) {
+        throw LookupError("no WordNet index in " + directory.string());
+    }
+    for (const IndexLine& lemma : lemmas) {
+        if (IsTaxonomicName(lemma.lemma, genera)) {
+            continue;
+        }
+        if (const std::optional<std::string> phrase = FoldPhrase(lemma.lemma)) {
+            std::size_t& tagged = found.phrases[*phrase];
+            tagged = std::max(tagged, lemma.tagged);
+        }
+    }
+    return found;
+}
