@@ -155,20 +155,24 @@ bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks) {
     return true;
 }
 
-std::string DefaultDictionaryPath() {
+std::string DefaultDataPath(std::string_view name) {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path directory =
         error ? std::filesystem::path(".") : executable.parent_path();
     // Beside the tool, as the program keeps its own; else the installed program's, which lies
     // at a fixed place relative to the installed tool.
-    const std::filesystem::path beside = FindInDirectory(directory, "LETRLOOM.BDC");
+    const std::filesystem::path beside = FindInDirectory(directory, name);
     const std::filesystem::path installed =
-        FindInDirectory(directory / LETTERLOOM_INSTALLED_PROGRAM_DIRECTORY, "LETRLOOM.BDC");
+        FindInDirectory(directory / LETTERLOOM_INSTALLED_PROGRAM_DIRECTORY, name);
     if (!std::filesystem::exists(beside, error) && std::filesystem::exists(installed, error)) {
         return installed.lexically_normal().string();
     }
     return beside.string();
+}
+
+std::string DefaultDictionaryPath() {
+    return DefaultDataPath("LETRLOOM.BDC");
 }
 
 QuerySource::QuerySource(const std::vector<std::string_view>& operands, bool allowEmpty)

@@ -56,6 +56,10 @@ std::string_view DictionaryPhraseBlock(std::string_view bytes);
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);
 // LETRLOOM.BDC beside the running letterloom-cli, found whatever the case of its name.
 std::string DefaultDictionaryPath();
+// The path of a data file the program keeps beside itself, found as the dictionary is.
+std::string DefaultDataPath(std::string_view name);
+// The clue index's file name.
+inline constexpr std::string_view kClueIndexName = "letterloom-clues.sqlite";
 // The longest query a search takes, in bytes: longer lines are refused (no answer is so long).
 inline constexpr std::size_t kMaxQueryLength = 1000;
 

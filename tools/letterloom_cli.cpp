@@ -21,7 +21,8 @@ constexpr std::string_view kUsage =
     "  find     list the words that fit a pattern of known letters (C?T)\n"
     "  anagram  list the combinations of words that use exactly the given letters\n"
     "  define   the definitions of a word or phrase (WordNet)\n"
-    "  synonyms the words related to a word or phrase, filtered by the letters known\n"
+    "  synonyms the likeliest answers to a definition clue, filtered by the letters known\n"
+    "  index    build the clue index that synonyms searches\n"
     "  dict     build, dump and summarise dictionary files\n"
     "\n"
     "options:\n"
@@ -62,6 +63,9 @@ int RunCommand(const std::vector<std::string_view>& args) {
     }
     if (args[0] == "synonyms") {
         return RunSynonymsCommand(rest);
+    }
+    if (args[0] == "index") {
+        return RunIndexCommand(rest);
     }
     if (args[0] == "dict") {
         return RunDictCommand(rest);

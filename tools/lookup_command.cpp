@@ -2,6 +2,8 @@
 
 #include "cli_support.h"
 #include "dictionary/dictionary_file.h"
+#include "lookup/clue_index.h"
+#include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
 #include "option_parser.h"
 #include "printable_word.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -30,27 +33,56 @@ constexpr std::string_view kDefineUsage =
     "  letterloom-cli define feline\n";
 
 constexpr std::string_view kSynonymsUsage =
-    "usage: letterloom-cli synonyms WORD... [options]\n"
+    "usage: letterloom-cli synonyms CLUE... [options]\n"
+    "       letterloom-cli synonyms [options] < clues   (or CLUE '-': one clue a line)\n"
     "\n"
-    "Prints the words related to a word or phrase, one a line: its synonyms, similar words,\n"
-    "broader and narrower terms and derived forms, across every part of speech; the closest\n"
-    "relations first, then the commonest words. With a pattern of the letters known, only\n"
-    "those that fit: the word for a clue's definition, offline. Exits as find does.\n"
+    "Prints the words and phrases most likely to answer a definition clue of up to a dozen\n"
+    "words, one a line, the likeliest first: when the clue is a WordNet entry (spaced or\n"
+    "joined as you like: 'hoar frost'), its synonyms, similar words, kinds of it down to\n"
+    "three levels (fish: TUNA, CARP), broader terms and derived forms; and the entries whose\n"
+    "definitions use the clue's words (Jousters' needs: LANCES). Answers take the clue's form\n"
+    "(Kilns: OASTS; Descended: ALIT). Punctuation, quotes, possessives and ___ blanks are\n"
+    "passed over. Latin taxonomic names and the clue itself are left out. With a pattern of\n"
+    "the letters known, only those that fit: without breaks a phrase's spaces are not counted\n"
+    "(OLDMAID), with an enumeration its breaks must agree. Several clues on standard input\n"
+    "get their answers separated by a blank line. Exits as find does.\n"
     "\n"
     "  -p, --pattern PATTERN  letters known ('find --help' says how patterns read); spaces or\n"
     "                         an enumeration such as (2,1,4) match phrases\n"
     "  -n, --limit N          at most N words\n"
+    "      --explain          say after each answer why it was offered\n"
     "  -d, --dict FILE        the dictionary whose commonness ranks order the words\n"
     "      --wordnet DIR      WordNet's database (default: /usr/share/wordnet)\n"
+    "      --index FILE       the clue index (default: letterloom-clues.sqlite beside\n"
+    "                         letterloom-cli, else the one installed with Letterloom; with\n"
+    "                         --wordnet DIR, the one in DIR, else none)\n"
     "  -h, --help             this text\n"
     "\n"
     "examples:\n"
     "  letterloom-cli synonyms feline --pattern C?T\n"
-    "  letterloom-cli synonyms puzzled --pattern '(2,1,4)'\n";
+    "  letterloom-cli synonyms puzzled --pattern '(2,1,4)'\n"
+    "  letterloom-cli synonyms \"Jousters' needs\" --pattern ?????? --explain\n";
+
+constexpr std::string_view kIndexUsage =
+    "usage: letterloom-cli index -o FILE [--wordnet DIR]\n"
+    "\n"
+    "Writes the clue index that 'synonyms' searches for the entries whose definitions use a\n"
+    "clue's words: an SQLite full-text database of WordNet's definitions, examples and related\n"
+    "words, with its Latin taxonomic names. The build makes letterloom-clues.sqlite so.\n"
+    "\n"
+    "  -o, --output FILE  the index to write (replaced whole)\n"
+    "      --wordnet DIR  WordNet's database (default: /usr/share/wordnet)\n"
+    "  -h, --help         this text\n";
+
+constexpr OptionSpec kIndexOptions[] = {
+    {"output", 'o', true},
+    {"wordnet", 0, true},
+    {"help", 'h', false},
+};
 
 constexpr OptionSpec kLookupOptions[] = {
-    {"pattern", 'p', true}, {"limit", 'n', true}, {"dict", 'd', true},
-    {"wordnet", 0, true},   {"help", 'h', false},
+    {"pattern", 'p', true}, {"limit", 'n', true},  {"dict", 'd', true},  {"wordnet", 0, true},
+    {"index", 0, true},     {"explain", 0, false}, {"help", 'h', false},
 };
 
 std::string Phrase(const std::vector<std::string_view>& words) {
@@ -75,7 +107,7 @@ struct LookupRequest {
 };
 
 int Prepare(std::span<const std::string_view> args, std::string_view command,
-            std::string_view usage, LookupRequest& request) {
+            std::string_view usage, LookupRequest& request, bool fromInput = false) {
     if (const std::string error = ParseOptions(args, kLookupOptions, request.options);
         !error.empty()) {
         return UsageError(error, command);
@@ -85,8 +117,12 @@ int Prepare(std::span<const std::string_view> args, std::string_view command,
         return kExitFound;
     }
     request.phrase = Phrase(request.options.operands);
-    if (request.phrase.find_first_not_of(' ') == std::string::npos) {
-        return UsageError(std::string(command) + " needs a WORD", command);
+    const std::vector<std::string_view>& operands = request.options.operands;
+    const bool readsInput =
+        fromInput && (operands.empty() || (operands.size() == 1 && operands[0] == "-"));
+    if (!readsInput && request.phrase.find_first_not_of(' ') == std::string::npos) {
+        return UsageError(std::string(command) + (fromInput ? " needs a CLUE" : " needs a WORD"),
+                          command);
     }
     if (request.phrase.size() > 200) {
         return UsageError("a word or phrase of at most 200 characters", command);
@@ -131,7 +167,7 @@ int RunDefineCommand(std::span<const std::string_view> args) {
 
 int RunSynonymsCommand(std::span<const std::string_view> args) {
     LookupRequest request;
-    if (const int code = Prepare(args, "synonyms", kSynonymsUsage, request); code >= 0) {
+    if (const int code = Prepare(args, "synonyms", kSynonymsUsage, request, true); code >= 0) {
         return code;
     }
     std::optional<QueryPattern> pattern;
@@ -148,17 +184,20 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     if (request.options.Has("limit") && !ParseCount(request.options.Value("limit"), limit)) {
         return UsageError("--limit needs a whole number above 0", "synonyms");
     }
+    const bool explain = request.options.Has("explain");
     // Commonness from the dictionary's ranks, where it has them; without them, WordNet's order.
     // A dictionary in byte order (as made by dict build) is searched in place.
     const std::string_view path = request.options.Value("dict");
-    WordList words;
-    WordRanks wordRanks;
+    WordImage dictionary;
     try {
-        ReadDictionaryFile(std::string(path.empty() ? DefaultDictionaryPath() : path), words,
-                           &wordRanks, DictionaryAccess::Shared);
+        // The words stay where they lie in the mapped file: a look-up reads a few of them.
+        ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path),
+                            dictionary);
     } catch (const std::exception&) {
-        words.clear(); // a damaged dictionary only costs the order
+        dictionary.words.clear(); // a damaged dictionary only costs the order
     }
+    const std::vector<std::string_view>& words = dictionary.words;
+    const WordRanks& wordRanks = dictionary.ranks;
     const bool sorted = std::is_sorted(words.begin(), words.end());
     const Commonness commonness = [&](std::string_view word) {
         const auto found = sorted ? std::lower_bound(words.begin(), words.end(), word)
@@ -167,27 +206,75 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
                    ? RankSortKey(wordRanks, static_cast<std::size_t>(found - words.begin()))
                    : 256;
     };
-    try {
-        Thesaurus thesaurus(request.wordnet);
-        const std::vector<RelatedWord> related = thesaurus.Related(request.phrase, commonness);
-        if (related.empty() && thesaurus.Define(request.phrase).empty()) {
-            return NoEntry(request.phrase);
+    // The clue index goes with its WordNet: another WordNet's is beside it, if anywhere.
+    std::filesystem::path index(request.options.Value("index"));
+    if (index.empty()) {
+        index = request.options.Has("wordnet")
+                    ? std::filesystem::path(request.wordnet) / kClueIndexName
+                    : std::filesystem::path(DefaultDataPath(kClueIndexName));
+        if (request.options.Has("wordnet") && !std::filesystem::exists(index)) {
+            index.clear(); // no index: the related words alone
         }
-        std::string text;
-        std::size_t written = 0;
-        for (const RelatedWord& word : related) {
-            const bool fits = !pattern || (pattern->ShapesWords() || pattern->WordCount() > 1
-                                               ? pattern->MatchesPhrase(word.word)
-                                               : word.word.find(' ') == std::string::npos &&
-                                                     pattern->MatchesWord(0, word.word));
-            if (fits && (limit == 0 || written < limit)) {
-                text += PrintableWord(word.word) + "\n";
-                ++written;
-            }
-        }
-        std::cout << text;
-        return written != 0 ? kExitFound : kExitNotFound;
-    } catch (const LookupError& error) {
-        return Fail(std::string(error.what()) + " (is the wordnet-base package installed?)");
     }
+    ClueSolver solver(request.wordnet, index);
+    const auto answer = [&](std::string_view clue) {
+        try {
+            const std::vector<ClueAnswer> answers =
+                solver.Solve(clue, pattern ? &*pattern : nullptr, commonness, limit, explain);
+            std::string text;
+            for (const ClueAnswer& found : answers) {
+                text += PrintableWord(found.answer);
+                text += explain ? "\t" + TerminalSafe(found.reason) + "\n" : "\n";
+            }
+            std::cout << text;
+            return answers.empty() ? kExitNotFound : kExitFound;
+        } catch (const ClueError& error) {
+            return UsageError(error.what(), "synonyms");
+        } catch (const LookupError& error) {
+            return Fail(std::string(error.what()) +
+                        " (is the wordnet-base package installed, and the clue index built?)");
+        }
+    };
+    const std::vector<std::string_view>& operands = request.options.operands;
+    if (!operands.empty() && !(operands.size() == 1 && operands[0] == "-")) {
+        return answer(request.phrase);
+    }
+    QuerySource clues(operands, false);
+    std::string first;
+    bool firstTooLong = false;
+    if (!clues.Next(first, firstTooLong)) {
+        return UsageError("synonyms needs a CLUE", "synonyms");
+    }
+    // A clue that fails stops nothing: each gets its own answers.
+    bool trouble = false;
+    const int code = AnswerEach(clues, std::move(first), firstTooLong, [&](std::string_view clue) {
+        const int result = answer(clue);
+        trouble = trouble || result == kExitTrouble;
+        return result;
+    });
+    return trouble ? kExitTrouble : code;
+}
+
+int RunIndexCommand(std::span<const std::string_view> args) {
+    ParsedOptions options;
+    if (const std::string error = ParseOptions(args, kIndexOptions, options); !error.empty()) {
+        return UsageError(error, "index");
+    }
+    if (options.Has("help")) {
+        std::cout << kIndexUsage;
+        return kExitFound;
+    }
+    if (!options.Has("output") || !options.operands.empty()) {
+        return UsageError("index needs -o FILE and nothing else", "index");
+    }
+    const std::string_view directory = options.Value("wordnet");
+    try {
+        ClueIndex::Build(directory.empty() ? kDefaultWordNet : directory,
+                         std::string(options.Value("output")));
+    } catch (const LookupError& error) {
+        return Fail(error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        return Fail(std::string("cannot write the clue index: ") + error.what());
+    }
+    return kExitFound;
 }

@@ -145,22 +145,38 @@ std::vector<Definition> Thesaurus::Define(std::string_view query) {
     return definitions;
 }
 
-std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Commonness& commonness) {
+std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Commonness& commonness,
+                                            int narrowerLevels) {
+    // A narrower search stops after so many synsets: "organism" has tens of thousands below it.
+    constexpr std::size_t kMostNarrower = 4000;
     std::string self;
     std::vector<RelatedWord> related;
     std::unordered_map<std::string, std::size_t> seen; // word and its place in related
-    const auto add = [&](const std::string& lemma, Relation relation) {
+    const auto add = [&](const std::string& lemma, Relation relation, int levels = 1,
+                         const std::string& via = {}) {
         std::string word = AnswerForm(lemma);
         if (word == self) {
             return;
         }
         const auto [entry, added] = seen.try_emplace(word, related.size());
         if (added) {
-            related.push_back({std::move(word), relation});
-        } else if (relation < related[entry->second].relation) {
-            related[entry->second].relation = relation;
+            related.push_back({std::move(word), relation, levels, via});
+            return;
+        }
+        RelatedWord& known = related[entry->second];
+        if (relation < known.relation || (relation == known.relation && levels < known.levels)) {
+            known.relation = relation;
+            known.levels = levels;
+            known.via = via;
         }
     };
+    struct Below {
+        PartOfSpeech part;
+        std::uint32_t offset;
+        std::string name; // its first word, in capitals
+    };
+    std::vector<Below> level;
+    std::size_t narrowerRead = 0;
     for (const Sense& sense : Senses(query)) {
         self = AnswerForm(sense.lemma);
         const Synset synset = m_database.ReadSynset(sense.part, sense.offset);
@@ -173,11 +189,35 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
             if (!wanted) {
                 continue;
             }
-            for (const std::string& word :
-                 m_database.ReadSynset(pointer.part, pointer.offset).words) {
-                add(word, relation);
+            const Synset target = m_database.ReadSynset(pointer.part, pointer.offset);
+            for (const std::string& word : target.words) {
+                add(word, relation, 1, relation == Relation::Narrower ? self : std::string());
+            }
+            if (relation == Relation::Narrower && !target.words.empty()) {
+                level.push_back({pointer.part, pointer.offset, AnswerForm(target.words.front())});
             }
         }
+    }
+    for (int levels = 2; levels <= narrowerLevels && !level.empty(); ++levels) {
+        std::vector<Below> next;
+        for (const Below& above : level) {
+            for (const SynsetPointer& pointer :
+                 m_database.ReadSynset(above.part, above.offset).pointers) {
+                if ((pointer.symbol != "~" && pointer.symbol != "~i") ||
+                    ++narrowerRead > kMostNarrower) {
+                    continue;
+                }
+                const Synset target = m_database.ReadSynset(pointer.part, pointer.offset);
+                for (const std::string& word : target.words) {
+                    add(word, Relation::Narrower, levels, above.name);
+                }
+                if (!target.words.empty()) {
+                    next.push_back(
+                        {pointer.part, pointer.offset, AnswerForm(target.words.front())});
+                }
+            }
+        }
+        level = std::move(next);
     }
     std::vector<int> rank(related.size(), 0);
     if (commonness) {
@@ -192,6 +232,9 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (related[a].relation != related[b].relation) {
             return related[a].relation < related[b].relation;
+        }
+        if (related[a].levels != related[b].levels) {
+            return related[a].levels < related[b].levels;
         }
         return rank[a] < rank[b];
     });

@@ -28,6 +28,8 @@ std::string_view RelationName(Relation relation);
 struct RelatedWord {
     std::string word;
     Relation relation = Relation::Synonym;
+    int levels = 1;  // for a narrower term: how many levels below the query it lies
+    std::string via; // for a narrower term: the broader term it is a kind of (capitals)
 };
 
 // How common a word (in capitals) is: lower is commoner; words not known sort last.
@@ -40,7 +42,10 @@ public:
 
     // Empty when WordNet has no entry. Throws LookupError when its files are missing or damaged.
     std::vector<Definition> Define(std::string_view query);
-    std::vector<RelatedWord> Related(std::string_view query, const Commonness& commonness = {});
+    // Narrower terms come from up to narrowerLevels levels down (kinds of kinds: fish, food fish,
+    // tuna), instances included, a nearer level before a farther one.
+    std::vector<RelatedWord> Related(std::string_view query, const Commonness& commonness = {},
+                                     int narrowerLevels = 1);
 
 private:
     struct Sense {

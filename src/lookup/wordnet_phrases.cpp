@@ -52,26 +52,26 @@ bool IsHigherTaxon(std::string_view word) {
     return std::ranges::any_of(kEndings, [word](const char* e) { return EndsWith(word, e); });
 }
 
-bool IsTaxonomicName(std::string_view lemma, const std::set<std::string, std::less<>>& genera) {
+} // namespace
+
+bool IsTaxonomicName(std::string_view lemma, const Genera& genera) {
     const std::size_t gap = lemma.find('_');
     const std::string_view first = lemma.substr(0, gap);
     const std::string_view rest = gap == std::string_view::npos ? "" : lemma.substr(gap + 1);
     constexpr std::array kRanks = {"genus",     "subgenus", "family", "subfamily", "superfamily",
                                    "order",     "suborder", "class",  "subclass",  "phylum",
                                    "subphylum", "division", "tribe",  "superorder"};
-    if (std::ranges::find(kRanks, first) != kRanks.end() &&
-        (genera.contains(rest) || IsHigherTaxon(rest))) {
+    if (std::ranges::find(kRanks, first) != kRanks.end() && !rest.empty() &&
+        (first == "genus" || first == "subgenus" || genera.contains(rest) || IsHigherTaxon(rest))) {
         return true;
     }
     return genera.contains(first);
 }
 
-} // namespace
-
 WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
     WordNetPhrases found;
     std::vector<IndexLine> lemmas;
-    std::set<std::string, std::less<>> genera;
+    Genera genera;
     bool anyIndex = false;
     for (const char* part : {"noun", "verb", "adj", "adv"}) {
         std::ifstream index(directory / (std::string("index.") + part));

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 struct WordNetPhrases {
@@ -19,6 +21,12 @@ struct WordNetPhrases {
     // The single-word lemmas, in capitals: the headwords a definition leads to.
     std::unordered_set<std::string> headwords;
 };
+
+// The genera WordNet names, as IsTaxonomicName wants them: haliaeetus for genus_haliaeetus.
+using Genera = std::set<std::string, std::less<>>;
+// Whether a lemma (lower case, '_' between words) is a Latin taxonomic name: a binomial whose
+// first word is a genus, or a rank and its Latin name (genus_haliaeetus, family_accipitridae).
+bool IsTaxonomicName(std::string_view lemma, const Genera& genera);
 
 // Throws LookupError (wordnet_database.h) when the directory holds no noun index.
 WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory);

@@ -1,0 +1,257 @@
+#include "lookup/clue_index.h"
+
+#include "lookup/wordnet_phrases.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace {
+
+// A prepared statement, finalised when it goes.
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql, const std::filesystem::path& path) {
+        if (sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+            throw LookupError(path.string() + " is no clue index or is damaged (" +
+                              sqlite3_errmsg(database) + ")");
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    [[nodiscard]] sqlite3_stmt* Get() const { return m_statement; }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+void Execute(sqlite3* database, const char* sql, const std::filesystem::path& path) {
+    char* message = nullptr;
+    if (sqlite3_exec(database, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message != nullptr ? message : "unknown error";
+        sqlite3_free(message);
+        throw LookupError("cannot write clue index " + path.string() + ": " + text);
+    }
+}
+
+void BindText(sqlite3_stmt* statement, int column, std::string_view text) {
+    sqlite3_bind_text(statement, column, text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+}
+
+std::string Spaced(std::string_view lemma) {
+    std::string text(lemma);
+    for (char& c : text) {
+        c = c == '_' ? ' ' : c;
+    }
+    return text;
+}
+
+struct Entry {
+    std::string definitions;
+    std::string words;
+};
+
+// Every synset of WordNet's data files, by part of speech and offset.
+template <typename OnSynset>
+void ForEachSynset(const std::filesystem::path& wordnet, WordNetDatabase& database,
+                   OnSynset&& onSynset) {
+    constexpr std::pair<PartOfSpeech, const char*> kFiles[] = {
+        {PartOfSpeech::Noun, "data.noun"},
+        {PartOfSpeech::Verb, "data.verb"},
+        {PartOfSpeech::Adjective, "data.adj"},
+        {PartOfSpeech::Adverb, "data.adv"}};
+    for (const auto& [part, name] : kFiles) {
+        std::ifstream data(wordnet / name, std::ios::binary);
+        if (!data) {
+            throw LookupError("cannot read " + (wordnet / name).string());
+        }
+        std::string line;
+        for (std::streamoff offset = 0; std::getline(data, line);
+             offset += static_cast<std::streamoff>(line.size()) + 1) {
+            if (!line.empty() && line.front() != ' ') {
+                onSynset(database.ReadSynset(part, static_cast<std::uint32_t>(offset)));
+            }
+        }
+    }
+}
+
+} // namespace
+
+void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesystem::path& output) {
+    WordNetDatabase database(wordnet);
+    std::map<std::string, Entry> entries;
+    Genera genera;
+    // The other names of a taxon's synset ({genus_haliaeetus, haliaeetus}) are Latin names too,
+    // unless they name something else as well (Paris, the genus, and Paris, the city).
+    std::set<std::string, std::less<>> taxonSynonyms;
+    std::set<std::string, std::less<>> otherNames;
+    ForEachSynset(wordnet, database, [&](const Synset& synset) {
+        std::string gloss = synset.definition;
+        for (const std::string& example : synset.examples) {
+            gloss += "; " + example;
+        }
+        std::string broader;
+        for (const SynsetPointer& pointer : synset.pointers) {
+            if (pointer.symbol == "@" || pointer.symbol == "@i") {
+                for (const std::string& word :
+                     database.ReadSynset(pointer.part, pointer.offset).words) {
+                    broader += ' ' + Spaced(word);
+                }
+            }
+        }
+        const bool taxon = std::ranges::any_of(
+            synset.words, [](const std::string& word) { return IsTaxonomicName(word, {}); });
+        for (const std::string& word : synset.words) {
+            if (word.starts_with("genus_")) {
+                genera.insert(word.substr(6));
+            }
+            (taxon ? taxonSynonyms : otherNames).insert(word);
+            Entry& entry = entries[word];
+            entry.definitions += gloss + "\n";
+            for (const std::string& other : synset.words) {
+                if (other != word) {
+                    entry.words += ' ' + Spaced(other);
+                }
+            }
+            entry.words += broader;
+        }
+    });
+
+    std::filesystem::path partial = output;
+    partial += ".partial";
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(partial.c_str(), &raw) != SQLITE_OK) {
+        sqlite3_close(raw);
+        throw LookupError("cannot write clue index " + partial.string());
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> written(raw, sqlite3_close);
+    Execute(raw,
+            "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
+            "CREATE VIRTUAL TABLE entries USING fts5(lemma UNINDEXED, definitions, words, "
+            "tokenize='porter unicode61', detail=column);"
+            "CREATE TABLE taxa(lemma TEXT PRIMARY KEY) WITHOUT ROWID;"
+            "CREATE TABLE joined(letters TEXT, lemma TEXT, PRIMARY KEY (letters, lemma)) "
+            "WITHOUT ROWID;",
+            output);
+    {
+        const Statement insert(raw, "INSERT INTO entries VALUES (?, ?, ?)", output);
+        const Statement taxon(raw, "INSERT INTO taxa VALUES (?)", output);
+        const Statement join(raw, "INSERT OR IGNORE INTO joined VALUES (?, ?)", output);
+        for (const auto& [lemma, entry] : entries) {
+            sqlite3_stmt* statement = insert.Get();
+            BindText(statement, 1, lemma);
+            BindText(statement, 2, entry.definitions);
+            BindText(statement, 3, entry.words);
+            if (sqlite3_step(statement) != SQLITE_DONE) {
+                throw LookupError("cannot write clue index " + output.string() + ": " +
+                                  sqlite3_errmsg(raw));
+            }
+            sqlite3_reset(statement);
+            if (lemma.find_first_of("_-") != std::string::npos) {
+                std::string letters;
+                for (const char c : lemma) {
+                    if (c >= 'a' && c <= 'z') {
+                        letters += c;
+                    }
+                }
+                BindText(join.Get(), 1, letters);
+                BindText(join.Get(), 2, lemma);
+                sqlite3_step(join.Get());
+                sqlite3_reset(join.Get());
+            }
+            if ((taxonSynonyms.contains(lemma) && !otherNames.contains(lemma)) ||
+                (lemma.find('_') != std::string::npos && IsTaxonomicName(lemma, genera))) {
+                BindText(taxon.Get(), 1, lemma);
+                sqlite3_step(taxon.Get());
+                sqlite3_reset(taxon.Get());
+            }
+        }
+    }
+    Execute(raw, "INSERT INTO entries(entries) VALUES('optimize'); COMMIT; VACUUM;", output);
+    if (sqlite3_close(written.get()) != SQLITE_OK) {
+        throw LookupError("cannot write clue index " + output.string());
+    }
+    std::filesystem::rename(partial, output);
+}
+
+ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
+    if (!std::filesystem::is_regular_file(path)) {
+        throw LookupError(path.string() + " is missing");
+    }
+    if (sqlite3_open_v2(path.c_str(), &m_database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(m_database);
+        sqlite3_close(m_database);
+        m_database = nullptr;
+        throw LookupError("cannot read " + path.string() + ": " + reason);
+    }
+    try {
+        // A file that is no index fails here, not at the first search.
+        const Statement check(m_database,
+                              "SELECT lemma FROM taxa UNION ALL SELECT lemma FROM joined LIMIT 1",
+                              m_path);
+        if (sqlite3_step(check.Get()) == SQLITE_ERROR) {
+            throw LookupError(path.string() + " is no clue index or is damaged");
+        }
+    } catch (...) {
+        sqlite3_close(m_database);
+        throw;
+    }
+}
+
+ClueIndex::~ClueIndex() {
+    sqlite3_close(m_database);
+}
+
+std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& words,
+                                            std::size_t limit) {
+    std::string query;
+    for (const std::string& word : words) {
+        query += query.empty() ? "\"" : " OR \"";
+        query += word; // letters alone: nothing to escape
+        query += '"';
+    }
+    std::vector<ClueIndexHit> hits;
+    if (query.empty()) {
+        return hits;
+    }
+    // A word in the definitions weighs twice one among the related words.
+    const Statement search(m_database,
+                           "SELECT lemma, bm25(entries, 0.0, 2.0, 1.0) FROM entries "
+                           "WHERE entries MATCH ? ORDER BY bm25(entries, 0.0, 2.0, 1.0) LIMIT ?",
+                           m_path);
+    BindText(search.Get(), 1, query);
+    sqlite3_bind_int64(search.Get(), 2, static_cast<sqlite3_int64>(limit));
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(search.Get())) == SQLITE_ROW) {
+        const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
+        hits.push_back({lemma != nullptr ? lemma : "", -sqlite3_column_double(search.Get(), 1)});
+    }
+    if (step != SQLITE_DONE) {
+        throw LookupError(m_path.string() + " is damaged (" + sqlite3_errmsg(m_database) + ")");
+    }
+    return hits;
+}
+
+std::vector<std::string> ClueIndex::PhrasesSpelt(std::string_view letters) {
+    const Statement find(m_database, "SELECT lemma FROM joined WHERE letters = ?", m_path);
+    BindText(find.Get(), 1, letters);
+    std::vector<std::string> phrases;
+    while (sqlite3_step(find.Get()) == SQLITE_ROW) {
+        const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(find.Get(), 0));
+        phrases.emplace_back(lemma != nullptr ? lemma : "");
+    }
+    return phrases;
+}
+
+bool ClueIndex::IsTaxon(std::string_view lemma) {
+    const Statement find(m_database, "SELECT 1 FROM taxa WHERE lemma = ?", m_path);
+    BindText(find.Get(), 1, lemma);
+    return sqlite3_step(find.Get()) == SQLITE_ROW;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// A reverse dictionary of WordNet: for the words of a clue, the entries whose definitions,
+// examples and related words use them ("Jousters' needs" reaches LANCE through "a long pointed
+// rod used as a weapon by horsemen ... jousting"). Kept in an SQLite database with an FTS5
+// full-text table, words stemmed by its Porter tokenizer and ranked by BM25, built once from
+// WordNet's data files; a table of Latin taxonomic names goes with it, to be left out of answers.
+//
+// Tables: entries(lemma UNINDEXED, definitions, words) is the full-text table, one row a lemma
+// (lower case, '_' between a phrase's words): definitions holds the glosses of all its senses,
+// words the other lemmas of its senses and of the senses one step broader. taxa(lemma) lists
+// the Latin names. joined(letters, lemma) gives each phrase by its letters alone (ataloss:
+// at_a_loss), for a clue written as one word.
+
+#include "lookup/wordnet_database.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+struct ClueIndexHit {
+    std::string lemma; // as WordNet writes it: lower case, '_' for spaces
+    double score;      // BM25's: the higher, the better the match
+};
+
+class ClueIndex {
+public:
+    // Writes the index for the WordNet database in wordnet to output (replaced whole). Throws
+    // LookupError when WordNet cannot be read or the index cannot be written.
+    static void Build(const std::filesystem::path& wordnet, const std::filesystem::path& output);
+
+    // Opens an index read-only. Throws LookupError, naming the file, when it is missing, is no
+    // index or is damaged.
+    explicit ClueIndex(const std::filesystem::path& path);
+    ~ClueIndex();
+    ClueIndex(const ClueIndex&) = delete;
+    ClueIndex& operator=(const ClueIndex&) = delete;
+
+    // The entries that best match any of the words (lower case letters), best first, at most
+    // limit of them. Throws LookupError when the index turns out damaged.
+    std::vector<ClueIndexHit> Search(const std::vector<std::string>& words, std::size_t limit);
+    // The phrases whose letters, spaces and marks left out, are these (lower case).
+    std::vector<std::string> PhrasesSpelt(std::string_view letters);
+    // Whether the lemma is a Latin taxonomic name (haliaeetus_pelagicus, genus_haliaeetus).
+    bool IsTaxon(std::string_view lemma);
+
+private:
+    std::filesystem::path m_path;
+    sqlite3* m_database = nullptr;
+};

@@ -1,0 +1,199 @@
+#include "lookup/word_forms.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool IsVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// A word ending in a consonant and y: cry, spy (not day).
+bool EndsInConsonantY(std::string_view word) {
+    return word.size() >= 2 && word.back() == 'y' && !IsVowel(word[word.size() - 2]);
+}
+
+std::string Regular(std::string_view word, WordForm form) {
+    std::string w(word);
+    switch (form) {
+    case WordForm::Base:
+        return w;
+    case WordForm::Plural:
+        if (w.ends_with("s") || w.ends_with("x") || w.ends_with("z") || w.ends_with("ch") ||
+            w.ends_with("sh")) {
+            return w + "es";
+        }
+        return EndsInConsonantY(w) ? w.substr(0, w.size() - 1) + "ies" : w + "s";
+    case WordForm::Past:
+        if (w.ends_with("e")) {
+            return w + "d";
+        }
+        return EndsInConsonantY(w) ? w.substr(0, w.size() - 1) + "ied" : w + "ed";
+    case WordForm::Participle:
+        if (w.ends_with("ie")) {
+            return w.substr(0, w.size() - 2) + "ying";
+        }
+        if (w.size() > 2 && w.ends_with("e") && !w.ends_with("ee") && !w.ends_with("ye") &&
+            !w.ends_with("oe")) {
+            return w.substr(0, w.size() - 1) + "ing";
+        }
+        return w + "ing";
+    case WordForm::Comparative:
+    case WordForm::Superlative: {
+        const std::string ending = form == WordForm::Comparative ? "er" : "est";
+        if (w.ends_with("e")) {
+            return w + ending.substr(1);
+        }
+        return EndsInConsonantY(w) ? w.substr(0, w.size() - 1) + "i" + ending : w + ending;
+    }
+    }
+    return w;
+}
+
+// Whether an irregular form of the list (n, v, a) is of the form wanted.
+bool IrregularIs(std::string_view inflected, char list, WordForm form) {
+    switch (form) {
+    case WordForm::Plural:
+        return list == 'n';
+    case WordForm::Past:
+        return list == 'v' && !inflected.ends_with("ing") && !inflected.ends_with("s");
+    case WordForm::Participle:
+        return list == 'v' && inflected.ends_with("ing");
+    case WordForm::Comparative:
+        return list == 'a' && !inflected.ends_with("st");
+    case WordForm::Superlative:
+        return list == 'a' && inflected.ends_with("st");
+    case WordForm::Base:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string_view WordFormName(WordForm form) {
+    constexpr std::string_view kNames[] = {"base",       "plural",      "past",
+                                           "participle", "comparative", "superlative"};
+    return kNames[static_cast<std::size_t>(form)];
+}
+
+void WordForms::Load() {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    for (const auto& [name, list] :
+         {std::pair{"noun.exc", 'n'}, std::pair{"verb.exc", 'v'}, std::pair{"adj.exc", 'a'}}) {
+        std::ifstream file(m_wordnet / name);
+        std::string line;
+        while (std::getline(file, line)) {
+            std::istringstream fields(line);
+            std::string inflected;
+            std::string base;
+            if (fields >> inflected >> base) {
+                m_forms[base + ' ' + list].push_back(inflected);
+                m_bases.try_emplace(inflected, base, list);
+            }
+        }
+    }
+}
+
+WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database) {
+    Load();
+    const auto isLemma = [&](std::string_view lemma, std::initializer_list<PartOfSpeech> parts) {
+        for (const PartOfSpeech part : parts) {
+            if (!database.Senses(part, lemma).empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (const auto irregular = m_bases.find(word); irregular != m_bases.end()) {
+        const char list = irregular->second.second;
+        if (list == 'n') {
+            return WordForm::Plural;
+        }
+        if (list == 'v') {
+            return word.ends_with("ing") ? WordForm::Participle
+                   : word.ends_with("s") ? WordForm::Plural
+                                         : WordForm::Past;
+        }
+        return word.ends_with("st") ? WordForm::Superlative : WordForm::Comparative;
+    }
+    if (word.size() < 4 || isLemma(word, {PartOfSpeech::Noun, PartOfSpeech::Verb,
+                                          PartOfSpeech::Adjective, PartOfSpeech::Adverb})) {
+        return WordForm::Base;
+    }
+    const auto stem = [&](std::size_t cut, std::string_view add) {
+        return std::string(word.substr(0, word.size() - cut)) + std::string(add);
+    };
+    const auto any = [&](std::initializer_list<std::string> stems,
+                         std::initializer_list<PartOfSpeech> parts) {
+        for (const std::string& candidate : stems) {
+            if (isLemma(candidate, parts)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    constexpr auto kNoun = PartOfSpeech::Noun;
+    constexpr auto kVerb = PartOfSpeech::Verb;
+    constexpr auto kAdjective = PartOfSpeech::Adjective;
+    if (word.ends_with("ies") && any({stem(3, "y")}, {kNoun, kVerb})) {
+        return WordForm::Plural;
+    }
+    if (word.ends_with("es") && any({stem(2, ""), stem(1, "")}, {kNoun, kVerb})) {
+        return WordForm::Plural;
+    }
+    if (word.ends_with("s") && !word.ends_with("ss") && any({stem(1, "")}, {kNoun, kVerb})) {
+        return WordForm::Plural;
+    }
+    if (word.ends_with("ied") && any({stem(3, "y")}, {kVerb})) {
+        return WordForm::Past;
+    }
+    if (word.ends_with("ed") && any({stem(2, ""), stem(1, "")}, {kVerb})) {
+        return WordForm::Past;
+    }
+    if (word.ends_with("ing") && any({stem(3, ""), stem(3, "e")}, {kVerb})) {
+        return WordForm::Participle;
+    }
+    if (word.ends_with("est") && any({stem(3, ""), stem(2, ""), stem(4, "y")}, {kAdjective})) {
+        return WordForm::Superlative;
+    }
+    if (word.ends_with("er") && any({stem(2, ""), stem(1, ""), stem(3, "y")}, {kAdjective})) {
+        return WordForm::Comparative;
+    }
+    return WordForm::Base;
+}
+
+std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm form) {
+    if (form == WordForm::Base) {
+        return {};
+    }
+    Load();
+    // A verb's forms fall on a phrase's first word, the others on its last.
+    const bool verbal = form == WordForm::Past || form == WordForm::Participle;
+    const std::size_t gap = verbal ? lemma.find('_') : lemma.rfind('_');
+    const std::size_t start = gap == std::string_view::npos || verbal ? 0 : gap + 1;
+    const std::size_t end = gap == std::string_view::npos || !verbal ? lemma.size() : gap;
+    const std::string_view word = lemma.substr(start, end - start);
+    const std::string before(lemma.substr(0, start));
+    const std::string after(lemma.substr(end));
+    std::vector<std::string> forms;
+    for (const char list : {'n', 'v', 'a'}) {
+        const auto irregular = m_forms.find(std::string(word) + ' ' + list);
+        if (irregular == m_forms.end()) {
+            continue;
+        }
+        for (const std::string& inflected : irregular->second) {
+            if (IrregularIs(inflected, list, form)) {
+                forms.push_back(before + inflected + after);
+            }
+        }
+    }
+    if (forms.empty()) {
+        forms.push_back(before + Regular(word, form) + after);
+    }
+    return forms;
+}

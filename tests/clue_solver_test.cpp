@@ -1,0 +1,112 @@
+// Solving a clue offline over a small WordNet written by the test, with its own clue index: a
+// definition's words reach an entry, kinds come from two levels down, answers take the clue's
+// form, phrases fit a pattern without breaks, Latin names stay out; bad input is one line and
+// exit status 2.
+
+#include "cli_fixture.h"
+#include "wordnet_fixture.h"
+
+#include <fstream>
+
+namespace {
+
+class ClueSolving : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        m_wordnet = m_directory / "wordnet";
+        std::filesystem::create_directory(m_wordnet);
+        WriteWordNet(m_wordnet, 'n',
+                     {
+                         {"carnivore 0", 1, {{"~", 1}}, "a flesh-eating mammal"},
+                         {"feline 0 felid 0", 2, {{"@", 0}, {"~", 2}}, "lithe-bodied mammals"},
+                         {"cat 0 true_cat 0 Felis_catus 0", 3, {{"@", 1}}, "a small feline pet"},
+                         {"genus_Felis 0 Felis 0", 2, {}, "type genus of the Felidae"},
+                         {"old_maid 0", 1, {}, "a card game in which pairs are matched"},
+                     },
+                     {{"carnivore", {0}},
+                      {"cat", {2}},
+                      {"felid", {1}},
+                      {"feline", {1}},
+                      {"felis", {3}},
+                      {"felis_catus", {2}},
+                      {"genus_felis", {3}},
+                      {"old_maid", {4}},
+                      {"true_cat", {2}}});
+        WriteWordNet(m_wordnet, 'a',
+                     {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"}},
+                     {{"at_a_loss", {0}}, {"puzzled", {0}}});
+        for (const char* name : {"index.verb", "data.verb", "index.adv", "data.adv"}) {
+            std::ofstream(m_wordnet / name);
+        }
+        const CommandResult built = RunCli("index --wordnet " + m_wordnet.string() + " -o " +
+                                           (m_wordnet / "letterloom-clues.sqlite").string());
+        ASSERT_EQ(built.exitCode, 0) << built.output;
+        m_options = " --wordnet " + m_wordnet.string();
+    }
+    std::filesystem::path m_wordnet;
+    std::string m_options;
+};
+
+TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
+    const struct {
+        std::string arguments;
+        std::string line; // a line the output holds
+    } cases[] = {
+        // The reverse dictionary: the clue's words in a definition.
+        {"synonyms 'Flesh-eater'", "CARNIVORE\n"},
+        {"synonyms \"Pet's kin, say\" --pattern '...'", "CAT\n"},
+        // Kinds two levels down, and why.
+        {"synonyms carnivore --explain", "CAT\ta kind of FELINE, 2 levels below CARNIVORE\n"},
+        // The clue's form: plural.
+        {"synonyms felines --pattern '....'", "CATS\n"},
+        // A phrase without breaks, and with them.
+        {"synonyms puzzled --pattern '.......'", "AT A LOSS\n"},
+        {"synonyms 'card game' --pattern '(3,4)'", "OLD MAID\n"},
+        // Joined or spaced as the clue has it.
+        {"synonyms 'at a loss'", "PUZZLED\n"},
+        {"synonyms ataloss", "PUZZLED\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = RunCli(c.arguments + m_options);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
+        EXPECT_NE(("\n" + result.output).find("\n" + c.line), std::string::npos)
+            << c.arguments << "\n"
+            << result.output;
+    }
+    // Latin names and the clue itself stay out.
+    const CommandResult feline = RunCli("synonyms feline" + m_options);
+    EXPECT_EQ(feline.output.find("FELIS"), std::string::npos) << feline.output;
+    EXPECT_EQ(feline.output.find("FELINE\n"), std::string::npos) << feline.output;
+    EXPECT_NE(feline.output.find("CAT\n"), std::string::npos) << feline.output;
+}
+
+TEST_F(ClueSolving, CluesFromStandardInputAndBadInput) {
+    EXPECT_EQ(
+        RunCli("synonyms --pattern '...' " + m_options + " <<'EOF'\nfeline\npuzzled\nEOF").output,
+        "CAT\n\n");
+    std::ofstream(Path("damaged.sqlite")) << "not an index";
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"synonyms ''", "needs a CLUE"},
+        {"synonyms '___ !'", "a clue needs a word"},
+        {"synonyms one two three four five six seven eight nine ten eleven twelve thirteen",
+         "at most 12 words"},
+        {"synonyms feline --pattern 'C1T'", "at character 2"},
+        {"synonyms feline --index " + Path("absent.sqlite"), "absent.sqlite is missing"},
+        {"synonyms feline --index " + Path("damaged.sqlite"), "damaged.sqlite"},
+        {"synonyms feline --wordnet " + Path("absent"), "absent"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = RunCli(
+            c.arguments + (c.arguments.find("--wordnet") == std::string::npos ? m_options : ""));
+        EXPECT_EQ(result.exitCode, 2) << c.arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        EXPECT_LE(std::count(result.output.begin(), result.output.end(), '\n'), 2) << result.output;
+    }
+    EXPECT_EQ(RunCli("index -o " + Path("x.sqlite") + " --wordnet " + Path("absent")).exitCode, 2);
+}
+
+} // namespace
