@@ -191,8 +191,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     WordImage dictionary;
     try {
         // The words stay where they lie in the mapped file: a look-up reads a few of them.
-        ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path),
-                            dictionary);
+        ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path), dictionary);
     } catch (const std::exception&) {
         dictionary.words.clear(); // a damaged dictionary only costs the order
     }
