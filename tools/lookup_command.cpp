@@ -2,6 +2,7 @@
 
 #include "cli_support.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/rank_lookup.h"
 #include "lookup/clue_index.h"
 #include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
@@ -189,20 +190,29 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     // A dictionary in byte order (as made by dict build) is searched in place.
     const std::string_view path = request.options.Value("dict");
     WordImage dictionary;
+    std::optional<RankLookup> lookup;
     try {
-        // The words stay where they lie in the mapped file: a look-up reads a few of them.
-        ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path), dictionary);
+        // A sorted dictionary with an index is searched where it lies; any other is decoded.
+        ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path), dictionary,
+                            false);
+        lookup.emplace(dictionary.Bytes());
+        if (!lookup->Usable()) {
+            DecodeWordImage(dictionary);
+        }
     } catch (const std::exception&) {
         dictionary.words.clear(); // a damaged dictionary only costs the order
     }
     const std::vector<std::string_view>& words = dictionary.words;
-    const WordRanks& wordRanks = dictionary.ranks;
     const bool sorted = std::is_sorted(words.begin(), words.end());
-    const Commonness commonness = [&](std::string_view word) {
+    const Commonness commonness = [&](std::string_view word) -> int {
+        if (lookup && lookup->Usable()) {
+            const std::optional<std::uint8_t> rank = lookup->Rank(word);
+            return rank ? *rank : 256;
+        }
         const auto found = sorted ? std::lower_bound(words.begin(), words.end(), word)
                                   : std::find(words.begin(), words.end(), word);
         return found != words.end() && *found == word
-                   ? RankSortKey(wordRanks, static_cast<std::size_t>(found - words.begin()))
+                   ? RankSortKey(dictionary.ranks, static_cast<std::size_t>(found - words.begin()))
                    : 256;
     };
     // The clue index goes with its WordNet: another WordNet's is beside it, if anywhere.

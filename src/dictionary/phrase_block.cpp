@@ -3,6 +3,7 @@
 #include "dictionary/little_endian.h"
 
 #include <algorithm>
+#include <vector>
 
 std::optional<std::string> FoldPhrase(std::string_view entry) {
     std::string phrase;
@@ -33,16 +34,36 @@ std::optional<std::string> FoldPhrase(std::string_view entry) {
 }
 
 std::string EncodePhrases(const Phrases& phrases) {
-    std::string bytes(kPhrasesSignature);
-    AppendUInt32(bytes, static_cast<std::uint32_t>(phrases.size()));
-    for (const Phrase& phrase : phrases) {
-        bytes += static_cast<char>(phrase.rank);
-        bytes += static_cast<char>(phrase.text.size());
-        bytes += static_cast<char>(phrase.text.size() -
-                                   static_cast<std::size_t>(std::ranges::count(phrase.text, ' ')));
-        bytes += phrase.text;
+    const auto letters = [](const Phrase& phrase) {
+        return phrase.text.size() - static_cast<std::size_t>(std::ranges::count(phrase.text, ' '));
+    };
+    Phrases ordered = phrases;
+    std::ranges::stable_sort(ordered, {}, letters);
+    std::string entries;
+    std::vector<std::uint32_t> starts(PhraseBlock::kGroups, 0);
+    std::vector<std::uint32_t> ordinals(PhraseBlock::kGroups, 0);
+    std::size_t group = 0;
+    for (std::size_t i = 0; i <= ordered.size(); ++i) {
+        const std::size_t count = i < ordered.size() ? letters(ordered[i]) : PhraseBlock::kGroups;
+        for (; group < PhraseBlock::kGroups && group <= count; ++group) {
+            starts[group] = static_cast<std::uint32_t>(entries.size());
+            ordinals[group] = static_cast<std::uint32_t>(i);
+        }
+        if (i == ordered.size()) {
+            break;
+        }
+        entries += static_cast<char>(ordered[i].rank);
+        entries += static_cast<char>(ordered[i].text.size());
+        entries += static_cast<char>(count);
+        entries += ordered[i].text;
     }
-    return bytes;
+    std::string bytes(kPhrasesSignature);
+    AppendUInt32(bytes, static_cast<std::uint32_t>(ordered.size()));
+    for (std::size_t g = 0; g < PhraseBlock::kGroups; ++g) {
+        AppendUInt32(bytes, starts[g]);
+        AppendUInt32(bytes, ordinals[g]);
+    }
+    return bytes + entries;
 }
 
 std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount) {
@@ -77,11 +98,30 @@ PhraseBlock::PhraseBlock(std::string_view block) {
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
     const std::uint32_t count = LoadUInt32(bytes + kPhrasesSignature.size());
-    block.remove_prefix(header);
-    // Each phrase takes at least four bytes: a count no block could hold is damage.
+    const std::size_t table = kGroups * 8;
+    if (block.size() - header < table) {
+        return;
+    }
+    std::uint32_t starts[kGroups] = {};
+    std::uint32_t ordinals[kGroups] = {};
+    for (std::size_t g = 0; g < kGroups; ++g) {
+        starts[g] = LoadUInt32(bytes + header + g * 8);
+        ordinals[g] = LoadUInt32(bytes + header + g * 8 + 4);
+    }
+    block.remove_prefix(header + table);
+    // Each phrase takes at least four bytes: a count no block could hold is damage, and so is a
+    // table whose groups run backwards or past the phrases.
     if (count > block.size() / 4) {
         return;
     }
+    for (std::size_t g = 0; g < kGroups; ++g) {
+        if (starts[g] > block.size() || ordinals[g] > count ||
+            (g != 0 && (starts[g] < starts[g - 1] || ordinals[g] < ordinals[g - 1]))) {
+            return;
+        }
+    }
+    std::copy(std::begin(starts), std::end(starts), m_starts);
+    std::copy(std::begin(ordinals), std::end(ordinals), m_ordinals);
     m_entries = block;
     m_count = count;
 }

@@ -11,6 +11,7 @@
 
 #include "dictionary/word_ranks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,7 +38,8 @@ std::optional<std::string> FoldPhrase(std::string_view entry);
 // The block's layout is checked when it is read; its characters only where a phrase is used.
 bool IsFoldedPhrase(std::string_view text);
 
-// The bytes of the block for these phrases (their letters' counts are worked out).
+// The bytes of the block for these phrases (their letters' counts are worked out; they are
+// written in order of them).
 std::string EncodePhrases(const Phrases& phrases);
 
 // The bytes from the phrases block on, after a dictionary's records (afterRecords: from the
@@ -56,20 +58,33 @@ public:
     [[nodiscard]] bool Empty() const { return m_count == 0; }
     [[nodiscard]] std::size_t Count() const { return m_count; }
 
-    // Hands each phrase to onPhrase; false when the block turns out damaged (the phrases handed
-    // over so far are then not to be trusted).
-    template <typename OnPhrase> bool ForEach(OnPhrase&& onPhrase) const {
-        std::string_view rest = m_entries;
-        for (std::uint32_t i = 0; i < m_count; ++i) {
+    static constexpr std::size_t kGroups = 64;
+
+    // Hands each phrase of fewest to most letters to onPhrase; false when the block turns out
+    // damaged (the phrases handed over so far are then not to be trusted).
+    template <typename OnPhrase>
+    bool ForEach(OnPhrase&& onPhrase, std::size_t fewest = 0, std::size_t most = 255) const {
+        const std::size_t group = std::min(fewest, kGroups - 1);
+        std::string_view rest =
+            m_entries.substr(std::min<std::size_t>(m_starts[group], m_entries.size()));
+        std::uint8_t previous = 0;
+        for (std::uint32_t i = m_ordinals[group]; i < m_count; ++i) {
             if (rest.size() < 3) {
                 return false;
             }
             const auto length = static_cast<std::uint8_t>(rest[1]);
             const auto letters = static_cast<std::uint8_t>(rest[2]);
-            if (length == 0 || letters > length || rest.size() - 3 < length) {
+            if (length == 0 || letters > length || rest.size() - 3 < length || letters < previous) {
                 return false;
             }
-            onPhrase(Phrase{rest.substr(3, length), static_cast<std::uint8_t>(rest[0]), letters});
+            if (letters > most) {
+                break;
+            }
+            previous = letters;
+            if (letters >= fewest) {
+                onPhrase(
+                    Phrase{rest.substr(3, length), static_cast<std::uint8_t>(rest[0]), letters});
+            }
             rest.remove_prefix(3 + std::size_t{length});
         }
         return true;
@@ -78,4 +93,6 @@ public:
 private:
     std::string_view m_entries;
     std::uint32_t m_count = 0;
+    std::uint32_t m_starts[kGroups] = {};   // byte offsets into m_entries
+    std::uint32_t m_ordinals[kGroups] = {}; // the first phrase of each group
 };

@@ -18,11 +18,23 @@ std::uint32_t ReadUInt32(std::string_view bytes, std::size_t at) {
 } // namespace
 
 std::uint32_t RecordIndexChecksum(std::string_view bytes) {
-    std::uint32_t hash = 2166136261U; // 32-bit FNV-1a
-    for (const char c : bytes) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    // 64-bit FNV-1a taken eight bytes at a time (little-endian), the rest a byte at a time,
+    // folded to 32 bits: a search checks the whole index at every start, so it must be quick.
+    std::uint64_t hash = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (int k = 7; k >= 0; --k) {
+            word =
+                (word << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+        }
+        hash = (hash ^ word) * kPrime;
     }
-    return hash;
+    for (; at < bytes.size(); ++at) {
+        hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {

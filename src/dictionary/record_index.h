@@ -10,10 +10,11 @@
 //
 // Layout, after everything else in the file: five columns of 32-bit little-endian values, one
 // value a block (starts, lengths, firsts, lasts, characters), then the word count, where the
-// records end, a checksum (32-bit FNV-1a of the columns, the count and the records' end) and the
-// signature "LLINDEX2". A reader that does not know the index never reads it: the ranks block
-// before it is read by its own count, and nothing else follows the records. An index whose
-// checksum fails, or of the older layout without one ("LLINDEX1"), is not used.
+// records end, a checksum (64-bit FNV-1a over eight bytes at a time of the columns, the count
+// and the records' end, folded to 32 bits) and the signature "LLINDEX3". A reader that does not
+// know the index never reads it: the ranks block before it is read by its own count, and nothing
+// else follows the records. An index whose checksum fails, or of an older layout ("LLINDEX1"
+// without one, "LLINDEX2" with a byte-wise one), is not used.
 
 #include "dictionary/little_endian.h"
 
@@ -24,7 +25,7 @@
 #include <string_view>
 
 inline constexpr std::size_t kRecordsPerBlock = 16;
-inline constexpr std::string_view kRecordIndexSignature = "LLINDEX2";
+inline constexpr std::string_view kRecordIndexSignature = "LLINDEX3";
 // The count, the records' end, the checksum and the signature.
 inline constexpr std::size_t kRecordIndexFooterSize = 12 + kRecordIndexSignature.size();
 

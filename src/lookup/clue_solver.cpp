@@ -207,7 +207,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             }
         }
     }
-    // The entries whose definitions use the clue's words, the best worth a close relation.
+    // The entries whose definitions use the clue's words, the best worth a synonym.
     if (!m_indexPath.empty()) {
         std::vector<std::string> content;
         for (const std::string& word : words) {
@@ -219,8 +219,8 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         const std::vector<ClueIndexHit> hits = Index().Search(content, kHits);
         for (std::size_t i = 0; i < hits.size(); ++i) {
             if (const std::optional<std::string> answer = AnswerText(hits[i].lemma)) {
-                add(*answer, std::max(0.0, 6 - std::log2(static_cast<double>(i) + 1)), "defined by",
-                    true);
+                add(*answer, std::max(0.0, 10 - std::log2(static_cast<double>(i) + 1)),
+                    "defined by", true);
             }
         }
     }

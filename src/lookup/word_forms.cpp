@@ -188,7 +188,10 @@ std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm for
         }
         for (const std::string& inflected : irregular->second) {
             if (IrregularIs(inflected, list, form)) {
-                forms.push_back(before + inflected + after);
+                std::string formed = before;
+                formed += inflected;
+                formed += after;
+                forms.push_back(std::move(formed));
             }
         }
     }

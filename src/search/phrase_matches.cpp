@@ -32,6 +32,12 @@ bool PhraseMatches::Fits(const QueryPattern& pattern, std::string_view phrase,
         !pattern.LastCharacters().test(static_cast<unsigned char>(phrase.back()))) {
         return false;
     }
+    // The letters every match holds (Q and Z of *Q*Z*), before the letters are gathered.
+    for (const char c : pattern.FixedLetters(0)) {
+        if (phrase.find(c) == std::string_view::npos) {
+            return false;
+        }
+    }
     Letters(phrase, letters);
     return pattern.MatchesWord(0, letters);
 }
@@ -41,8 +47,8 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
     if (pattern.WordCount() == 1 && pattern.ShapesWords()) {
         return;
     }
-    // The letters a match of a pattern without stars has, to pass the others over at once.
-    std::size_t total = 0;
+    // The letters a match of a pattern without stars has: only phrases of as many are walked.
+    std::size_t total = pattern.WordCount() == 1 ? pattern.FixedMatchLength() : 0;
     for (std::size_t place = 0; place < pattern.WordCount() && pattern.WordCount() > 1; ++place) {
         const std::size_t length = pattern.FixedLength(place);
         if (length == 0) {
@@ -51,21 +57,25 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
         }
         total += length;
     }
+    const std::size_t fewest = total != 0                 ? total
+                               : pattern.WordCount() == 1 ? pattern.ShortestMatch()
+                                                          : 0;
+    const std::size_t most = total != 0 ? total : 255;
     std::string letters;
     std::vector<Phrase> fits;
-    const bool whole = m_phrases.ForEach([&](const Phrase& phrase) {
-        if (total != 0 && phrase.letters != total) {
-            return;
-        }
-        if (Fits(pattern, phrase.text, phrase.letters, letters) && IsFoldedPhrase(phrase.text)) {
-            if (pattern.WordCount() > 1) {
-                Letters(phrase.text, letters);
+    const bool whole = m_phrases.ForEach(
+        [&](const Phrase& phrase) {
+            if (Fits(pattern, phrase.text, phrase.letters, letters) &&
+                IsFoldedPhrase(phrase.text)) {
+                if (pattern.WordCount() > 1) {
+                    Letters(phrase.text, letters);
+                }
+                if (pattern.HoldsRequiredLetters(letters)) {
+                    fits.push_back(phrase);
+                }
             }
-            if (pattern.HoldsRequiredLetters(letters)) {
-                fits.push_back(phrase);
-            }
-        }
-    });
+        },
+        fewest, most);
     // A damaged block gives nothing.
     for (const Phrase& phrase : whole ? fits : std::vector<Phrase>{}) {
         emit(phrase);
@@ -78,15 +88,22 @@ void PhraseMatches::ForEachAnagram(std::string_view letters, const QueryPattern*
     std::ranges::sort(wanted);
     std::string sorted;
     std::string spaceless;
-    m_phrases.ForEach([&](const Phrase& phrase) {
-        if (phrase.letters != wanted.size() || !IsFoldedPhrase(phrase.text)) {
-            return;
-        }
-        Letters(phrase.text, sorted);
-        std::ranges::sort(sorted);
-        if (sorted == wanted &&
-            (pattern == nullptr || Fits(*pattern, phrase.text, phrase.letters, spaceless))) {
-            emit(phrase);
-        }
-    });
+    std::vector<Phrase> fits;
+    const bool whole = m_phrases.ForEach(
+        [&](const Phrase& phrase) {
+            if (!IsFoldedPhrase(phrase.text)) {
+                return;
+            }
+            Letters(phrase.text, sorted);
+            std::ranges::sort(sorted);
+            if (sorted == wanted &&
+                (pattern == nullptr || Fits(*pattern, phrase.text, phrase.letters, spaceless))) {
+                fits.push_back(phrase);
+            }
+        },
+        wanted.size(), wanted.size());
+    // A damaged block gives nothing.
+    for (const Phrase& phrase : whole ? fits : std::vector<Phrase>{}) {
+        emit(phrase);
+    }
 }
