@@ -1,11 +1,19 @@
 // Look-ups in WordNet: definitions and related words of a word, warm (the database mapped by an
-// earlier look-up) and from a fresh start, and letterloom-cli synonyms as a whole process.
+// earlier look-up) and from a fresh start; solving clues, warm and a batch of them on standard
+// input; and letterloom-cli synonyms as a whole process, a word and a clue.
 
+#include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
+#include "whole_process.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,5 +51,77 @@ void BM_SynonymsProcess(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SynonymsProcess)->Unit(benchmark::kMillisecond);
+
+// Definition clues of the kinds solvers meet, with the answer's length: a WordNet entry, a
+// phrase, a plural, a past form, a definition to be found by its words.
+constexpr std::pair<const char*, const char*> kClues[] = {
+    {"Seed covering", "...."},
+    {"Fish", "...."},
+    {"Kilns", "....."},
+    {"Card game", "......."},
+    {"Jousters' needs", "......"},
+    {"Glimpsed", "...."},
+    {"Descended", "...."},
+    {"River", "...."},
+    {"Hoar frost", "...."},
+    {"Flesh-eating mammal", "........."},
+};
+
+std::filesystem::path ClueIndexPath() {
+    return std::filesystem::path(LETTERLOOM_CLI).parent_path() / "letterloom-clues.sqlite";
+}
+
+// One clue after another in a warm solver: the time a clue costs.
+void BM_ClueWarm(benchmark::State& state) {
+    const auto& [clue, pattern] = kClues[state.range(0)];
+    state.SetLabel(clue);
+    ClueSolver solver(kWordNet, ClueIndexPath());
+    const QueryPattern parsed = QueryPattern::Parse(pattern);
+    (void)solver.Solve(clue, &parsed, {}, 10);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solver.Solve(clue, &parsed, {}, 10));
+    }
+}
+BENCHMARK(BM_ClueWarm)->DenseRange(0, std::size(kClues) - 1)->Unit(benchmark::kMillisecond);
+
+// A batch of clues on standard input, as a script sends them: the time per clue, and (against
+// the target of 20 ms) the median over the batches.
+void BM_ClueBatch(benchmark::State& state) {
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / "letterloom-bench-clues.txt";
+    {
+        std::ofstream out(input);
+        for (int round = 0; round < 5; ++round) {
+            for (const auto& [clue, pattern] : kClues) {
+                out << clue << '\n';
+            }
+        }
+    }
+    const std::size_t clues = 5 * std::size(kClues);
+    const std::string command = std::string(LETTERLOOM_CLI) + " synonyms -n 10 < " + input.string();
+    std::vector<double> perClue;
+    for (auto _ : state) {
+        const ProcessRun run = RunProcess(command);
+        perClue.push_back(run.seconds * 1000 / static_cast<double>(clues));
+        state.SetIterationTime(run.seconds);
+    }
+    std::sort(perClue.begin(), perClue.end());
+    state.counters["ms_per_clue"] = perClue.empty() ? 0 : perClue[perClue.size() / 2];
+    std::filesystem::remove(input);
+}
+BENCHMARK(BM_ClueBatch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A whole process for one clue, as a solver types it in a terminal.
+void BM_ClueProcess(benchmark::State& state) {
+    const std::string command =
+        std::string(LETTERLOOM_CLI) + " synonyms 'Seed covering' --pattern '....' -n 10 >/dev/null";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) == -1) {
+            state.SkipWithError("cannot run letterloom-cli");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ClueProcess)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -143,6 +143,12 @@ void CListBox::AddStrings(const StringBlock& texts) {
     }
 }
 
+void CListBox::ResetContent() {
+    if (ListBoxModel* model = Model(m_state)) {
+        model->Clear();
+    }
+}
+
 int CListBox::GetCount() const {
     const ListBoxModel* model = Model(m_state);
     return model != nullptr ? model->rowCount() : 0;

@@ -48,6 +48,7 @@ class CListBox : public CWnd {
 public:
     // Adds every string at once: one sort for a sorted list, however long.
     void AddStrings(const StringBlock& texts);
+    void ResetContent();
     [[nodiscard]] int GetCount() const;
     void GetText(int index, CString& text) const;
     // The selected item's index, or -1 (LB_ERR) when none is selected.

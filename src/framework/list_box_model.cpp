@@ -37,6 +37,13 @@ void ListBoxModel::AddAll(const StringBlock& texts) {
     endResetModel();
 }
 
+void ListBoxModel::Clear() {
+    beginResetModel();
+    m_strings.Clear();
+    m_rows.clear();
+    endResetModel();
+}
+
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }

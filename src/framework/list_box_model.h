@@ -21,6 +21,8 @@ public:
     // Adds every string in one pass: appended, then sorted once when the list keeps order and
     // they do not come in order already.
     void AddAll(const StringBlock& texts);
+    // Takes every item away.
+    void Clear();
     // The text of the item in that row, valid until the list next changes.
     [[nodiscard]] std::string_view Text(std::size_t row) const { return m_strings[m_rows[row]]; }
 

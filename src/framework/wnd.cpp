@@ -149,6 +149,16 @@ BOOL CWnd::ShowWindow(int command) {
     return wasVisible;
 }
 
+BOOL CWnd::SetForegroundWindow() {
+    if (m_state == nullptr) {
+        return FALSE;
+    }
+    QWidget* window = m_state->widget->window();
+    window->raise();
+    window->activateWindow();
+    return TRUE;
+}
+
 void CWnd::SetWindowText(const CString& text) {
     if (m_state != nullptr && m_state->created) {
         SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));

@@ -82,6 +82,8 @@ public:
     BOOL EnableWindow(BOOL enable = TRUE);
     [[nodiscard]] BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int command);
+    // Brings the window's top-level window forward and gives it the keyboard.
+    BOOL SetForegroundWindow();
 
     // Writing the text a window already shows costs a comparison and repaints nothing.
     void SetWindowText(const CString& text);

@@ -135,7 +135,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
     Execute(raw,
             "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
             "CREATE VIRTUAL TABLE entries USING fts5(lemma UNINDEXED, definitions, words, "
-            "tokenize='porter unicode61', detail=column);"
+            "tokenize='porter unicode61');"
             "CREATE TABLE taxa(lemma TEXT PRIMARY KEY) WITHOUT ROWID;"
             "CREATE TABLE joined(letters TEXT, lemma TEXT, PRIMARY KEY (letters, lemma)) "
             "WITHOUT ROWID;",
@@ -191,6 +191,8 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
         m_database = nullptr;
         throw LookupError("cannot read " + path.string() + ": " + reason);
     }
+    // Read through a mapping: a search touches pages all over the file.
+    sqlite3_exec(m_database, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     try {
         // A file that is no index fails here, not at the first search.
         const Statement check(m_database,

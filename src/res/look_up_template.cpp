@@ -1,4 +1,5 @@
-// The Look Up window's template: the definitions and related words of a result, and Close.
+// The Look Up window's template: a clue and the answers that fit it, the definitions and related
+// words of a result, and Close.
 
 #include "base/afx_types.h"
 #include "res/resource.h"
@@ -9,13 +10,17 @@ namespace {
 using namespace Style;
 
 constexpr ControlTemplate kControls[] = {
-    {IDC_LOOK_UP_TEXT, ControlKind::Edit, "", 5, 5, 230, 190,
+    {IDC_LOOK_UP_CLUE_LABEL, ControlKind::StaticText, "C&lue:", 5, 7, 22, 8, Group},
+    {IDC_LOOK_UP_CLUE, ControlKind::Edit, "", 28, 5, 207, 12, Border | AutoHScroll | TabStop},
+    {IDC_LOOK_UP_ANSWERS, ControlKind::ListBox, "", 5, 21, 230, 62,
+     Notify | NoIntegralHeight | VScroll | Border | TabStop},
+    {IDC_LOOK_UP_TEXT, ControlKind::Edit, "", 5, 87, 230, 178,
      Multiline | ReadOnly | VScroll | Border | TabStop},
-    {IDCANCEL, ControlKind::DefaultPushButton, "Close", 185, 200, 50, 14, TabStop},
+    {IDCANCEL, ControlKind::DefaultPushButton, "Close", 185, 270, 50, 14, TabStop},
 };
 
 } // namespace
 
 const DialogTemplate kLookUpTemplate = {
-    IDD_LOOK_UP, "Look Up", 0, 0, 240, 219, "MS Sans Serif", 8, DialogStyle::SystemMenu, kControls,
+    IDD_LOOK_UP, "Look Up", 0, 0, 240, 289, "MS Sans Serif", 8, DialogStyle::SystemMenu, kControls,
 };

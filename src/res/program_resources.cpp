@@ -27,6 +27,9 @@ constexpr StringResource kStrings[] = {
                              "wordnet-base package."},
     {IDS_RELATED_WORDS, "Related words:"},
     {IDS_DICTIONARY_PROBLEM, "The word list %1, so every search will find nothing."},
+    {IDS_SOLVE_CLUE, "&Solve a Clue...\tCtrl+L"},
+    {IDS_CLUE_UNREADABLE, "The answers cannot be found: %1."},
+    {IDS_NO_ANSWERS, "No answer fits."},
 };
 
 const DialogTemplate* const kTemplates[] = {&kAboutBoxTemplate, &kSolverDialogTemplate,

@@ -10,6 +10,7 @@ inline constexpr int IDD_WORDS_FOUND = 129;
 inline constexpr int IDD_LOOK_UP = 130;
 
 inline constexpr int IDM_ABOUTBOX = 0x0010;
+inline constexpr int IDM_SOLVE_CLUE = 0x0020;
 
 // The about box.
 inline constexpr int IDC_VERSION = 1000;
@@ -38,6 +39,10 @@ inline constexpr int IDC_ABOUT = 1032;
 inline constexpr int IDC_FOUND_LABEL = 1033;
 inline constexpr int IDC_LOOK_UP_TEXT = 1034;
 inline constexpr int IDC_RESULT_COUNT = 1035;
+// The Look Up window's clue and its answers.
+inline constexpr int IDC_LOOK_UP_CLUE = 1036;
+inline constexpr int IDC_LOOK_UP_ANSWERS = 1037;
+inline constexpr int IDC_LOOK_UP_CLUE_LABEL = 1038;
 
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDS_NO_MATCHES = 12000;
@@ -52,3 +57,6 @@ inline constexpr int IDS_NO_ENTRY = 12008;
 inline constexpr int IDS_LOOK_UP_UNREADABLE = 12009;
 inline constexpr int IDS_RELATED_WORDS = 12010;
 inline constexpr int IDS_DICTIONARY_PROBLEM = 12011;
+inline constexpr int IDS_SOLVE_CLUE = 12012;
+inline constexpr int IDS_CLUE_UNREADABLE = 12013;
+inline constexpr int IDS_NO_ANSWERS = 12014;

@@ -76,6 +76,10 @@ void CSolverDlg::OnChangeLetterBox(UINT nID) {
     }
 }
 
+namespace {
+constexpr WPARAM kCtrlL = 12;
+} // namespace
+
 BOOL CSolverDlg::PreTranslateMessage(MSG* pMsg) {
     BOOL consumed = FALSE;
 
@@ -90,6 +94,12 @@ BOOL CSolverDlg::PreTranslateMessage(MSG* pMsg) {
             }
             consumed = TRUE;
         }
+    }
+
+    // Ctrl+L opens the Look Up window for a clue.
+    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlL) {
+        OnSolveClue();
+        return TRUE;
     }
 
     if (pMsg->message == WM_CHAR) {

@@ -1,17 +1,56 @@
 #include "ui/look_up_dlg.h"
 
+#include "dictionary/dictionary_file.h"
+#include "dictionary/rank_lookup.h"
 #include "framework/accessibility.h"
+#include "framework/clipboard.h"
 #include "framework/data_exchange.h"
+#include "framework/menu.h"
 #include "framework/outline_text.h"
+#include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
 #include "res/resource.h"
+#include "ui/app_services.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr std::size_t kRelatedShown = 40;
+constexpr std::size_t kAnswersShown = 50;
+constexpr WPARAM kCtrlC = 3;
+constexpr UINT kCopyCommand = 1;
 
+std::function<CString()>& PatternSource() {
+    static std::function<CString()> source;
+    return source;
+}
+
+std::filesystem::path& ClueIndexPath() {
+    static std::filesystem::path path;
+    return path;
+}
+
+// What solves a clue, made at the first clue: the solver, and the commonness of the words of
+// the dictionary beside the program, read where the file lies.
+struct ClueContext {
+    ClueSolver solver;
+    WordImage dictionary;
+    std::optional<RankLookup> ranks;
+    ClueContext(const std::filesystem::path& wordnet, const std::filesystem::path& index)
+        : solver(wordnet, index) {
+        try {
+            const std::filesystem::path path =
+                FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC");
+            if (ReadDictionaryImage(path, dictionary, false)) {
+                ranks.emplace(dictionary.Bytes());
+            }
+        } catch (const std::exception&) {
+            ranks.reset(); // a damaged list only costs the order
+        }
+    }
+};
 std::filesystem::path& DataDirectory() {
     static std::filesystem::path directory = "/usr/share/wordnet";
     return directory;
@@ -26,6 +65,20 @@ Thesaurus& SharedThesaurus() {
         thesaurus = std::make_unique<Thesaurus>(openedAt);
     }
     return *thesaurus;
+}
+
+ClueContext& SharedClueContext() {
+    static std::unique_ptr<ClueContext> context;
+    static std::filesystem::path openedAt;
+    const std::filesystem::path index =
+        ClueIndexPath().empty() ? std::filesystem::path(AfxGetAppServices().GetAppDirectory()) /
+                                      "letterloom-clues.sqlite"
+                                : ClueIndexPath();
+    if (context == nullptr || openedAt != DataDirectory() / index) {
+        openedAt = DataDirectory() / index;
+        context = std::make_unique<ClueContext>(DataDirectory(), index);
+    }
+    return *context;
 }
 
 CString Replace(CString text, const CString& value) {
@@ -116,9 +169,102 @@ void CLookUpDlg::SetDataDirectoryForTesting(const std::filesystem::path& directo
     DataDirectory() = directory.empty() ? std::filesystem::path("/usr/share/wordnet") : directory;
 }
 
+void CLookUpDlg::SetPatternSource(std::function<CString()> source) {
+    PatternSource() = std::move(source);
+}
+
+void CLookUpDlg::SetClueIndexForTesting(const std::filesystem::path& index) {
+    ClueIndexPath() = index;
+}
+
 void CLookUpDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_LOOK_UP_TEXT, m_text);
+    DDX_Control(pDX, IDC_LOOK_UP_ANSWERS, m_answers);
+}
+
+void CLookUpDlg::SolveClue(CWnd* owner) {
+    Create(owner);
+    UpdateData(FALSE);
+    SetWindowText("Look Up");
+    // The clue is typed at once.
+    SetForegroundWindow();
+    GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE).SetFocus();
+}
+
+void CLookUpDlg::ShowAnswers() {
+    const CString clue = GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE).GetWindowText();
+    m_answers.ResetContent();
+    if (clue.find_first_not_of(' ') == CString::npos) {
+        return;
+    }
+    StringBlock shown;
+    try {
+        const CString boxes = PatternSource() ? PatternSource()() : CString();
+        std::optional<QueryPattern> pattern;
+        if (!boxes.empty()) {
+            pattern = QueryPattern::Parse(boxes);
+        }
+        ClueContext& context = SharedClueContext();
+        const Commonness commonness = [&context](std::string_view word) -> int {
+            const std::optional<std::uint8_t> rank =
+                context.ranks ? context.ranks->Rank(word) : std::nullopt;
+            return rank ? *rank : 256;
+        };
+        const std::vector<ClueAnswer> answers =
+            context.solver.Solve(clue, pattern ? &*pattern : nullptr, commonness, kAnswersShown);
+        for (const ClueAnswer& answer : answers) {
+            shown.Add(answer.answer);
+        }
+        if (answers.empty()) {
+            shown.Add(AfxLoadString(IDS_NO_ANSWERS));
+        }
+    } catch (const ClueError&) {
+        return; // a clue still being typed: no words yet, or too many
+    } catch (const PatternError&) {
+        return;
+    } catch (const LookupError& error) {
+        shown.Add(Replace(CString(AfxLoadString(IDS_CLUE_UNREADABLE)), error.what()));
+    }
+    m_answers.AddStrings(shown);
+}
+
+void CLookUpDlg::CopyAnswer() {
+    const int selected = m_answers.GetCurSel();
+    if (selected < 0) {
+        return;
+    }
+    CString answer;
+    m_answers.GetText(selected, answer);
+    AfxSetClipboardText(answer);
+}
+
+BOOL CLookUpDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == static_cast<UINT>(IDC_LOOK_UP_CLUE)) {
+        ShowAnswers();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CLookUpDlg::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlC && pMsg->hwnd != nullptr &&
+        pMsg->hwnd->GetDlgCtrlID() == IDC_LOOK_UP_ANSWERS) {
+        CopyAnswer();
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CLookUpDlg::OnContextMenu(CWnd* window, CPoint point) {
+    if (window == nullptr || window->GetDlgCtrlID() != IDC_LOOK_UP_ANSWERS) {
+        return;
+    }
+    CMenu menu;
+    menu.AppendMenu(m_answers.GetCurSel() < 0 ? MF_GRAYED : MF_STRING, kCopyCommand, "&Copy");
+    if (menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this) == kCopyCommand) {
+        CopyAnswer();
+    }
 }
 
 void CLookUpDlg::LookUp(CWnd* owner, const CString& result) {
@@ -134,7 +280,10 @@ void CLookUpDlg::LookUp(CWnd* owner, const CString& result) {
 BOOL CLookUpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     AfxSetAccessibleName(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT), "Definitions and related words");
+    AfxSetAccessibleName(m_answers, "Answers");
     m_followers.Start(*this);
+    m_followers.Add(GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE), SizeFollowers::kGrowWidth);
+    m_followers.Add(m_answers, SizeFollowers::kGrowWidth);
     m_followers.Add(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT),
                     SizeFollowers::kGrowWidth | SizeFollowers::kGrowHeight);
     m_followers.Add(GetDlgItem<CWnd>(IDCANCEL),

@@ -10,6 +10,7 @@
 #include "ui/about_dlg.h"
 #include "ui/app_services.h"
 #include "ui/link_over_placeholder.h"
+#include "ui/look_up_dlg.h"
 
 CSolverDlg::CSolverDlg(CWnd* parent)
     : CDialog(IDD_SOLVER_DIALOG, parent), m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
@@ -87,7 +88,30 @@ void CSolverDlg::OnSysCommand(UINT id, LPARAM lParam) {
         about.DoModal();
         return;
     }
+    if ((id & 0xFFF0) == IDM_SOLVE_CLUE) {
+        OnSolveClue();
+        return;
+    }
     CDialog::OnSysCommand(id, lParam);
+}
+
+// The letter boxes as a pattern: in the word finder a blank box is an unknown letter, in the
+// anagram search every box is (the answer has their letters, in some order); nothing before
+// the boxes are open.
+CString CSolverDlg::CluePattern() {
+    if (GetDlgItem<CWnd>(IDC_LETTER1).IsWindowEnabled() == FALSE) {
+        return {};
+    }
+    UpdateData(TRUE);
+    return m_mode == 0 ? ReadLetterBoxes("?") : CString(m_letterCount, '?');
+}
+
+void CSolverDlg::OnSolveClue() {
+    if (m_lookUp == nullptr) {
+        m_lookUp = std::make_unique<CLookUpDlg>(this);
+        CLookUpDlg::SetPatternSource([this] { return CluePattern(); });
+    }
+    m_lookUp->SolveClue(this);
 }
 
 void CSolverDlg::OnAbout() {
@@ -110,6 +134,8 @@ BOOL CSolverDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        // Solving a clue comes before the about box, which stays last.
+        systemMenu->AppendMenu(MF_STRING, IDM_SOLVE_CLUE, AfxLoadString(IDS_SOLVE_CLUE));
         const CString aboutMenu = AfxLoadString(IDS_ABOUTBOX);
         if (!aboutMenu.empty()) {
             systemMenu->AppendMenu(MF_SEPARATOR);
@@ -175,6 +201,9 @@ IconHandle* CSolverDlg::OnQueryDragIcon() {
 }
 
 void CSolverDlg::OnDestroy() {
+    // The Look Up window goes before the dialog whose boxes it reads.
+    CLookUpDlg::SetPatternSource({});
+    m_lookUp.reset();
     if (m_hSmallIcon != nullptr) {
         DestroyIcon(m_hSmallIcon);
         m_hSmallIcon = nullptr;

@@ -9,6 +9,8 @@
 #include "framework/font.h"
 #include "framework/icon.h"
 
+#include <memory>
+
 // Posted after a click, so that it runs once the click has placed the caret: the focused letter
 // box then has its letter selected and the next key replaces it.
 inline constexpr UINT WM_SELECT_BOX_TEXT = WM_APP + 1;
@@ -17,6 +19,7 @@ inline constexpr UINT WM_SELECT_BOX_TEXT = WM_APP + 1;
 inline constexpr UINT WM_TELL_DICTIONARY_PROBLEM = WM_APP + 2;
 
 class CWordsFoundDlg;
+class CLookUpDlg;
 
 class CSolverDlg : public CDialog {
 public:
@@ -39,6 +42,9 @@ protected:
     void OnModeAnagram();
     void OnHelp();
     void OnAbout();
+    // The Look Up window, for a clue: its answers fit the letter boxes.
+    void OnSolveClue();
+    CString CluePattern();
     void LoadDictionary();
 
     void OnShowLetters();
@@ -105,4 +111,5 @@ protected:
     CFont m_letterFont;
     // A List command given while a search runs is ignored, so searches never nest.
     bool m_searchRunning = false;
+    std::unique_ptr<CLookUpDlg> m_lookUp;
 };

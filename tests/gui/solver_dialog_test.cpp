@@ -5,14 +5,19 @@
 #include "framework/html_help.h"
 #include "framework/menu.h"
 #include "gui_test_support.h"
+#include "lookup/clue_index.h"
 #include "main_dialog_test.h"
 #include "res/resource.h"
 #include "testable_solver_dlg.h"
+#include "ui/look_up_dlg.h"
+#include "wordnet_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -363,7 +368,7 @@ TEST_F(SolverDialogTest, SystemMenuOpensByAltSpaceAndRightClickAndCloses) {
         auto altSpace = ChooseFromNextPopupMenu("none");
         QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Space, Qt::AltModifier);
         ASSERT_TRUE(WaitFor([&] { return altSpace->has_value(); }));
-        EXPECT_EQ(**altSpace, (QStringList{"Close", "About Letterloom..."}));
+        EXPECT_EQ(**altSpace, (QStringList{"Close", "Solve a Clue...", "About Letterloom..."}));
 
         auto rightClick = ChooseFromNextPopupMenu("Close");
         const QPoint background(m_dialog.widget()->width() - 5, m_dialog.widget()->height() - 5);
@@ -373,6 +378,74 @@ TEST_F(SolverDialogTest, SystemMenuOpensByAltSpaceAndRightClickAndCloses) {
         ASSERT_TRUE(rightClick->has_value());
         EXPECT_FALSE(m_dialog.widget() != nullptr && m_dialog.widget()->isVisible());
     });
+}
+
+} // namespace
+
+namespace {
+
+// The rows an answers list shows.
+QStringList Rows(const QListView* view) {
+    QStringList rows;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        rows << view->model()->index(row, 0).data().toString();
+    }
+    return rows;
+}
+
+// Ctrl+L opens the Look Up window for a clue: as the clue is typed its answers are listed, of any
+// length while no letter box is open, and fitting the boxes once they are.
+TEST_F(SolverDialogTest, CtrlLSolvesAClueToFitTheLetterBoxes) {
+    const std::filesystem::path wordnet =
+        std::filesystem::temp_directory_path() / ("letterloom-clue-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(wordnet);
+    WriteSmallWordNet(wordnet);
+    ClueIndex::Build(wordnet, wordnet / "clues.sqlite");
+    CLookUpDlg::SetDataDirectoryForTesting(wordnet);
+    CLookUpDlg::SetClueIndexForTesting(wordnet / "clues.sqlite");
+    Run([&] {
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_L, Qt::ControlModifier);
+        QWidget* lookUp = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->windowTitle() == "Look Up") {
+                    lookUp = window;
+                }
+            }
+            return lookUp != nullptr;
+        }));
+        auto* clue = lookUp->findChild<QLineEdit*>();
+        auto* answers = lookUp->findChild<QListView*>();
+        ASSERT_NE(clue, nullptr);
+        ASSERT_NE(answers, nullptr);
+        EXPECT_TRUE(clue->hasFocus() || WaitFor([&] { return clue->hasFocus(); }));
+        QTest::keyClicks(clue, "feline");
+        const QStringList any = Rows(answers);
+        EXPECT_TRUE(any.contains("CAT")) << any.join(",").toStdString();
+        EXPECT_TRUE(any.contains("CARNIVORE")) << any.join(",").toStdString();
+
+        // Three boxes open, C and T in the first and last: only CAT fits.
+        QTest::mouseClick(Item(IDC_SHOW_LETTERS), Qt::LeftButton);
+        QTest::keyClicks(Item(IDC_LETTER1), "c t");
+        clue->clear();
+        QTest::keyClicks(clue, "feline");
+        EXPECT_EQ(Rows(answers), QStringList{"CAT"});
+        clue->clear();
+        QTest::keyClicks(clue, "xyzzy");
+        EXPECT_EQ(Rows(answers), QStringList{"No answer fits."});
+
+        // A listed answer is copied with Ctrl+C.
+        clue->clear();
+        QTest::keyClicks(clue, "feline");
+        answers->setFocus();
+        QTest::mouseClick(answers->viewport(), Qt::LeftButton, {},
+                          answers->visualRect(answers->model()->index(0, 0)).center());
+        QTest::keyClick(answers, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "CAT");
+    });
+    CLookUpDlg::SetDataDirectoryForTesting({});
+    CLookUpDlg::SetClueIndexForTesting({});
+    std::filesystem::remove_all(wordnet);
 }
 
 } // namespace
