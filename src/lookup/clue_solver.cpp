@@ -207,6 +207,18 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             }
         }
     }
+    // A clue of several words that is no entry often names a kind of its last word (Sly look:
+    // LEER, a kind of look): that word's relations, worth less, the definitions deciding.
+    constexpr double kHeadWord = 0.6;
+    if (related.empty() && words.size() > 1 && !IsStopWord(words.back())) {
+        for (const RelatedWord& word : m_thesaurus.Related(words.back(), {}, 2)) {
+            const std::optional<std::string> answer = AnswerText(word.word);
+            if (answer && related.insert(*answer).second) {
+                add(*answer, kHeadWord * RelationScore(word),
+                    RelationReason(word, AnswerText(words.back()).value_or(words.back())), false);
+            }
+        }
+    }
     // The entries whose definitions use the clue's words, the best worth a synonym.
     if (!m_indexPath.empty()) {
         std::vector<std::string> content;
