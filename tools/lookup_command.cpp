@@ -233,7 +233,11 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
             std::string text;
             for (const ClueAnswer& found : answers) {
                 text += PrintableWord(found.answer);
-                text += explain ? "\t" + TerminalSafe(found.reason) + "\n" : "\n";
+                if (explain) {
+                    text += '\t';
+                    text += TerminalSafe(found.reason);
+                }
+                text += '\n';
             }
             std::cout << text;
             return answers.empty() ? kExitNotFound : kExitFound;
