@@ -51,6 +51,44 @@ std::string Spaced(std::string_view lemma) {
     return text;
 }
 
+// A row's id tells its lemma's letter count, so that a search for answers of some lengths
+// passes over the rest in the index itself.
+constexpr int kOrdinalBits = 20;
+// The layout's version, kept in the file's user_version.
+constexpr int kVersion = 2;
+// Longer lemmas share the last count.
+constexpr std::size_t kMaxLetters = 255;
+
+sqlite3_int64 RowId(std::size_t letters, sqlite3_int64 ordinal) {
+    return (static_cast<sqlite3_int64>(letters) << kOrdinalBits) | ordinal;
+}
+
+std::size_t LetterCount(std::string_view lemma) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        lemma, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }));
+}
+
+} // namespace
+
+std::vector<std::string> PhraseWords(std::string_view lemma) {
+    std::vector<std::string> words(1);
+    for (const char c : lemma) {
+        if (c == '_' || c == '-' || c == ' ') {
+            if (!words.back().empty()) {
+                words.emplace_back();
+            }
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            words.back() += static_cast<char>(c >= 'a' ? c : c - 'A' + 'a');
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+namespace {
+
 struct Entry {
     std::string definitions;
     std::string words;
@@ -132,23 +170,31 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
         throw LookupError("cannot write clue index " + partial.string());
     }
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> written(raw, sqlite3_close);
+    Execute(raw, ("PRAGMA user_version=" + std::to_string(kVersion)).c_str(), output);
     Execute(raw,
             "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
             "CREATE VIRTUAL TABLE entries USING fts5(lemma UNINDEXED, definitions, words, "
             "tokenize='porter unicode61');"
             "CREATE TABLE taxa(lemma TEXT PRIMARY KEY) WITHOUT ROWID;"
             "CREATE TABLE joined(letters TEXT, lemma TEXT, PRIMARY KEY (letters, lemma)) "
-            "WITHOUT ROWID;",
+            "WITHOUT ROWID;"
+            "CREATE TABLE parts(word TEXT, lemma TEXT, PRIMARY KEY (word, lemma)) WITHOUT ROWID;",
             output);
     {
-        const Statement insert(raw, "INSERT INTO entries VALUES (?, ?, ?)", output);
+        const Statement insert(
+            raw, "INSERT INTO entries(rowid, lemma, definitions, words) VALUES (?, ?, ?, ?)",
+            output);
+        sqlite3_int64 ordinal = 0;
         const Statement taxon(raw, "INSERT INTO taxa VALUES (?)", output);
         const Statement join(raw, "INSERT OR IGNORE INTO joined VALUES (?, ?)", output);
+        const Statement part(raw, "INSERT OR IGNORE INTO parts VALUES (?, ?)", output);
         for (const auto& [lemma, entry] : entries) {
             sqlite3_stmt* statement = insert.Get();
-            BindText(statement, 1, lemma);
-            BindText(statement, 2, entry.definitions);
-            BindText(statement, 3, entry.words);
+            sqlite3_bind_int64(statement, 1,
+                               RowId(std::min(LetterCount(lemma), kMaxLetters), ordinal++));
+            BindText(statement, 2, lemma);
+            BindText(statement, 3, entry.definitions);
+            BindText(statement, 4, entry.words);
             if (sqlite3_step(statement) != SQLITE_DONE) {
                 throw LookupError("cannot write clue index " + output.string() + ": " +
                                   sqlite3_errmsg(raw));
@@ -165,6 +211,12 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
                 BindText(join.Get(), 2, lemma);
                 sqlite3_step(join.Get());
                 sqlite3_reset(join.Get());
+                for (const std::string& word : PhraseWords(lemma)) {
+                    BindText(part.Get(), 1, word);
+                    BindText(part.Get(), 2, lemma);
+                    sqlite3_step(part.Get());
+                    sqlite3_reset(part.Get());
+                }
             }
             if ((taxonSynonyms.contains(lemma) && !otherNames.contains(lemma)) ||
                 (lemma.find('_') != std::string::npos && IsTaxonomicName(lemma, genera))) {
@@ -201,6 +253,14 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
         if (sqlite3_step(check.Get()) == SQLITE_ERROR) {
             throw LookupError(path.string() + " is no clue index or is damaged");
         }
+        // An index of an older layout would find nothing of the lengths asked for.
+        const Statement version(m_database, "PRAGMA user_version", m_path);
+        if (sqlite3_step(version.Get()) != SQLITE_ROW ||
+            sqlite3_column_int(version.Get(), 0) != kVersion) {
+            throw LookupError(path.string() +
+                              " was written by another version: write it again with "
+                              "letterloom-cli index");
+        }
     } catch (...) {
         sqlite3_close(m_database);
         throw;
@@ -212,10 +272,11 @@ ClueIndex::~ClueIndex() {
 }
 
 std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& words,
-                                            std::size_t limit) {
+                                            std::size_t limit, std::size_t fewest, std::size_t most,
+                                            bool every) {
     std::string query;
     for (const std::string& word : words) {
-        query += query.empty() ? "\"" : " OR \"";
+        query += query.empty() ? "\"" : every ? " AND \"" : " OR \"";
         query += word; // letters alone: nothing to escape
         query += '"';
     }
@@ -226,10 +287,13 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     // A word in the definitions weighs twice one among the related words.
     const Statement search(m_database,
                            "SELECT lemma, bm25(entries, 0.0, 2.0, 1.0) FROM entries "
-                           "WHERE entries MATCH ? ORDER BY bm25(entries, 0.0, 2.0, 1.0) LIMIT ?",
+                           "WHERE entries MATCH ? AND rowid BETWEEN ? AND ? "
+                           "ORDER BY bm25(entries, 0.0, 2.0, 1.0) LIMIT ?",
                            m_path);
     BindText(search.Get(), 1, query);
-    sqlite3_bind_int64(search.Get(), 2, static_cast<sqlite3_int64>(limit));
+    sqlite3_bind_int64(search.Get(), 2, RowId(fewest, 0));
+    sqlite3_bind_int64(search.Get(), 3, RowId(std::min<std::size_t>(most, kMaxLetters) + 1, 0) - 1);
+    sqlite3_bind_int64(search.Get(), 4, static_cast<sqlite3_int64>(limit));
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(search.Get())) == SQLITE_ROW) {
         const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
@@ -244,6 +308,17 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
 std::vector<std::string> ClueIndex::PhrasesSpelt(std::string_view letters) {
     const Statement find(m_database, "SELECT lemma FROM joined WHERE letters = ?", m_path);
     BindText(find.Get(), 1, letters);
+    std::vector<std::string> phrases;
+    while (sqlite3_step(find.Get()) == SQLITE_ROW) {
+        const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(find.Get(), 0));
+        phrases.emplace_back(lemma != nullptr ? lemma : "");
+    }
+    return phrases;
+}
+
+std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
+    const Statement find(m_database, "SELECT lemma FROM parts WHERE word = ?", m_path);
+    BindText(find.Get(), 1, word);
     std::vector<std::string> phrases;
     while (sqlite3_step(find.Get()) == SQLITE_ROW) {
         const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(find.Get(), 0));

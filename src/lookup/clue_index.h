@@ -8,13 +8,17 @@
 //
 // Tables: entries(lemma UNINDEXED, definitions, words) is the full-text table, one row a lemma
 // (lower case, '_' between a phrase's words): definitions holds the glosses of all its senses,
-// words the other lemmas of its senses and of the senses one step broader. taxa(lemma) lists
-// the Latin names. joined(letters, lemma) gives each phrase by its letters alone (ataloss:
-// at_a_loss), for a clue written as one word.
+// words the other lemmas of its senses and of the senses one step broader; a row's id is the
+// lemma's letter count shifted left by 20 bits, or'd with an ordinal, so a search for some
+// lengths reads only theirs. taxa(lemma) lists the Latin names. joined(letters, lemma) gives
+// each phrase by its letters alone (ataloss: at_a_loss), for a clue written as one word;
+// parts(word, lemma) each phrase by each of its words (taj: taj_mahal), for a clue with a blank.
+// The layout's version is the file's user_version.
 
 #include "lookup/wordnet_database.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +31,10 @@ struct ClueIndexHit {
     std::string lemma; // as WordNet writes it: lower case, '_' for spaces
     double score;      // BM25's: the higher, the better the match
 };
+
+// A lemma's words, lower case letters alone, split at spaces, '_' and '-' (jack-o'-lantern:
+// jack, o, lantern).
+std::vector<std::string> PhraseWords(std::string_view lemma);
 
 class ClueIndex {
 public:
@@ -41,11 +49,16 @@ public:
     ClueIndex(const ClueIndex&) = delete;
     ClueIndex& operator=(const ClueIndex&) = delete;
 
-    // The entries that best match any of the words (lower case letters), best first, at most
-    // limit of them. Throws LookupError when the index turns out damaged.
-    std::vector<ClueIndexHit> Search(const std::vector<std::string>& words, std::size_t limit);
+    // The entries that best match any of the words (lower case letters), or every one of them
+    // when every, best first, at most limit of them, of fewest to most letters (spaces and
+    // marks not counted). Throws LookupError when the index turns out damaged.
+    std::vector<ClueIndexHit> Search(const std::vector<std::string>& words, std::size_t limit,
+                                     std::size_t fewest = 0, std::size_t most = SIZE_MAX,
+                                     bool every = false);
     // The phrases whose letters, spaces and marks left out, are these (lower case).
     std::vector<std::string> PhrasesSpelt(std::string_view letters);
+    // The phrases that hold this word (lower case letters): taj, taj_mahal.
+    std::vector<std::string> PhrasesWith(std::string_view word);
     // Whether the lemma is a Latin taxonomic name (haliaeetus_pelagicus, genus_haliaeetus).
     bool IsTaxon(std::string_view lemma);
 
