@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -79,7 +80,8 @@ Relation RelationOf(std::string_view symbol, bool& wanted) {
 } // namespace
 
 std::string_view RelationName(Relation relation) {
-    constexpr std::string_view kNames[] = {"synonym", "similar", "narrower", "broader", "derived"};
+    constexpr std::string_view kNames[] = {"synonym", "similar", "narrower",
+                                           "broader", "derived", "sibling"};
     return kNames[static_cast<std::size_t>(relation)];
 }
 
@@ -123,8 +125,8 @@ std::vector<Thesaurus::Sense> Thesaurus::Senses(std::string_view query) {
                 offsets = m_database.Senses(part, lemma);
             }
         }
-        for (const std::uint32_t offset : offsets) {
-            senses.push_back({part, offset, lemma});
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            senses.push_back({part, offsets[i], lemma, static_cast<int>(i)});
         }
     }
     return senses;
@@ -152,6 +154,7 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
     std::string self;
     std::vector<RelatedWord> related;
     std::unordered_map<std::string, std::size_t> seen; // word and its place in related
+    int sense = 0;
     const auto add = [&](const std::string& lemma, Relation relation, int levels = 1,
                          const std::string& via = {}) {
         std::string word = AnswerForm(lemma);
@@ -160,10 +163,11 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
         }
         const auto [entry, added] = seen.try_emplace(word, related.size());
         if (added) {
-            related.push_back({std::move(word), relation, levels, via});
+            related.push_back({std::move(word), relation, levels, via, sense});
             return;
         }
         RelatedWord& known = related[entry->second];
+        known.sense = std::min(known.sense, sense);
         if (relation < known.relation || (relation == known.relation && levels < known.levels)) {
             known.relation = relation;
             known.levels = levels;
@@ -174,12 +178,14 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
         PartOfSpeech part;
         std::uint32_t offset;
         std::string name; // its first word, in capitals
+        int sense;        // the query's sense it lies below
     };
     std::vector<Below> level;
     std::size_t narrowerRead = 0;
-    for (const Sense& sense : Senses(query)) {
-        self = AnswerForm(sense.lemma);
-        const Synset synset = m_database.ReadSynset(sense.part, sense.offset);
+    for (const Sense& meaning : Senses(query)) {
+        self = AnswerForm(meaning.lemma);
+        sense = meaning.order;
+        const Synset synset = m_database.ReadSynset(meaning.part, meaning.offset);
         for (const std::string& word : synset.words) {
             add(word, Relation::Synonym);
         }
@@ -194,7 +200,8 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
                 add(word, relation, 1, relation == Relation::Narrower ? self : std::string());
             }
             if (relation == Relation::Narrower && !target.words.empty()) {
-                level.push_back({pointer.part, pointer.offset, AnswerForm(target.words.front())});
+                level.push_back(
+                    {pointer.part, pointer.offset, AnswerForm(target.words.front()), sense});
             }
         }
     }
@@ -208,12 +215,13 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
                     continue;
                 }
                 const Synset target = m_database.ReadSynset(pointer.part, pointer.offset);
+                sense = above.sense;
                 for (const std::string& word : target.words) {
                     add(word, Relation::Narrower, levels, above.name);
                 }
                 if (!target.words.empty()) {
-                    next.push_back(
-                        {pointer.part, pointer.offset, AnswerForm(target.words.front())});
+                    next.push_back({pointer.part, pointer.offset, AnswerForm(target.words.front()),
+                                    above.sense});
                 }
             }
         }
@@ -244,4 +252,52 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
         ranked.push_back(std::move(related[i]));
     }
     return ranked;
+}
+
+std::vector<RelatedWord> Thesaurus::Farther(std::string_view query) {
+    // A broader term with more kinds than this says little of its siblings (person, thing).
+    constexpr std::size_t kMostSiblings = 40;
+    std::vector<RelatedWord> farther;
+    std::unordered_set<std::string> seen;
+    int order = 0;
+    const auto add = [&](const Synset& synset, Relation relation, const std::string& via) {
+        for (const std::string& lemma : synset.words) {
+            std::string word = AnswerForm(lemma);
+            if (seen.insert(word).second) {
+                farther.push_back({std::move(word), relation, 2, via, order});
+            }
+        }
+    };
+    for (const Sense& sense : Senses(query)) {
+        order = sense.order;
+        const Synset synset = m_database.ReadSynset(sense.part, sense.offset);
+        for (const std::string& word : synset.words) {
+            seen.insert(AnswerForm(word)); // the query's own synonyms are Related's
+        }
+        for (const SynsetPointer& pointer : synset.pointers) {
+            const bool broader = pointer.symbol == "@" || pointer.symbol == "@i";
+            const bool similar = pointer.symbol == "&" || pointer.symbol == "$";
+            if (!broader && !similar) {
+                continue;
+            }
+            const Synset step = m_database.ReadSynset(pointer.part, pointer.offset);
+            const std::string via = step.words.empty() ? std::string() : AnswerForm(step.words[0]);
+            std::size_t kinds = 0;
+            for (const SynsetPointer& next : step.pointers) {
+                kinds += next.symbol == "~" || next.symbol == "~i" ? 1 : 0;
+            }
+            for (const SynsetPointer& next : step.pointers) {
+                if (broader && (next.symbol == "@" || next.symbol == "@i")) {
+                    add(m_database.ReadSynset(next.part, next.offset), Relation::Broader, via);
+                } else if (broader && (next.symbol == "~" || next.symbol == "~i") &&
+                           kinds <= kMostSiblings && next.offset != sense.offset) {
+                    add(m_database.ReadSynset(next.part, next.offset), Relation::Sibling, via);
+                } else if (similar && (next.symbol == "&" || next.symbol == "$") &&
+                           next.offset != sense.offset) {
+                    add(m_database.ReadSynset(next.part, next.offset), Relation::Similar, via);
+                }
+            }
+        }
+    }
+    return farther;
 }

@@ -22,14 +22,18 @@ struct Definition {
 
 // How close a related word is, closest first. A narrower term (a kind of it) is more often the
 // answer to a clue than a broader one.
-enum class Relation { Synonym, Similar, Narrower, Broader, Derived };
+// Sibling: another kind of what the query is a kind of (sherbet: ICE, both frozen desserts).
+enum class Relation { Synonym, Similar, Narrower, Broader, Derived, Sibling };
 std::string_view RelationName(Relation relation);
 
 struct RelatedWord {
     std::string word;
     Relation relation = Relation::Synonym;
-    int levels = 1;  // for a narrower term: how many levels below the query it lies
-    std::string via; // for a narrower term: the broader term it is a kind of (capitals)
+    int levels = 1;  // how many steps from the query it lies: levels below for a narrower term
+    std::string via; // for a narrower term or a sibling: the broader term it is a kind of
+                     // (capitals); for one two steps away, the word between
+    int sense = 0;   // the sense of the query it comes from, in WordNet's order for its part of
+                     // speech (0: the commonest); the first when it comes from several
 };
 
 // How common a word (in capitals) is: lower is commoner; words not known sort last.
@@ -46,12 +50,17 @@ public:
     // tuna), instances included, a nearer level before a farther one.
     std::vector<RelatedWord> Related(std::string_view query, const Commonness& commonness = {},
                                      int narrowerLevels = 1);
+    // The words two steps from the query, which Related leaves out: broader terms of its broader
+    // terms (Kodiak: BEAR), its siblings under a broader term of few kinds (sherbet: ICE), and
+    // the words similar to its similar words (elegiac: SAD), each with the word between.
+    std::vector<RelatedWord> Farther(std::string_view query);
 
 private:
     struct Sense {
         PartOfSpeech part;
         std::uint32_t offset;
         std::string lemma; // the form the query matched, inflections taken off
+        int order;         // 0 for the part of speech's commonest sense
     };
     std::vector<Sense> Senses(std::string_view query);
 
