@@ -1,5 +1,6 @@
 #include "lookup/word_forms.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -99,7 +100,7 @@ void WordForms::Load() {
     }
 }
 
-WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database) {
+WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database, bool ofLemmas) {
     Load();
     const auto isLemma = [&](std::string_view lemma, std::initializer_list<PartOfSpeech> parts) {
         for (const PartOfSpeech part : parts) {
@@ -121,8 +122,9 @@ WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database) {
         }
         return word.ends_with("st") ? WordForm::Superlative : WordForm::Comparative;
     }
-    if (word.size() < 4 || isLemma(word, {PartOfSpeech::Noun, PartOfSpeech::Verb,
-                                          PartOfSpeech::Adjective, PartOfSpeech::Adverb})) {
+    if (word.size() < 4 ||
+        (!ofLemmas && isLemma(word, {PartOfSpeech::Noun, PartOfSpeech::Verb,
+                                     PartOfSpeech::Adjective, PartOfSpeech::Adverb}))) {
         return WordForm::Base;
     }
     const auto stem = [&](std::size_t cut, std::string_view add) {
@@ -195,8 +197,12 @@ std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm for
             }
         }
     }
-    if (forms.empty()) {
-        forms.push_back(before + Regular(word, form) + after);
+    // A noun's irregular plural often has a regular one beside it (vortices, vortexes).
+    if (forms.empty() || form == WordForm::Plural) {
+        std::string regular = before + Regular(word, form) + after;
+        if (std::ranges::find(forms, regular) == forms.end()) {
+            forms.push_back(std::move(regular));
+        }
     }
     return forms;
 }

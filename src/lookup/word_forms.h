@@ -29,8 +29,9 @@ public:
     explicit WordForms(std::filesystem::path wordnet) : m_wordnet(std::move(wordnet)) {}
 
     // The form a word of a clue shows (lower case): the form of an inflection WordNet takes
-    // back to a lemma, when the word is no lemma itself. Throws LookupError as the database does.
-    WordForm FormOf(std::string_view word, WordNetDatabase& database);
+    // back to a lemma, when the word is no lemma itself, or even then when ofLemmas (tears, a
+    // lemma, is the plural of tear too). Throws LookupError as the database does.
+    WordForm FormOf(std::string_view word, WordNetDatabase& database, bool ofLemmas = false);
 
     // The forms of a lemma (lower case, '_' between words) in the given form: a phrase inflects
     // its last word, or its first for a verb's forms (turn_tail, turns_tail). None for Base.
