@@ -1,12 +1,14 @@
 // Solving a clue offline over a small WordNet written by the test, with its own clue index: a
-// definition's words reach an entry, kinds come from two levels down, answers take the clue's
-// form, phrases fit a pattern without breaks, Latin names stay out; bad input is one line and
-// exit status 2.
+// definition's words reach an entry (the clue's or its synonyms'), kinds come from two levels
+// down, siblings and broader terms two steps up, a blank is filled from a phrase, answers take
+// the clue's form, phrases fit a pattern without breaks, Latin names stay out; bad input is one
+// line and exit status 2.
 
 #include "cli_fixture.h"
 #include "wordnet_fixture.h"
 
 #include <fstream>
+#include <sqlite3.h>
 
 namespace {
 
@@ -16,23 +18,31 @@ protected:
         CliTest::SetUp();
         m_wordnet = m_directory / "wordnet";
         std::filesystem::create_directory(m_wordnet);
-        WriteWordNet(m_wordnet, 'n',
-                     {
-                         {"carnivore 0", 1, {{"~", 1}}, "a flesh-eating mammal"},
-                         {"feline 0 felid 0", 2, {{"@", 0}, {"~", 2}}, "lithe-bodied mammals"},
-                         {"cat 0 true_cat 0 Felis_catus 0", 3, {{"@", 1}}, "a small feline pet"},
-                         {"genus_Felis 0 Felis 0", 2, {}, "type genus of the Felidae"},
-                         {"old_maid 0", 1, {}, "a card game in which pairs are matched"},
-                     },
-                     {{"carnivore", {0}},
-                      {"cat", {2}},
-                      {"felid", {1}},
-                      {"feline", {1}},
-                      {"felis", {3}},
-                      {"felis_catus", {2}},
-                      {"genus_felis", {3}},
-                      {"old_maid", {4}},
-                      {"true_cat", {2}}});
+        WriteWordNet(
+            m_wordnet, 'n',
+            {
+                {"carnivore 0", 1, {{"~", 1}}, "a flesh-eating mammal"},
+                {"feline 0 felid 0", 2, {{"@", 0}, {"~", 2}, {"~", 7}}, "lithe-bodied mammals"},
+                {"cat 0 true_cat 0 Felis_catus 0", 3, {{"@", 1}}, "a small feline pet"},
+                {"genus_Felis 0 Felis 0", 2, {}, "type genus of the Felidae"},
+                {"old_maid 0", 1, {}, "a card game in which pairs are matched"},
+                {"ruckus 0 commotion 0", 2, {}, "a noisy disturbance"},
+                {"stir 0", 1, {}, "a sudden commotion"},
+                {"lion 0", 1, {{"@", 1}}, "a large gregarious predatory feline"},
+            },
+            {{"carnivore", {0}},
+             {"cat", {2}},
+             {"commotion", {5}},
+             {"felid", {1}},
+             {"feline", {1}},
+             {"felis", {3}},
+             {"felis_catus", {2}},
+             {"genus_felis", {3}},
+             {"lion", {7}},
+             {"old_maid", {4}},
+             {"ruckus", {5}},
+             {"stir", {6}},
+             {"true_cat", {2}}});
         WriteWordNet(m_wordnet, 'a',
                      {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"}},
                      {{"at_a_loss", {0}}, {"puzzled", {0}}});
@@ -66,6 +76,15 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
         // Joined or spaced as the clue has it.
         {"synonyms 'at a loss'", "PUZZLED\n"},
         {"synonyms ataloss", "PUZZLED\n"},
+        // Two steps away: a sibling, and a broader term's broader term.
+        {"synonyms cat --explain", "LION\ta kind of FELINE too\n"},
+        {"synonyms cat --explain", "CARNIVORE\ta broader term of FELINE\n"},
+        // A synonym's word in a definition: ruckus, commotion, "a sudden commotion".
+        {"synonyms Ruckus --pattern '....' --explain", "STIR\tdefined by a synonym\n"},
+        // A blank filled from a phrase.
+        {"synonyms 'Old ___' --explain", "MAID\tfills the blank of OLD MAID\n"},
+        // A sibling in the clue's form.
+        {"synonyms Lions --pattern '....'", "CATS\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = RunCli(c.arguments + m_options);
@@ -86,6 +105,12 @@ TEST_F(ClueSolving, CluesFromStandardInputAndBadInput) {
         RunCli("synonyms --pattern '...' " + m_options + " <<'EOF'\nfeline\npuzzled\nEOF").output,
         "CAT\n\n");
     std::ofstream(Path("damaged.sqlite")) << "not an index";
+    // An index of an older layout.
+    std::filesystem::copy_file(m_wordnet / "letterloom-clues.sqlite", Path("older.sqlite"));
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(Path("older.sqlite").c_str(), &older), SQLITE_OK);
+    sqlite3_exec(older, "PRAGMA user_version=1", nullptr, nullptr, nullptr);
+    sqlite3_close(older);
     const struct {
         std::string arguments;
         std::string message;
@@ -97,6 +122,7 @@ TEST_F(ClueSolving, CluesFromStandardInputAndBadInput) {
         {"synonyms feline --pattern 'C1T'", "at character 2"},
         {"synonyms feline --index " + Path("absent.sqlite"), "absent.sqlite is missing"},
         {"synonyms feline --index " + Path("damaged.sqlite"), "damaged.sqlite"},
+        {"synonyms feline --index " + Path("older.sqlite"), "written by another version"},
         {"synonyms feline --wordnet " + Path("absent"), "absent"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -60,6 +61,116 @@ std::string Letters(std::string_view answer) {
     return letters;
 }
 
+// How many letters every answer that fits has, spaces not counted; 0 when it varies.
+std::size_t PatternLetters(const QueryPattern* pattern) {
+    std::size_t letters = 0;
+    for (std::size_t place = 0; pattern != nullptr && place < pattern->WordCount(); ++place) {
+        const std::size_t length = pattern->FixedLength(place);
+        if (length == 0) {
+            return 0;
+        }
+        letters += length;
+    }
+    return letters;
+}
+
+// The word a clue is about: its last, or the last before a preposition (Study of whales:
+// study; Partake of: partake).
+std::string_view HeadWord(const std::vector<std::string>& words) {
+    static const std::unordered_set<std::string_view> kPrepositions = {
+        "of", "for", "in", "on", "with", "from", "at", "by", "to", "into", "about"};
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (kPrepositions.contains(words[i])) {
+            return words[i - 1];
+        }
+    }
+    return words.back();
+}
+
+// A clue's words with its blank as an empty word (Taj ___: taj, ""; Fleur-___: fleur, ""); none
+// when the clue has no blank, or more than one.
+std::vector<std::string> BlankedWords(std::string_view clue) {
+    std::vector<std::string> tokens;
+    std::string word;
+    std::size_t blanks = 0;
+    const auto finish = [&] {
+        if (!word.empty()) {
+            tokens.push_back(std::move(word));
+        }
+        word.clear();
+    };
+    for (const char c : QueryCapitals(clue)) {
+        if (c >= 'A' && c <= 'Z') {
+            word += static_cast<char>(c - 'A' + 'a');
+        } else if (c == '_') {
+            finish();
+            if (tokens.empty() || !tokens.back().empty()) {
+                tokens.emplace_back();
+                ++blanks;
+            }
+        } else if (c != '\'') {
+            finish();
+        }
+    }
+    finish();
+    if (blanks != 1 || tokens.size() < 2) {
+        return {};
+    }
+    return tokens;
+}
+
+// The clue as a lemma with its hyphens (Self-destruct: self-destruct), words spaced; empty
+// when it has none.
+std::string Hyphened(std::string_view clue) {
+    std::string text;
+    for (const char c : QueryCapitals(clue)) {
+        if (c >= 'A' && c <= 'Z') {
+            text += static_cast<char>(c - 'A' + 'a');
+        } else if (c == '-' && !text.empty() && text.back() != ' ' && text.back() != '-') {
+            text += c;
+        } else if ((c == ' ' || c == '\t') && !text.empty() && text.back() != ' ') {
+            text += ' ';
+        }
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '-')) {
+        text.pop_back();
+    }
+    return text.find('-') == std::string::npos ? std::string() : text;
+}
+
+// The words that fill the blank when the phrase is the clue's words around it (in the pink for
+// "___ pink": IN THE), or none. The phrase must be the last words before the blank, the filler
+// of one to three words, then the first words after it, at least one of them the clue's.
+std::optional<std::string> Filler(const std::vector<std::string>& tokens,
+                                  const std::vector<std::string>& phrase) {
+    constexpr std::size_t kLongestFiller = 3;
+    const auto blank =
+        static_cast<std::size_t>(std::ranges::find(tokens, std::string()) - tokens.begin());
+    const std::size_t after = tokens.size() - blank - 1;
+    for (std::size_t before = std::min(blank, phrase.size()); before + 1 > 0; --before) {
+        if (!std::equal(phrase.begin(), phrase.begin() + static_cast<std::ptrdiff_t>(before),
+                        tokens.begin() + static_cast<std::ptrdiff_t>(blank - before))) {
+            continue;
+        }
+        for (std::size_t length = 1; length <= kLongestFiller && before + length <= phrase.size();
+             ++length) {
+            const std::size_t rest = phrase.size() - before - length;
+            if (rest > after || before + rest == 0 ||
+                !std::equal(phrase.begin() + static_cast<std::ptrdiff_t>(before + length),
+                            phrase.end(),
+                            tokens.begin() + static_cast<std::ptrdiff_t>(blank + 1))) {
+                continue;
+            }
+            std::string filler;
+            for (std::size_t i = before; i < before + length; ++i) {
+                filler += (filler.empty() ? "" : " ") + phrase[i];
+            }
+            return filler;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Fits(const QueryPattern& pattern, const std::string& answer) {
     if (pattern.WordCount() > 1) {
         return pattern.MatchesPhrase(answer);
@@ -77,15 +188,24 @@ double RelationScore(const RelatedWord& word) {
     case Relation::Synonym:
         return 10;
     case Relation::Similar:
-        return 8;
+        return word.levels == 1 ? 8 : 5;
     case Relation::Narrower:
         return 9 - 1.5 * word.levels;
     case Relation::Broader:
-        return 5;
+        return word.levels == 1 ? 5 : 3.5;
     case Relation::Derived:
         return 4;
+    case Relation::Sibling:
+        return 5;
     }
     return 0;
+}
+
+// How much a relation says an answer, less for a rarer sense of the clue (WordNet orders a
+// word's senses by how often they are met).
+double SensedScore(const RelatedWord& word) {
+    constexpr int kRarestSense = 4;
+    return RelationScore(word) - 0.5 * std::min(word.sense, kRarestSense);
 }
 
 std::string RelationReason(const RelatedWord& word, std::string_view clue) {
@@ -93,15 +213,17 @@ std::string RelationReason(const RelatedWord& word, std::string_view clue) {
     case Relation::Synonym:
         return "a synonym";
     case Relation::Similar:
-        return "a similar word";
+        return word.levels == 1 ? "a similar word" : "a word similar to " + word.via;
     case Relation::Narrower:
         return word.levels == 1 ? "a kind of " + std::string(clue)
                                 : "a kind of " + word.via + ", " + std::to_string(word.levels) +
                                       " levels below " + std::string(clue);
     case Relation::Broader:
-        return "a broader term";
+        return word.levels == 1 ? "a broader term" : "a broader term of " + word.via;
     case Relation::Derived:
         return "a derived form";
+    case Relation::Sibling:
+        return "a kind of " + word.via + " too";
     }
     return {};
 }
@@ -183,42 +305,102 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         Candidate& candidate = candidates[answer];
         candidate.score += score;
         candidate.defined = candidate.defined || defined;
-        if (explain) {
+        // Two lemmas may give one answer (bang-up, bang_up): each reason is said once.
+        if (explain && !reason.empty() &&
+            std::ranges::find(candidate.reasons, reason) == candidate.reasons.end()) {
             candidate.reasons.push_back(std::move(reason));
         }
     };
 
     // The clue as an entry of WordNet, as written or joined into one word.
     std::unordered_set<std::string> related;
+    constexpr double kEveryWord = 4;
     // A clue of one word may be a phrase written as one (ataloss: AT A LOSS).
-    std::vector<std::string> entries = {spaced};
-    if (joined != spaced) {
-        entries.push_back(joined);
-    } else if (!m_indexPath.empty()) {
-        for (const std::string& phrase : Index().PhrasesSpelt(joined)) {
-            entries.push_back(phrase);
+    // A clue with a blank is no definition: its words say what is around the answer.
+    const std::vector<std::string> tokens = BlankedWords(clue);
+    std::vector<std::string> entries;
+    if (tokens.empty()) {
+        entries.push_back(spaced);
+        if (const std::string hyphened = Hyphened(clue); hyphened != spaced) {
+            entries.push_back(hyphened); // self-destruct
+        }
+        if (joined != spaced) {
+            entries.push_back(joined);
+        } else if (!m_indexPath.empty()) {
+            for (const std::string& phrase : Index().PhrasesSpelt(joined)) {
+                entries.push_back(phrase);
+            }
         }
     }
+    constexpr std::size_t kMostSynonymWords = 24;
+    constexpr double kThroughSynonyms = 6;
+    // The clue's synonyms, to find what their definitions use too (hullabaloo, commotion: STIR).
+    std::vector<std::string> synonymWords;
     for (const std::string& entry : entries) {
         for (const RelatedWord& word : m_thesaurus.Related(entry, {}, 3)) {
             const std::optional<std::string> answer = AnswerText(word.word);
             if (answer && related.insert(*answer).second) {
-                add(*answer, RelationScore(word), RelationReason(word, shown), false);
+                add(*answer, SensedScore(word), RelationReason(word, shown), false);
+            }
+            if (answer &&
+                (word.relation == Relation::Synonym || word.relation == Relation::Similar) &&
+                answer->find(' ') == std::string::npos && synonymWords.size() < kMostSynonymWords) {
+                synonymWords.push_back(LemmaOf(*answer));
             }
         }
     }
-    // A clue of several words that is no entry often names a kind of its last word (Sly look:
-    // LEER, a kind of look): that word's relations, worth less, the definitions deciding.
-    constexpr double kHeadWord = 0.6;
-    if (related.empty() && words.size() > 1 && !IsStopWord(words.back())) {
-        for (const RelatedWord& word : m_thesaurus.Related(words.back(), {}, 2)) {
+    // A blank to fill (Taj ___: MAHAL; Fleur-___: DE LIS): the rest of a phrase the clue's words
+    // around the blank begin or end, worth more than a synonym.
+    if (!tokens.empty() && !m_indexPath.empty()) {
+        constexpr double kFiller = 12;
+        const auto blank = std::ranges::find(tokens, std::string()) - tokens.begin();
+        std::set<std::string> phrases;
+        for (const auto next : {blank - 1, blank + 1}) {
+            if (next >= 0 && next < std::ssize(tokens)) {
+                for (std::string& phrase : Index().PhrasesWith(tokens[next])) {
+                    phrases.insert(std::move(phrase));
+                }
+            }
+        }
+        for (const std::string& phrase : phrases) {
+            const std::optional<std::string> filler = Filler(tokens, PhraseWords(phrase));
+            const std::optional<std::string> answer = filler ? AnswerText(*filler) : std::nullopt;
+            if (answer && related.insert(*answer).second) {
+                add(*answer, kFiller, "fills the blank of " + AnswerText(phrase).value_or(phrase),
+                    false);
+            }
+        }
+    }
+    // Two steps away, worth less.
+    for (const std::string& entry : entries) {
+        for (const RelatedWord& word : m_thesaurus.Farther(entry)) {
             const std::optional<std::string> answer = AnswerText(word.word);
             if (answer && related.insert(*answer).second) {
-                add(*answer, kHeadWord * RelationScore(word),
-                    RelationReason(word, AnswerText(words.back()).value_or(words.back())), false);
+                add(*answer, SensedScore(word), RelationReason(word, shown), false);
             }
         }
     }
+    // A clue of several words that is no entry often names a kind of its head word (Sly look:
+    // LEER, a kind of look): that word's relations, worth less, the definitions deciding.
+    constexpr double kHeadWord = 0.4;
+    const std::string head(HeadWord(words));
+    if (related.empty() && tokens.empty() && words.size() > 1 && !IsStopWord(head)) {
+        for (const RelatedWord& word : m_thesaurus.Related(head, {}, 2)) {
+            const std::optional<std::string> answer = AnswerText(word.word);
+            if (answer && related.insert(*answer).second) {
+                add(*answer, kHeadWord * SensedScore(word),
+                    RelationReason(word, AnswerText(head).value_or(head)), false);
+            }
+        }
+    }
+    // The clue's form: its head word's, else its first's (Turns tail: RETREATS).
+    // A clue word that is a lemma as well (Tears, Saw) may be either: its lemmas stay.
+    WordForm form = m_forms.FormOf(head, m_database, /*ofLemmas=*/true);
+    if (form == WordForm::Base && words.size() > 1) {
+        form = m_forms.FormOf(words.front(), m_database, /*ofLemmas=*/true);
+    }
+    const bool lemmasStay = std::ranges::any_of(
+        kPartsOfSpeech, [&](PartOfSpeech part) { return !m_database.Senses(part, head).empty(); });
     // The entries whose definitions use the clue's words, the best worth a synonym.
     if (!m_indexPath.empty()) {
         std::vector<std::string> content;
@@ -227,19 +409,43 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
                 content.push_back(word);
             }
         }
+        // Only entries as long as the pattern, or, when the answer takes another form, about
+        // as long (see: SEEN, alight: ALIT, stinky: STINKIEST).
         constexpr std::size_t kHits = 400;
-        const std::vector<ClueIndexHit> hits = Index().Search(content, kHits);
+        std::size_t fewest = 0;
+        std::size_t most = SIZE_MAX;
+        if (const std::size_t letters = PatternLetters(pattern); letters != 0) {
+            fewest = form == WordForm::Base ? letters : std::max<std::size_t>(letters, 4) - 3;
+            most = form == WordForm::Base ? letters : letters + 2;
+        }
+        const std::vector<ClueIndexHit> hits = Index().Search(content, kHits, fewest, most);
         for (std::size_t i = 0; i < hits.size(); ++i) {
             if (const std::optional<std::string> answer = AnswerText(hits[i].lemma)) {
                 add(*answer, std::max(0.0, 10 - std::log2(static_cast<double>(i) + 1)),
                     "defined by", true);
             }
         }
-    }
-    // The clue's form: its last word's, else its first's (Turns tail: RETREATS).
-    WordForm form = m_forms.FormOf(words.back(), m_database);
-    if (form == WordForm::Base && words.size() > 1) {
-        form = m_forms.FormOf(words.front(), m_database);
+        if (!synonymWords.empty()) {
+            const std::vector<ClueIndexHit> near =
+                Index().Search(synonymWords, kHits, fewest, most);
+            for (std::size_t i = 0; i < near.size(); ++i) {
+                if (const std::optional<std::string> answer = AnswerText(near[i].lemma)) {
+                    add(*answer,
+                        std::max(0.0, kThroughSynonyms - std::log2(static_cast<double>(i) + 1)),
+                        "defined by a synonym", false);
+                }
+            }
+        }
+        // An entry whose definition or related words hold every word of the clue is worth more
+        // than one that holds the commonest alone (Battery part: ANODE before WAIST).
+        if (content.size() > 1) {
+            for (const ClueIndexHit& hit :
+                 Index().Search(content, kHits, fewest, most, /*every=*/true)) {
+                if (const std::optional<std::string> answer = AnswerText(hit.lemma)) {
+                    add(*answer, kEveryWord, "", false);
+                }
+            }
+        }
     }
     if (form != WordForm::Base) {
         std::vector<std::pair<std::string, Candidate>> inflected;
@@ -247,7 +453,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             for (const std::string& lemma : m_forms.Inflect(LemmaOf(answer), form)) {
                 if (const std::optional<std::string> text = AnswerText(lemma)) {
                     Candidate formed = candidate;
-                    formed.score += 1.5; // as much as the lemma gives way
+                    formed.score += lemmasStay ? 0 : 1.5; // as much as the lemma gives way
                     if (explain) {
                         formed.reasons.push_back("in the clue's form (" +
                                                  std::string(WordFormName(form)) + ")");
@@ -258,7 +464,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         }
         // The clue's form is the likelier: the lemmas give way.
         for (auto& [answer, candidate] : candidates) {
-            candidate.score -= 1.5;
+            candidate.score -= lemmasStay ? 0 : 1.5;
         }
         for (auto& [answer, candidate] : inflected) {
             auto [entry, added] = candidates.try_emplace(answer, candidate);
