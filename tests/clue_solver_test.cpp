@@ -28,7 +28,10 @@ protected:
                 {"old_maid 0", 1, {}, "a card game in which pairs are matched"},
                 {"ruckus 0 commotion 0", 2, {}, "a noisy disturbance"},
                 {"stir 0", 1, {}, "a sudden commotion"},
-                {"lion 0", 1, {{"@", 1}}, "a large gregarious predatory feline"},
+                {"lion 0",
+                 1,
+                 {{"@", 1}},
+                 "a large gregarious predatory feline, the lion of Africa"},
             },
             {{"carnivore", {0}},
              {"cat", {2}},
@@ -85,6 +88,9 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
         {"synonyms 'Old ___' --explain", "MAID\tfills the blank of OLD MAID\n"},
         // A sibling in the clue's form.
         {"synonyms Lions --pattern '....'", "CATS\n"},
+        // A word of the clue's definition: ruckus, "a noisy disturbance".
+        {"synonyms ruckus --pattern '...........' --explain",
+         "DISTURBANCE\tused in its definition\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = RunCli(c.arguments + m_options);
@@ -98,6 +104,9 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
     EXPECT_EQ(feline.output.find("FELIS"), std::string::npos) << feline.output;
     EXPECT_EQ(feline.output.find("FELINE\n"), std::string::npos) << feline.output;
     EXPECT_NE(feline.output.find("CAT\n"), std::string::npos) << feline.output;
+    // Nor the lemma of a word of it, though its definition names it (the lion of Africa).
+    const CommandResult lions = RunCli("synonyms Lions --pattern '....'" + m_options);
+    EXPECT_EQ(("\n" + lions.output).find("\nLION\n"), std::string::npos) << lions.output;
 }
 
 TEST_F(ClueSolving, CluesFromStandardInputAndBadInput) {

@@ -182,7 +182,11 @@ bool Fits(const QueryPattern& pattern, const std::string& answer) {
     return pattern.MayMatch(letters) && pattern.MatchesWord(0, letters);
 }
 
-// How much a relation says an answer: a synonym most, a kind of it less the farther down.
+// Senses past the fifth count as the fifth.
+constexpr int kRarestSense = 4;
+
+// How much a relation says an answer: a synonym most, a kind of it less the farther down, a
+// broader term (Emblem: SYMBOL) about as much as a kind two levels down.
 double RelationScore(const RelatedWord& word) {
     switch (word.relation) {
     case Relation::Synonym:
@@ -192,7 +196,7 @@ double RelationScore(const RelatedWord& word) {
     case Relation::Narrower:
         return 9 - 1.5 * word.levels;
     case Relation::Broader:
-        return word.levels == 1 ? 5 : 3.5;
+        return word.levels == 1 ? 6.5 : 3.5;
     case Relation::Derived:
         return 4;
     case Relation::Sibling:
@@ -204,7 +208,6 @@ double RelationScore(const RelatedWord& word) {
 // How much a relation says an answer, less for a rarer sense of the clue (WordNet orders a
 // word's senses by how often they are met).
 double SensedScore(const RelatedWord& word) {
-    constexpr int kRarestSense = 4;
     return RelationScore(word) - 0.5 * std::min(word.sense, kRarestSense);
 }
 
@@ -371,6 +374,34 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             }
         }
     }
+    // A word of the clue's own definitions (method, "a way of doing something": WAY), worth
+    // half a synonym, less for a rarer sense.
+    constexpr double kDefinitionWord = 5;
+    for (const std::string& entry : entries) {
+        std::unordered_map<PartOfSpeech, int> senses;
+        for (const Definition& definition : m_thesaurus.Define(entry)) {
+            const int sense = senses[definition.part]++;
+            std::string word;
+            const auto offer = [&] {
+                if (word.size() > 2 && !IsStopWord(word)) {
+                    const std::optional<std::string> answer = AnswerText(word);
+                    if (answer && related.insert(*answer).second) {
+                        add(*answer, kDefinitionWord - 0.5 * std::min(sense, kRarestSense),
+                            "used in its definition", false);
+                    }
+                }
+                word.clear();
+            };
+            for (const char c : definition.text) {
+                if (c >= 'a' && c <= 'z') {
+                    word += c;
+                } else {
+                    offer();
+                }
+            }
+            offer();
+        }
+    }
     // Two steps away, worth less.
     for (const std::string& entry : entries) {
         for (const RelatedWord& word : m_thesaurus.Farther(entry)) {
@@ -447,11 +478,19 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             }
         }
     }
+    // Neither the clue nor a word of it is its answer, nor the lemma of one (Merits: MERIT).
+    std::unordered_set<std::string> clueForms = {Letters(AnswerText(joined).value_or(""))};
+    for (const std::string& word : words) {
+        clueForms.insert(AnswerText(word).value_or(""));
+    }
     if (form != WordForm::Base) {
         std::vector<std::pair<std::string, Candidate>> inflected;
         for (const auto& [answer, candidate] : candidates) {
             for (const std::string& lemma : m_forms.Inflect(LemmaOf(answer), form)) {
                 if (const std::optional<std::string> text = AnswerText(lemma)) {
+                    if (clueForms.contains(Letters(*text))) {
+                        clueForms.insert(Letters(answer));
+                    }
                     Candidate formed = candidate;
                     formed.score += lemmasStay ? 0 : 1.5; // as much as the lemma gives way
                     if (explain) {
@@ -482,11 +521,6 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         const Candidate* candidate;
     };
     std::vector<Ranked> ranked;
-    // Neither the clue nor a word of it is its answer.
-    std::unordered_set<std::string> clueForms = {Letters(AnswerText(joined).value_or(""))};
-    for (const std::string& word : words) {
-        clueForms.insert(AnswerText(word).value_or(""));
-    }
     for (const auto& [answer, candidate] : candidates) {
         if (clueForms.contains(Letters(answer)) ||
             (pattern != nullptr && !Fits(*pattern, answer))) {
