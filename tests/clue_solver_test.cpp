@@ -28,8 +28,8 @@ protected:
                 {"old_maid 0", 1, {}, "a card game in which pairs are matched"},
                 {"ruckus 0 commotion 0", 2, {}, "a noisy disturbance"},
                 {"stir 0", 1, {}, "a sudden commotion"},
-                {"lion 0",
-                 1,
+                {"lion 0 Panthera_leo 0",
+                 2,
                  {{"@", 1}},
                  "a large gregarious predatory feline, the lion of Africa"},
             },
@@ -42,6 +42,7 @@ protected:
              {"felis_catus", {2}},
              {"genus_felis", {3}},
              {"lion", {7}},
+             {"panthera_leo", {7}},
              {"old_maid", {4}},
              {"ruckus", {5}},
              {"stir", {6}},
@@ -104,6 +105,9 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
     EXPECT_EQ(feline.output.find("FELIS"), std::string::npos) << feline.output;
     EXPECT_EQ(feline.output.find("FELINE\n"), std::string::npos) << feline.output;
     EXPECT_NE(feline.output.find("CAT\n"), std::string::npos) << feline.output;
+    // Nor a binomial whose genus WordNet does not list.
+    const CommandResult lion = RunCli("synonyms lion" + m_options);
+    EXPECT_EQ(lion.output.find("PANTHERA"), std::string::npos) << lion.output;
     // Nor the lemma of a word of it, though its definition names it (the lion of Africa).
     const CommandResult lions = RunCli("synonyms Lions --pattern '....'" + m_options);
     EXPECT_EQ(("\n" + lions.output).find("\nLION\n"), std::string::npos) << lions.output;

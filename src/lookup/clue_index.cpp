@@ -51,11 +51,26 @@ std::string Spaced(std::string_view lemma) {
     return text;
 }
 
+// A Latin name as the taxa table keeps it: its words joined by '_', stops and apostrophes
+// dropped, so that an answer's spelling finds it (a._testudineus, ibero-mesornis: a_testudineus,
+// ibero_mesornis).
+std::string TaxonKey(std::string_view lemma) {
+    std::string key;
+    for (const char c : lemma) {
+        if (c == '-' || c == ' ') {
+            key += '_';
+        } else if (c != '.' && c != '\'') {
+            key += c;
+        }
+    }
+    return key;
+}
+
 // A row's id tells its lemma's letter count, so that a search for answers of some lengths
 // passes over the rest in the index itself.
 constexpr int kOrdinalBits = 20;
 // The layout's version, kept in the file's user_version.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 // Longer lemmas share the last count.
 constexpr std::size_t kMaxLetters = 255;
 
@@ -128,6 +143,12 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
     // unless they name something else as well (Paris, the genus, and Paris, the city).
     std::set<std::string, std::less<>> taxonSynonyms;
     std::set<std::string, std::less<>> otherNames;
+    std::set<std::string, std::less<>> binomials;
+    const auto isWord = [&database](std::string_view word) {
+        return std::ranges::any_of(kPartsOfSpeech, [&](PartOfSpeech part) {
+            return !database.Senses(part, word).empty();
+        });
+    };
     ForEachSynset(wordnet, database, [&](const Synset& synset) {
         std::string gloss = synset.definition;
         for (const std::string& example : synset.examples) {
@@ -144,6 +165,11 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
         }
         const bool taxon = std::ranges::any_of(
             synset.words, [](const std::string& word) { return IsTaxonomicName(word, {}); });
+        for (std::size_t k = 0; k < synset.words.size(); ++k) {
+            if (IsLatinBinomial(synset.written[k], synset.lexFile, isWord)) {
+                binomials.insert(synset.words[k]);
+            }
+        }
         for (const std::string& word : synset.words) {
             if (word.starts_with("genus_")) {
                 genera.insert(word.substr(6));
@@ -185,7 +211,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
             raw, "INSERT INTO entries(rowid, lemma, definitions, words) VALUES (?, ?, ?, ?)",
             output);
         sqlite3_int64 ordinal = 0;
-        const Statement taxon(raw, "INSERT INTO taxa VALUES (?)", output);
+        const Statement taxon(raw, "INSERT OR IGNORE INTO taxa VALUES (?)", output);
         const Statement join(raw, "INSERT OR IGNORE INTO joined VALUES (?, ?)", output);
         const Statement part(raw, "INSERT OR IGNORE INTO parts VALUES (?, ?)", output);
         for (const auto& [lemma, entry] : entries) {
@@ -219,8 +245,9 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
                 }
             }
             if ((taxonSynonyms.contains(lemma) && !otherNames.contains(lemma)) ||
+                binomials.contains(lemma) ||
                 (lemma.find('_') != std::string::npos && IsTaxonomicName(lemma, genera))) {
-                BindText(taxon.Get(), 1, lemma);
+                BindText(taxon.Get(), 1, TaxonKey(lemma));
                 sqlite3_step(taxon.Get());
                 sqlite3_reset(taxon.Get());
             }
@@ -329,6 +356,6 @@ std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
 
 bool ClueIndex::IsTaxon(std::string_view lemma) {
     const Statement find(m_database, "SELECT 1 FROM taxa WHERE lemma = ?", m_path);
-    BindText(find.Get(), 1, lemma);
+    BindText(find.Get(), 1, TaxonKey(lemma));
     return sqlite3_step(find.Get()) == SQLITE_ROW;
 }

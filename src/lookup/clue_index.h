@@ -10,10 +10,10 @@
 // (lower case, '_' between a phrase's words): definitions holds the glosses of all its senses,
 // words the other lemmas of its senses and of the senses one step broader; a row's id is the
 // lemma's letter count shifted left by 20 bits, or'd with an ordinal, so a search for some
-// lengths reads only theirs. taxa(lemma) lists the Latin names. joined(letters, lemma) gives
-// each phrase by its letters alone (ataloss: at_a_loss), for a clue written as one word;
-// parts(word, lemma) each phrase by each of its words (taj: taj_mahal), for a clue with a blank.
-// The layout's version is the file's user_version.
+// lengths reads only theirs. taxa(lemma) lists the Latin names (words joined by '_', stops
+// dropped). joined(letters, lemma) gives each phrase by its letters alone (ataloss: at_a_loss), for
+// a clue written as one word; parts(word, lemma) each phrase by each of its words (taj: taj_mahal),
+// for a clue with a blank. The layout's version is the file's user_version.
 
 #include "lookup/wordnet_database.h"
 

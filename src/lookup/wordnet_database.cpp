@@ -197,7 +197,7 @@ Synset WordNetDatabase::ReadSynset(PartOfSpeech part, std::uint32_t offset) {
     Synset synset;
     synset.part = part;
     NextField(line); // offset
-    NextField(line); // lexicographer file
+    synset.lexFile = ParseNumber<int>(NextField(line), 10, file);
     NextField(line); // synset type
     const auto words = ParseNumber<std::size_t>(NextField(line), 16, file);
     for (std::size_t k = 0; k < words; ++k) {
@@ -210,6 +210,7 @@ Synset WordNetDatabase::ReadSynset(PartOfSpeech part, std::uint32_t offset) {
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
         synset.words.push_back(std::move(lower));
+        synset.written.emplace_back(word);
         NextField(line); // lexical id
     }
     const auto pointers = ParseNumber<std::size_t>(NextField(line), 10, file);

@@ -33,7 +33,9 @@ struct SynsetPointer {
 
 struct Synset {
     PartOfSpeech part = PartOfSpeech::Noun;
-    std::vector<std::string> words; // as stored: lower case, '_' for a space, markers removed
+    std::vector<std::string> words;   // as stored: lower case, '_' for a space, markers removed
+    std::vector<std::string> written; // the same with their capitals (Haliatus_albicilla)
+    int lexFile = 0;                  // the lexicographer file: 5 noun.animal, 20 noun.plant
     std::vector<SynsetPointer> pointers;
     std::string definition;
     std::vector<std::string> examples;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,7 @@ bool ParseIndexLine(const std::string& line, IndexLine& parsed) {
 }
 
 bool EndsWith(std::string_view word, std::string_view ending) {
-    return word.size() > ending.size() + 2 && word.ends_with(ending);
+    return word.size() >= ending.size() + 2 && word.ends_with(ending);
 }
 
 // Whether a word is a Latin name of a taxonomic rank above the genus (Accipitridae, Rosaceae,
@@ -66,6 +67,49 @@ bool IsTaxonomicName(std::string_view lemma, const Genera& genera) {
         return true;
     }
     return genera.contains(first);
+}
+
+bool IsLatinBinomial(std::string_view written, int lexFile,
+                     const std::function<bool(std::string_view)>& isWord) {
+    constexpr int kAnimals = 5;
+    constexpr int kPlants = 20;
+    if ((lexFile != kAnimals && lexFile != kPlants) || written.find('\'') != std::string::npos) {
+        return false;
+    }
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start <= written.size();) {
+        const std::size_t end = std::min(written.find('_', start), written.size());
+        std::string word(written.substr(start, end - start));
+        std::ranges::transform(word, word.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        words.push_back(std::move(word));
+        start = end + 1;
+    }
+    if (words.size() < 2 || words.front().empty()) {
+        return false;
+    }
+    if (words.front().size() == 2 && words.front()[1] == '.') {
+        return true; // E._coli
+    }
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (!capital(written.front())) {
+        return false;
+    }
+    for (std::size_t at = written.find('_'); at != std::string_view::npos;
+         at = written.find('_', at + 1)) {
+        if (at + 1 < written.size() && capital(written[at + 1])) {
+            return false; // a name of its own: Rocky_Mountain_bee_plant is English
+        }
+    }
+    const std::string& last = words.back();
+    if (isWord(last)) {
+        return false;
+    }
+    // A genus that is an English word too (Emu, Pastor) needs an epithet that looks Latin.
+    constexpr std::array kEpithetEndings = {"us", "um", "is", "ae", "ii", "i"};
+    return !isWord(words.front()) ||
+           std::ranges::any_of(kEpithetEndings, [&](const char* e) { return EndsWith(last, e); });
 }
 
 WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,12 @@ using Genera = std::set<std::string, std::less<>>;
 // Whether a lemma (lower case, '_' between words) is a Latin taxonomic name: a binomial whose
 // first word is a genus, or a rank and its Latin name (genus_haliaeetus, family_accipitridae).
 bool IsTaxonomicName(std::string_view lemma, const Genera& genera);
+// Whether a name from WordNet's animals or plants (lexFile 5 or 20), as its data file writes it,
+// is a Latin binomial whose genus WordNet does not list: a capital, then words in lower case,
+// the last no English word (Haliatus_albicilla, Emu_novaehollandiae), or a genus cut to its
+// initial (E._coli). isWord says whether a word (lower case) is a WordNet lemma.
+bool IsLatinBinomial(std::string_view written, int lexFile,
+                     const std::function<bool(std::string_view)>& isWord);
 
 // Throws LookupError (wordnet_database.h) when the directory holds no noun index.
 WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory);
