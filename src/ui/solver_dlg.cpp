@@ -12,6 +12,8 @@
 #include "ui/link_over_placeholder.h"
 #include "ui/look_up_dlg.h"
 
+#include <algorithm>
+
 CSolverDlg::CSolverDlg(CWnd* parent)
     : CDialog(IDD_SOLVER_DIALOG, parent), m_hIcon(AfxLoadIcon(IDR_MAINFRAME)),
       m_hSmallIcon(AfxLoadIconImage(IDR_MAINFRAME, 16)) {
@@ -103,7 +105,13 @@ CString CSolverDlg::CluePattern() {
         return {};
     }
     UpdateData(TRUE);
-    return m_mode == 0 ? ReadLetterBoxes("?") : CString(m_letterCount, '?');
+    if (m_mode != 0) {
+        return CString(m_letterCount, '?');
+    }
+    // A box left blank or given a space is an unknown letter.
+    CString boxes = ReadLetterBoxes("?");
+    std::ranges::replace(boxes, ' ', '?');
+    return boxes;
 }
 
 void CSolverDlg::OnSolveClue() {

@@ -424,8 +424,13 @@ TEST_F(SolverDialogTest, CtrlLSolvesAClueToFitTheLetterBoxes) {
         EXPECT_TRUE(any.contains("CAT")) << any.join(",").toStdString();
         EXPECT_TRUE(any.contains("CARNIVORE")) << any.join(",").toStdString();
 
-        // Three boxes open, C and T in the first and last: only CAT fits.
+        // Three boxes open, blanks typed as spaces: any three letters.
         QTest::mouseClick(Item(IDC_SHOW_LETTERS), Qt::LeftButton);
+        QTest::keyClicks(Item(IDC_LETTER1), "   ");
+        clue->clear();
+        QTest::keyClicks(clue, "feline");
+        EXPECT_TRUE(Rows(answers).contains("CAT")) << Rows(answers).join(",").toStdString();
+        // C and T in the first and last: only CAT fits.
         QTest::keyClicks(Item(IDC_LETTER1), "c t");
         clue->clear();
         QTest::keyClicks(clue, "feline");
