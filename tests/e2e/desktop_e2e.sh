@@ -4,8 +4,9 @@
 # (x_probe, xprop): the hand cursor's image, the link's hover after the pointer leaves the
 # window, paste refused by the letter boxes, the close function withdrawn from the window's hints
 # during a run, the about box centred over the main dialog every time, the help window inside
-# the work area, the focused button marked, the system menu opened from the keyboard, and the
-# window's icons at every size with the class the desktop file names.
+# the work area, the focused button marked, the system menu opened from the keyboard, the
+# window's icons at every size with the class the desktop file names, and the Look Up window
+# opened by Ctrl+L taking a clue at once.
 # Run under xvfb-run: desktop_e2e.sh BIN_DIR X_PROBE
 set -eu
 bin_dir=$1
@@ -57,6 +58,7 @@ awk 'BEGIN { srand(7); for (i = 0; i < 3000000; i++) { w = "";
 "$bin_dir/letterloom-cli" dict build "$work/words.txt" -o "$work/LETRLOOM.BDC"
 cp "$bin_dir/Letterloom" "$work/Letterloom"
 cp -r "$bin_dir/Help" "$work/Help"
+ln -s "$bin_dir/letterloom-clues.sqlite" "$work/letterloom-clues.sqlite"
 # The thesaurus link opens nothing on this display: no browser is started.
 mkdir "$work/no-browser"
 printf '#!/bin/sh\nexit 0\n' >"$work/no-browser/xdg-open"
@@ -249,5 +251,19 @@ for keys in shift+F10 Menu; do
     xdotool key --delay 80 Escape
     wait_until windows_are "$before"
 done
+
+# 9. Ctrl+L opens the Look Up window with the focus in its Clue field, so that a clue typed at
+#    once lists its answers; one of them copies to the clipboard.
+xdotool windowactivate --sync "$main"
+printf 'none' | xclip -selection clipboard
+xdotool key --delay 80 ctrl+l
+look_up=$(xdotool search --sync --onlyvisible --name '^Look Up$' | head -n 1)
+wait_until focused_is "$look_up" || fail "Ctrl+L leaves the focus outside the Look Up window"
+xdotool type --delay 60 feline
+sleep 0.5
+xdotool key --delay 80 Tab Down ctrl+c
+answer_copied() { xclip -o -selection clipboard | grep -qx '[A-Z][A-Z ]*'; }
+wait_until answer_copied ||
+    fail "no answer copied from the Look Up window: '$(xclip -o -selection clipboard)'"
 
 echo "desktop: all checks passed"
