@@ -383,7 +383,9 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             const int sense = senses[definition.part]++;
             std::string word;
             const auto offer = [&] {
-                if (word.size() > 2 && !IsStopWord(word)) {
+                // A lemma of the sense's own part of speech: a method is a way, never "any".
+                if (word.size() > 2 && !IsStopWord(word) &&
+                    !m_database.Senses(definition.part, word).empty()) {
                     const std::optional<std::string> answer = AnswerText(word);
                     if (answer && related.insert(*answer).second) {
                         add(*answer, kDefinitionWord - 0.5 * std::min(sense, kRarestSense),
