@@ -260,9 +260,13 @@ xdotool key --delay 80 ctrl+l
 look_up=$(xdotool search --sync --onlyvisible --name '^Look Up$' | head -n 1)
 wait_until focused_is "$look_up" || fail "Ctrl+L leaves the focus outside the Look Up window"
 xdotool type --delay 60 feline
-sleep 0.5
-xdotool key --delay 80 Tab Down ctrl+c
-answer_copied() { xclip -o -selection clipboard | grep -qx '[A-Z][A-Z ]*'; }
+sleep 1
+xdotool key --delay 80 Tab Down
+answer_copied() {
+    xdotool key ctrl+c
+    sleep 0.1
+    xclip -o -selection clipboard | grep -qx '[A-Z][A-Z ]*'
+}
 wait_until answer_copied ||
     fail "no answer copied from the Look Up window: '$(xclip -o -selection clipboard)'"
 
