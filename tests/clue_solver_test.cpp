@@ -50,8 +50,9 @@ protected:
              {"stir", {6}},
              {"true_cat", {2}}});
         WriteWordNet(m_wordnet, 'a',
-                     {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"}},
-                     {{"at_a_loss", {0}}, {"puzzled", {0}}});
+                     {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"},
+                      {"stirring 0", 1, {}, "causing a commotion"}},
+                     {{"at_a_loss", {0}}, {"puzzled", {0}}, {"stirring", {1}}});
         for (const char* name : {"index.verb", "data.verb", "index.adv", "data.adv"}) {
             std::ofstream(m_wordnet / name);
         }
@@ -107,6 +108,11 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
     EXPECT_EQ(feline.output.find("FELIS"), std::string::npos) << feline.output;
     EXPECT_EQ(feline.output.find("FELINE\n"), std::string::npos) << feline.output;
     EXPECT_NE(feline.output.find("CAT\n"), std::string::npos) << feline.output;
+    // A plural clue: its nouns' plurals, but no plural of an adjective.
+    const CommandResult plural = RunCli("synonyms Commotions" + m_options);
+    EXPECT_NE(plural.output.find("STIRS\n"), std::string::npos) << plural.output;
+    EXPECT_NE(plural.output.find("STIRRING\n"), std::string::npos) << plural.output;
+    EXPECT_EQ(plural.output.find("STIRRINGS"), std::string::npos) << plural.output;
     // Nor a binomial whose genus WordNet does not list.
     const CommandResult lion = RunCli("synonyms lion" + m_options);
     EXPECT_EQ(lion.output.find("PANTHERA"), std::string::npos) << lion.output;

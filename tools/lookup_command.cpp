@@ -43,7 +43,7 @@ constexpr std::string_view kSynonymsUsage =
     "three levels (fish: TUNA, CARP), broader terms, derived forms, the words of its own\n"
     "definitions (Methods: WAYS) and, worth less, words two steps away (other kinds of what it\n"
     "is a kind of); and the entries whose definitions use the clue's words or its synonyms\n"
-    "(Jousters' needs: LANCES). Answers take the clue's form (Kilns: OASTS; Descended: ALIT).\n"
+    "(Seed covering: ARIL). Answers take the clue's form (Kilns: OASTS; Glimpsed: SEEN).\n"
     "A clue with one ___ blank gets the words that fill it in a phrase (Old ___: MAID). Other\n"
     "punctuation, quotes and possessives are passed over. Latin taxonomic names, the clue and\n"
     "the lemmas of its words are left out. With a pattern of the letters known, only those\n"
@@ -65,7 +65,7 @@ constexpr std::string_view kSynonymsUsage =
     "examples:\n"
     "  letterloom-cli synonyms feline --pattern C?T\n"
     "  letterloom-cli synonyms puzzled --pattern '(2,1,4)'\n"
-    "  letterloom-cli synonyms \"Jousters' needs\" --pattern ?????? --explain\n";
+    "  letterloom-cli synonyms \"Seed covering\" --pattern ???? --explain\n";
 
 constexpr std::string_view kIndexUsage =
     "usage: letterloom-cli index -o FILE [--wordnet DIR]\n"

@@ -1,8 +1,8 @@
 #pragma once
 
 // A reverse dictionary of WordNet: for the words of a clue, the entries whose definitions,
-// examples and related words use them ("Jousters' needs" reaches LANCE through "a long pointed
-// rod used as a weapon by horsemen ... jousting"). Kept in an SQLite database with an FTS5
+// examples and related words use them ("Seed covering" reaches ARIL through "fleshy and usually
+// brightly colored cover of some seeds"). Kept in an SQLite database with an FTS5
 // full-text table, words stemmed by its Porter tokenizer and ranked by BM25, built once from
 // WordNet's data files; a table of Latin taxonomic names goes with it, to be left out of answers.
 //

@@ -485,10 +485,32 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
     for (const std::string& word : words) {
         clueForms.insert(AnswerText(word).value_or(""));
     }
+    // A form falls only on a word that takes it: a plural on a noun or a verb, a past on a
+    // verb, a comparative on an adjective or an adverb (never ALASKAED NATIVE).
+    const auto takes = [&](const std::string& lemma) {
+        const auto is = [&](PartOfSpeech part) { return !m_database.Senses(part, lemma).empty(); };
+        switch (form) {
+        case WordForm::Plural:
+            return is(PartOfSpeech::Noun) || is(PartOfSpeech::Verb);
+        case WordForm::Past:
+        case WordForm::Participle:
+            return is(PartOfSpeech::Verb);
+        case WordForm::Comparative:
+        case WordForm::Superlative:
+            return is(PartOfSpeech::Adjective) || is(PartOfSpeech::Adverb);
+        case WordForm::Base:
+            break;
+        }
+        return false;
+    };
     if (form != WordForm::Base) {
         std::vector<std::pair<std::string, Candidate>> inflected;
         for (const auto& [answer, candidate] : candidates) {
-            for (const std::string& lemma : m_forms.Inflect(LemmaOf(answer), form)) {
+            const std::string base = LemmaOf(answer);
+            if (!takes(base)) {
+                continue;
+            }
+            for (const std::string& lemma : m_forms.Inflect(base, form)) {
                 if (const std::optional<std::string> text = AnswerText(lemma)) {
                     if (clueForms.contains(Letters(*text))) {
                         clueForms.insert(Letters(answer));
