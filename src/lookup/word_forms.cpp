@@ -1,6 +1,7 @@
 #include "lookup/word_forms.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -197,8 +198,31 @@ std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm for
             }
         }
     }
+    // A verb made of a prefix and an irregular verb may inflect as that verb does (alight: alit,
+    // withstand: withstood), the regular form beside it (alighted).
+    bool regularBeside = form == WordForm::Plural;
+    if (forms.empty()) {
+        constexpr std::array<std::string_view, 12> kVerbPrefixes = {
+            "a", "be", "for", "fore", "mis", "out", "over", "re", "un", "under", "up", "with"};
+        constexpr std::size_t kShortestVerb = 3;
+        for (const std::string_view prefix : kVerbPrefixes) {
+            if (!word.starts_with(prefix) || word.size() < prefix.size() + kShortestVerb) {
+                continue;
+            }
+            const auto irregular = m_forms.find(std::string(word.substr(prefix.size())) + " v");
+            if (irregular == m_forms.end()) {
+                continue;
+            }
+            for (const std::string& inflected : irregular->second) {
+                if (IrregularIs(inflected, 'v', form)) {
+                    forms.push_back(before + std::string(prefix) + inflected + after);
+                    regularBeside = true;
+                }
+            }
+        }
+    }
     // A noun's irregular plural often has a regular one beside it (vortices, vortexes).
-    if (forms.empty() || form == WordForm::Plural) {
+    if (forms.empty() || regularBeside) {
         std::string regular = before + Regular(word, form) + after;
         if (std::ranges::find(forms, regular) == forms.end()) {
             forms.push_back(std::move(regular));
