@@ -215,7 +215,11 @@ std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm for
             }
             for (const std::string& inflected : irregular->second) {
                 if (IrregularIs(inflected, 'v', form)) {
-                    forms.push_back(before + std::string(prefix) + inflected + after);
+                    std::string formed = before;
+                    formed += prefix;
+                    formed += inflected;
+                    formed += after;
+                    forms.push_back(std::move(formed));
                     regularBeside = true;
                 }
             }
