@@ -231,10 +231,37 @@ std::string RelationReason(const RelatedWord& word, std::string_view clue) {
     return {};
 }
 
+// The definition that uses most of the clue's words, a word's stem taken as its first letters
+// (covering: "cover of some seeds"); the first when none does.
+const Definition& UsingMost(const std::vector<Definition>& definitions,
+                            const std::vector<std::string>& words) {
+    constexpr std::size_t kShortestStem = 4;
+    constexpr std::size_t kEnding = 3;
+    const Definition* best = &definitions.front();
+    std::size_t most = 0;
+    for (const Definition& definition : definitions) {
+        std::string text = definition.text;
+        std::ranges::transform(text, text.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        std::size_t used = 0;
+        for (const std::string& word : words) {
+            const std::size_t stem =
+                std::min(word.size(), std::max(kShortestStem, word.size() - kEnding));
+            used += text.find(std::string_view(word).substr(0, stem)) != std::string::npos ? 1 : 0;
+        }
+        if (used > most) {
+            most = used;
+            best = &definition;
+        }
+    }
+    return *best;
+}
+
 struct Candidate {
     double score = 0;
     std::vector<std::string> reasons;
-    bool defined = false; // found by its definition
+    std::string definedBy; // the lemma whose definition found it
 };
 
 } // namespace
@@ -302,12 +329,16 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         joined += word;
     }
     const std::string shown = AnswerText(spaced).value_or(spaced);
+    std::vector<std::string> content; // the words a definition may use
+    for (const std::string& word : words) {
+        if (!IsStopWord(word)) {
+            content.push_back(word);
+        }
+    }
     std::unordered_map<std::string, Candidate> candidates;
-    const auto add = [&](const std::string& answer, double score, std::string reason,
-                         bool defined) {
+    const auto add = [&](const std::string& answer, double score, std::string reason) {
         Candidate& candidate = candidates[answer];
         candidate.score += score;
-        candidate.defined = candidate.defined || defined;
         // Two lemmas may give one answer (bang-up, bang_up): each reason is said once.
         if (explain && !reason.empty() &&
             std::ranges::find(candidate.reasons, reason) == candidate.reasons.end()) {
@@ -343,7 +374,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         for (const RelatedWord& word : m_thesaurus.Related(entry, {}, 3)) {
             const std::optional<std::string> answer = AnswerText(word.word);
             if (answer && related.insert(*answer).second) {
-                add(*answer, SensedScore(word), RelationReason(word, shown), false);
+                add(*answer, SensedScore(word), RelationReason(word, shown));
             }
             if (answer &&
                 (word.relation == Relation::Synonym || word.relation == Relation::Similar) &&
@@ -369,8 +400,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             const std::optional<std::string> filler = Filler(tokens, PhraseWords(phrase));
             const std::optional<std::string> answer = filler ? AnswerText(*filler) : std::nullopt;
             if (answer && related.insert(*answer).second) {
-                add(*answer, kFiller, "fills the blank of " + AnswerText(phrase).value_or(phrase),
-                    false);
+                add(*answer, kFiller, "fills the blank of " + AnswerText(phrase).value_or(phrase));
             }
         }
     }
@@ -389,7 +419,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
                     const std::optional<std::string> answer = AnswerText(word);
                     if (answer && related.insert(*answer).second) {
                         add(*answer, kDefinitionWord - 0.5 * std::min(sense, kRarestSense),
-                            "used in its definition", false);
+                            "used in its definition");
                     }
                 }
                 word.clear();
@@ -409,7 +439,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         for (const RelatedWord& word : m_thesaurus.Farther(entry)) {
             const std::optional<std::string> answer = AnswerText(word.word);
             if (answer && related.insert(*answer).second) {
-                add(*answer, SensedScore(word), RelationReason(word, shown), false);
+                add(*answer, SensedScore(word), RelationReason(word, shown));
             }
         }
     }
@@ -422,7 +452,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             const std::optional<std::string> answer = AnswerText(word.word);
             if (answer && related.insert(*answer).second) {
                 add(*answer, kHeadWord * SensedScore(word),
-                    RelationReason(word, AnswerText(head).value_or(head)), false);
+                    RelationReason(word, AnswerText(head).value_or(head)));
             }
         }
     }
@@ -436,12 +466,6 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         kPartsOfSpeech, [&](PartOfSpeech part) { return !m_database.Senses(part, head).empty(); });
     // The entries whose definitions use the clue's words, the best worth a synonym.
     if (!m_indexPath.empty()) {
-        std::vector<std::string> content;
-        for (const std::string& word : words) {
-            if (!IsStopWord(word)) {
-                content.push_back(word);
-            }
-        }
         // Only entries as long as the pattern, or, when the answer takes another form, about
         // as long (see: SEEN, alight: ALIT, stinky: STINKIEST).
         constexpr std::size_t kHits = 400;
@@ -455,7 +479,10 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         for (std::size_t i = 0; i < hits.size(); ++i) {
             if (const std::optional<std::string> answer = AnswerText(hits[i].lemma)) {
                 add(*answer, std::max(0.0, 10 - std::log2(static_cast<double>(i) + 1)),
-                    "defined by", true);
+                    "defined by");
+                if (Candidate& found = candidates[*answer]; found.definedBy.empty()) {
+                    found.definedBy = hits[i].lemma;
+                }
             }
         }
         if (!synonymWords.empty()) {
@@ -465,7 +492,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
                 if (const std::optional<std::string> answer = AnswerText(near[i].lemma)) {
                     add(*answer,
                         std::max(0.0, kThroughSynonyms - std::log2(static_cast<double>(i) + 1)),
-                        "defined by a synonym", false);
+                        "defined by a synonym");
                 }
             }
         }
@@ -475,7 +502,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             for (const ClueIndexHit& hit :
                  Index().Search(content, kHits, fewest, most, /*every=*/true)) {
                 if (const std::optional<std::string> answer = AnswerText(hit.lemma)) {
-                    add(*answer, kEveryWord, "", false);
+                    add(*answer, kEveryWord, "");
                 }
             }
         }
@@ -573,9 +600,10 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
                 std::string text = reason;
                 if (reason == "defined by") {
                     const std::vector<Definition> definitions =
-                        m_thesaurus.Define(LemmaOf(entry.answer));
-                    text = definitions.empty() ? "found by its definition"
-                                               : "defined as \"" + definitions.front().text + "\"";
+                        m_thesaurus.Define(entry.candidate->definedBy);
+                    text = definitions.empty()
+                               ? "found by its definition"
+                               : "defined as \"" + UsingMost(definitions, content).text + "\"";
                 }
                 answer.reason += (answer.reason.empty() ? "" : "; ") + text;
             }
