@@ -33,11 +33,15 @@ protected:
                  {{"@", 1}},
                  "a large gregarious predatory feline, the lion of Africa"},
                 {"disturbance 0", 1, {}, "the act of upsetting"},
+                {"aire 0", 1, {}, "a river of england"},
+                {"elbe 0", 1, {}, "a river flowing through germany"},
             },
             {{"carnivore", {0}},
              {"cat", {2}},
              {"commotion", {5}},
              {"disturbance", {8}},
+             {"elbe", {10}},
+             {"aire", {9}},
              {"felid", {1}},
              {"feline", {1}},
              {"felis", {3}},
@@ -51,8 +55,16 @@ protected:
              {"true_cat", {2}}});
         WriteWordNet(m_wordnet, 'a',
                      {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"},
-                      {"stirring 0", 1, {}, "causing a commotion"}},
-                     {{"at_a_loss", {0}}, {"puzzled", {0}}, {"stirring", {1}}});
+                      {"stirring 0", 1, {}, "causing a commotion"},
+                      // An adjective pertaining to a name (here an adjective too: the fixture's
+                      // pointers stay within a part of speech).
+                      {"german 0", 1, {{"\\", 3}}, "of or relating to germany"},
+                      {"germany 0", 1, {}, "a land of Europe"}},
+                     {{"at_a_loss", {0}},
+                      {"puzzled", {0}},
+                      {"stirring", {1}},
+                      {"german", {2}},
+                      {"germany", {3}}});
         for (const char* name : {"index.verb", "data.verb", "index.adv", "data.adv"}) {
             std::ofstream(m_wordnet / name);
         }
@@ -90,6 +102,9 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
         {"synonyms Ruckus --pattern '....' --explain", "STIR\tdefined by a synonym\n"},
         // A blank filled from a phrase.
         {"synonyms 'Old ___' --explain", "MAID\tfills the blank of OLD MAID\n"},
+        // A clue's adjective searched as the name it pertains to: German river, "through
+        // germany".
+        {"synonyms 'German river' --pattern '....' -n 1", "ELBE\n"},
         // A sibling in the clue's form.
         {"synonyms Lions --pattern '....'", "CATS\n"},
         // A word of the clue's definition: ruckus, "a noisy disturbance".

@@ -303,9 +303,12 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
                                             bool every) {
     std::string query;
     for (const std::string& word : words) {
-        query += query.empty() ? "\"" : every ? " AND \"" : " OR \"";
-        query += word; // letters alone: nothing to escape
-        query += '"';
+        query += query.empty() ? "(\"" : every ? " AND (\"" : " OR (\"";
+        // Letters alone, a space between a word's alternatives: nothing to escape.
+        for (const char c : word) {
+            query += c == ' ' ? std::string_view("\" OR \"") : std::string_view(&c, 1);
+        }
+        query += "\")";
     }
     std::vector<ClueIndexHit> hits;
     if (query.empty()) {

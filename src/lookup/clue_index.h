@@ -49,9 +49,10 @@ public:
     ClueIndex(const ClueIndex&) = delete;
     ClueIndex& operator=(const ClueIndex&) = delete;
 
-    // The entries that best match any of the words (lower case letters), or every one of them
-    // when every, best first, at most limit of them, of fewest to most letters (spaces and
-    // marks not counted). Throws LookupError when the index turns out damaged.
+    // The entries that best match any of the words (lower case letters; a word may name its
+    // alternatives, a space between: "israeli israel"), or every one of them when every, best
+    // first, at most limit of them, of fewest to most letters (spaces and marks not counted).
+    // Throws LookupError when the index turns out damaged.
     std::vector<ClueIndexHit> Search(const std::vector<std::string>& words, std::size_t limit,
                                      std::size_t fewest = 0, std::size_t most = SIZE_MAX,
                                      bool every = false);

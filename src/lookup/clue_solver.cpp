@@ -278,6 +278,25 @@ ClueIndex& ClueSolver::Index() {
     return *m_index;
 }
 
+std::vector<std::string> ClueSolver::PertainsTo(std::string_view word) {
+    std::vector<std::string> nouns;
+    for (const std::uint32_t offset : m_database.Senses(PartOfSpeech::Adjective, word)) {
+        for (const SynsetPointer& pointer :
+             m_database.ReadSynset(PartOfSpeech::Adjective, offset).pointers) {
+            if (pointer.symbol != "\\") {
+                continue;
+            }
+            for (std::string& noun : m_database.ReadSynset(pointer.part, pointer.offset).words) {
+                if (std::ranges::all_of(noun, [](char c) { return c >= 'a' && c <= 'z'; }) &&
+                    noun != word && std::ranges::find(nouns, noun) == nouns.end()) {
+                    nouns.push_back(std::move(noun));
+                }
+            }
+        }
+    }
+    return nouns;
+}
+
 std::vector<std::string> ClueSolver::ClueWords(std::string_view clue) {
     if (clue.size() > kMaxClueLength) {
         throw ClueError("a clue of at most " + std::to_string(kMaxClueLength) + " characters");
@@ -333,6 +352,14 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
     for (const std::string& word : words) {
         if (!IsStopWord(word)) {
             content.push_back(word);
+        }
+    }
+    // Each with the nouns it pertains to, which definitions use instead (German river: "flows
+    // through Germany").
+    std::vector<std::string> searched = content;
+    for (std::string& word : searched) {
+        for (const std::string& noun : PertainsTo(word)) {
+            word += ' ' + noun;
         }
     }
     std::unordered_map<std::string, Candidate> candidates;
@@ -475,7 +502,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             fewest = form == WordForm::Base ? letters : std::max<std::size_t>(letters, 4) - 3;
             most = form == WordForm::Base ? letters : letters + 2;
         }
-        const std::vector<ClueIndexHit> hits = Index().Search(content, kHits, fewest, most);
+        const std::vector<ClueIndexHit> hits = Index().Search(searched, kHits, fewest, most);
         for (std::size_t i = 0; i < hits.size(); ++i) {
             if (const std::optional<std::string> answer = AnswerText(hits[i].lemma)) {
                 add(*answer, std::max(0.0, 10 - std::log2(static_cast<double>(i) + 1)),
@@ -500,7 +527,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         // than one that holds the commonest alone (Battery part: ANODE before WAIST).
         if (content.size() > 1) {
             for (const ClueIndexHit& hit :
-                 Index().Search(content, kHits, fewest, most, /*every=*/true)) {
+                 Index().Search(searched, kHits, fewest, most, /*every=*/true)) {
                 if (const std::optional<std::string> answer = AnswerText(hit.lemma)) {
                     add(*answer, kEveryWord, "");
                 }

@@ -57,6 +57,8 @@ public:
 
 private:
     ClueIndex& Index();
+    // The nouns an adjective pertains to (german: germany), single words only.
+    std::vector<std::string> PertainsTo(std::string_view word);
 
     std::filesystem::path m_wordnet;
     std::filesystem::path m_indexPath;
