@@ -65,7 +65,11 @@ protected:
                       {"stirring", {1}},
                       {"german", {2}},
                       {"germany", {3}}});
-        for (const char* name : {"index.verb", "data.verb", "index.adv", "data.adv"}) {
+        WriteWordNet(m_wordnet, 'v',
+                     {{"turn_tail 0 flee 0 run_away 0", 3, {}, "run away quickly"},
+                      {"turn 0", 1, {}, "change direction"}},
+                     {{"flee", {0}}, {"run_away", {0}}, {"turn", {1}}, {"turn_tail", {0}}});
+        for (const char* name : {"index.adv", "data.adv"}) {
             std::ofstream(m_wordnet / name);
         }
         const CommandResult built = RunCli("index --wordnet " + m_wordnet.string() + " -o " +
@@ -128,6 +132,11 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
     EXPECT_NE(plural.output.find("STIRS\n"), std::string::npos) << plural.output;
     EXPECT_NE(plural.output.find("STIRRING\n"), std::string::npos) << plural.output;
     EXPECT_EQ(plural.output.find("STIRRINGS"), std::string::npos) << plural.output;
+    // A verb phrase inflected on its first word, in the clue and in its answers.
+    const CommandResult turns = RunCli("synonyms 'Turns tail'" + m_options);
+    EXPECT_NE(turns.output.find("FLEES\n"), std::string::npos) << turns.output;
+    EXPECT_NE(turns.output.find("RUNS AWAY\n"), std::string::npos) << turns.output;
+    EXPECT_EQ(turns.output.find("AWAYS"), std::string::npos) << turns.output;
     // Nor a binomial whose genus WordNet does not list.
     const CommandResult lion = RunCli("synonyms lion" + m_options);
     EXPECT_EQ(lion.output.find("PANTHERA"), std::string::npos) << lion.output;

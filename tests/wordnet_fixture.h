@@ -24,7 +24,7 @@ struct FixtureSynset {
 inline void WriteWordNet(const std::filesystem::path& directory, char part,
                          const std::vector<FixtureSynset>& synsets,
                          const std::map<std::string, std::vector<int>>& index) {
-    const std::string suffix = part == 'n' ? "noun" : "adj";
+    const std::string suffix = part == 'n' ? "noun" : part == 'v' ? "verb" : "adj";
     const auto line = [&](const FixtureSynset& synset, const std::vector<std::size_t>& offsets,
                           std::size_t self) {
         char head[64];

@@ -485,12 +485,15 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
     }
     // The clue's form: its head word's, else its first's (Turns tail: RETREATS).
     // A clue word that is a lemma as well (Tears, Saw) may be either: its lemmas stay.
-    WordForm form = m_forms.FormOf(head, m_database, /*ofLemmas=*/true);
+    std::string_view formed = head;
+    WordForm form = m_forms.FormOf(formed, m_database, /*ofLemmas=*/true);
     if (form == WordForm::Base && words.size() > 1) {
-        form = m_forms.FormOf(words.front(), m_database, /*ofLemmas=*/true);
+        formed = words.front();
+        form = m_forms.FormOf(formed, m_database, /*ofLemmas=*/true);
     }
-    const bool lemmasStay = std::ranges::any_of(
-        kPartsOfSpeech, [&](PartOfSpeech part) { return !m_database.Senses(part, head).empty(); });
+    const bool lemmasStay = std::ranges::any_of(kPartsOfSpeech, [&](PartOfSpeech part) {
+        return !m_database.Senses(part, formed).empty();
+    });
     // The entries whose definitions use the clue's words, the best worth a synonym.
     if (!m_indexPath.empty()) {
         // Only entries as long as the pattern, or, when the answer takes another form, about
@@ -564,7 +567,11 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             if (!takes(base)) {
                 continue;
             }
-            for (const std::string& lemma : m_forms.Inflect(base, form)) {
+            // A verb phrase takes a third person on its first word (runs away), a noun phrase
+            // a plural on its last (old maids).
+            const bool verb = base.find('_') != std::string::npos &&
+                              m_database.Senses(PartOfSpeech::Noun, base).empty();
+            for (const std::string& lemma : m_forms.Inflect(base, form, verb)) {
                 if (const std::optional<std::string> text = AnswerText(lemma)) {
                     if (clueForms.contains(Letters(*text))) {
                         clueForms.insert(Letters(answer));

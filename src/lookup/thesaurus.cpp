@@ -115,14 +115,22 @@ std::vector<Thesaurus::Sense> Thesaurus::Senses(std::string_view query) {
             lemma = joined;
             offsets = m_database.Senses(part, lemma);
         }
-        for (const Detachment& rule : DetachmentsFor(part)) {
-            if (!offsets.empty()) {
-                break;
-            }
-            if (joined.size() > rule.ending.size() && joined.ends_with(rule.ending)) {
-                lemma = joined.substr(0, joined.size() - rule.ending.size()) +
-                        std::string(rule.replacement);
-                offsets = m_database.Senses(part, lemma);
+        // A phrase inflects its last word, or a verb's its first (turns tail: turn_tail).
+        const std::size_t gap = joined.find('_');
+        const std::size_t end =
+            part == PartOfSpeech::Verb && gap != std::string::npos ? gap : joined.size();
+        for (const std::size_t inflected : {joined.size(), end}) {
+            for (const Detachment& rule : DetachmentsFor(part)) {
+                if (!offsets.empty()) {
+                    break;
+                }
+                const std::string_view word = std::string_view(joined).substr(0, inflected);
+                if (word.size() > rule.ending.size() && word.ends_with(rule.ending)) {
+                    lemma = std::string(word.substr(0, word.size() - rule.ending.size()));
+                    lemma += rule.replacement;
+                    lemma += joined.substr(inflected);
+                    offsets = m_database.Senses(part, lemma);
+                }
             }
         }
         for (std::size_t i = 0; i < offsets.size(); ++i) {

@@ -170,13 +170,13 @@ WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database, boo
     return WordForm::Base;
 }
 
-std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm form) {
+std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm form, bool verb) {
     if (form == WordForm::Base) {
         return {};
     }
     Load();
     // A verb's forms fall on a phrase's first word, the others on its last.
-    const bool verbal = form == WordForm::Past || form == WordForm::Participle;
+    const bool verbal = verb || form == WordForm::Past || form == WordForm::Participle;
     const std::size_t gap = verbal ? lemma.find('_') : lemma.rfind('_');
     const std::size_t start = gap == std::string_view::npos || verbal ? 0 : gap + 1;
     const std::size_t end = gap == std::string_view::npos || !verbal ? lemma.size() : gap;

@@ -34,8 +34,9 @@ public:
     WordForm FormOf(std::string_view word, WordNetDatabase& database, bool ofLemmas = false);
 
     // The forms of a lemma (lower case, '_' between words) in the given form: a phrase inflects
-    // its last word, or its first for a verb's forms (turn_tail, turns_tail). None for Base.
-    std::vector<std::string> Inflect(std::string_view lemma, WordForm form);
+    // its last word, or its first for a verb's forms or when a verb (turn_tail, turns_tail).
+    // None for Base.
+    std::vector<std::string> Inflect(std::string_view lemma, WordForm form, bool verb = false);
 
 private:
     void Load();
