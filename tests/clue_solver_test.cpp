@@ -69,6 +69,7 @@ protected:
                      {{"turn_tail 0 flee 0 run_away 0", 3, {}, "run away quickly"},
                       {"turn 0", 1, {}, "change direction"}},
                      {{"flee", {0}}, {"run_away", {0}}, {"turn", {1}}, {"turn_tail", {0}}});
+        std::ofstream(m_wordnet / "verb.exc") << "fled flee\nran run\n";
         for (const char* name : {"index.adv", "data.adv"}) {
             std::ofstream(m_wordnet / name);
         }
@@ -137,6 +138,10 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
     EXPECT_NE(turns.output.find("FLEES\n"), std::string::npos) << turns.output;
     EXPECT_NE(turns.output.find("RUNS AWAY\n"), std::string::npos) << turns.output;
     EXPECT_EQ(turns.output.find("AWAYS"), std::string::npos) << turns.output;
+    // An irregular form taken back to its lemma, its answers put in it.
+    const CommandResult fled = RunCli("synonyms Fled" + m_options);
+    EXPECT_NE(fled.output.find("TURNED TAIL\n"), std::string::npos) << fled.output;
+    EXPECT_NE(fled.output.find("RAN AWAY\n"), std::string::npos) << fled.output;
     // Nor a binomial whose genus WordNet does not list.
     const CommandResult lion = RunCli("synonyms lion" + m_options);
     EXPECT_EQ(lion.output.find("PANTHERA"), std::string::npos) << lion.output;

@@ -268,7 +268,7 @@ struct Candidate {
 
 ClueSolver::ClueSolver(std::filesystem::path wordnet, std::filesystem::path index)
     : m_wordnet(std::move(wordnet)), m_indexPath(std::move(index)), m_thesaurus(m_wordnet),
-      m_database(m_wordnet), m_forms(m_wordnet) {
+      m_database(m_wordnet) {
 }
 
 ClueIndex& ClueSolver::Index() {
@@ -486,10 +486,10 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
     // The clue's form: its head word's, else its first's (Turns tail: RETREATS).
     // A clue word that is a lemma as well (Tears, Saw) may be either: its lemmas stay.
     std::string_view formed = head;
-    WordForm form = m_forms.FormOf(formed, m_database, /*ofLemmas=*/true);
+    WordForm form = m_thesaurus.Forms().FormOf(formed, m_database, /*ofLemmas=*/true);
     if (form == WordForm::Base && words.size() > 1) {
         formed = words.front();
-        form = m_forms.FormOf(formed, m_database, /*ofLemmas=*/true);
+        form = m_thesaurus.Forms().FormOf(formed, m_database, /*ofLemmas=*/true);
     }
     const bool lemmasStay = std::ranges::any_of(kPartsOfSpeech, [&](PartOfSpeech part) {
         return !m_database.Senses(part, formed).empty();
@@ -571,7 +571,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             // a plural on its last (old maids).
             const bool verb = base.find('_') != std::string::npos &&
                               m_database.Senses(PartOfSpeech::Noun, base).empty();
-            for (const std::string& lemma : m_forms.Inflect(base, form, verb)) {
+            for (const std::string& lemma : m_thesaurus.Forms().Inflect(base, form, verb)) {
                 if (const std::optional<std::string> text = AnswerText(lemma)) {
                     if (clueForms.contains(Letters(*text))) {
                         clueForms.insert(Letters(answer));

@@ -64,6 +64,5 @@ private:
     std::filesystem::path m_indexPath;
     Thesaurus m_thesaurus;
     WordNetDatabase m_database;
-    WordForms m_forms;
     std::optional<ClueIndex> m_index;
 };

@@ -133,6 +133,19 @@ std::vector<Thesaurus::Sense> Thesaurus::Senses(std::string_view query) {
                 }
             }
         }
+        // An irregular form, of the whole or of a verb phrase's first word (ran, ran_away).
+        for (const std::size_t inflected : {joined.size(), end}) {
+            if (!offsets.empty()) {
+                break;
+            }
+            for (const std::string& base : m_forms.BasesOf(joined.substr(0, inflected), part)) {
+                lemma = base + joined.substr(inflected);
+                offsets = m_database.Senses(part, lemma);
+                if (!offsets.empty()) {
+                    break;
+                }
+            }
+        }
         for (std::size_t i = 0; i < offsets.size(); ++i) {
             senses.push_back({part, offsets[i], lemma, static_cast<int>(i)});
         }

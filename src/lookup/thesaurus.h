@@ -6,6 +6,7 @@
 // words one step away across every part of speech, closest relations first, then the commonest.
 // Answers are in capitals, a space between the words of a phrase.
 
+#include "lookup/word_forms.h"
 #include "lookup/wordnet_database.h"
 
 #include <functional>
@@ -42,7 +43,8 @@ using Commonness = std::function<int(std::string_view)>;
 class Thesaurus {
 public:
     // Opens nothing until the first look-up.
-    explicit Thesaurus(std::filesystem::path directory) : m_database(std::move(directory)) {}
+    explicit Thesaurus(const std::filesystem::path& directory)
+        : m_database(directory), m_forms(directory) {}
 
     // Empty when WordNet has no entry. Throws LookupError when its files are missing or damaged.
     std::vector<Definition> Define(std::string_view query);
@@ -54,6 +56,8 @@ public:
     // terms (Kodiak: BEAR), its siblings under a broader term of few kinds (sherbet: ICE), and
     // the words similar to its similar words (elegiac: SAD), each with the word between.
     std::vector<RelatedWord> Farther(std::string_view query);
+    // WordNet's irregular forms, which the look-ups share.
+    WordForms& Forms() { return m_forms; }
 
 private:
     struct Sense {
@@ -65,6 +69,7 @@ private:
     std::vector<Sense> Senses(std::string_view query);
 
     WordNetDatabase m_database;
+    WordForms m_forms; // irregular forms (ran, geese), read when first needed
 };
 
 // A WordNet lemma as an answer: capitals, a space for each '_'.

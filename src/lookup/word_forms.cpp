@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace {
 
@@ -87,18 +87,45 @@ void WordForms::Load() {
     m_loaded = true;
     for (const auto& [name, list] :
          {std::pair{"noun.exc", 'n'}, std::pair{"verb.exc", 'v'}, std::pair{"adj.exc", 'a'}}) {
-        std::ifstream file(m_wordnet / name);
-        std::string line;
-        while (std::getline(file, line)) {
-            std::istringstream fields(line);
-            std::string inflected;
-            std::string base;
-            if (fields >> inflected >> base) {
-                m_forms[base + ' ' + list].push_back(inflected);
-                m_bases.try_emplace(inflected, base, list);
+        // A line: the irregular form, then its bases (axes axis axe), a space between.
+        std::ifstream file(m_wordnet / name, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            const std::size_t gap = line.find(' ');
+            if (gap == std::string_view::npos || gap == 0) {
+                continue;
+            }
+            const std::string inflected(line.substr(0, gap));
+            line.remove_prefix(gap + 1);
+            std::vector<std::string>& bases = m_bases[inflected + ' ' + list];
+            while (!line.empty()) {
+                const std::size_t next = std::min(line.find(' '), line.size());
+                if (next > 0) {
+                    std::string base(line.substr(0, next));
+                    m_forms[base + ' ' + list].push_back(inflected);
+                    bases.push_back(std::move(base));
+                }
+                line.remove_prefix(std::min(next + 1, line.size()));
             }
         }
     }
+}
+
+std::vector<std::string> WordForms::BasesOf(std::string_view inflected, PartOfSpeech part) {
+    const char list = part == PartOfSpeech::Noun        ? 'n'
+                      : part == PartOfSpeech::Verb      ? 'v'
+                      : part == PartOfSpeech::Adjective ? 'a'
+                                                        : '\0';
+    if (list == '\0') {
+        return {};
+    }
+    Load();
+    const auto found = m_bases.find(std::string(inflected) + ' ' + list);
+    return found == m_bases.end() ? std::vector<std::string>() : found->second;
 }
 
 WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database, bool ofLemmas) {
@@ -111,8 +138,13 @@ WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database, boo
         }
         return false;
     };
-    if (const auto irregular = m_bases.find(word); irregular != m_bases.end()) {
-        const char list = irregular->second.second;
+    const auto irregularIn = [&](char list) {
+        return m_bases.contains(std::string(word) + ' ' + list) ? list : '\0';
+    };
+    if (const char list = irregularIn('n') != '\0'   ? 'n'
+                          : irregularIn('v') != '\0' ? 'v'
+                                                     : irregularIn('a');
+        list != '\0') {
         if (list == 'n') {
             return WordForm::Plural;
         }

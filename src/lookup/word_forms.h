@@ -8,9 +8,9 @@
 #include "lookup/wordnet_database.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 enum class WordForm {
@@ -38,12 +38,17 @@ public:
     // None for Base.
     std::vector<std::string> Inflect(std::string_view lemma, WordForm form, bool verb = false);
 
+    // The lemmas WordNet's exception lists give an irregular form (ran: run), for a part of
+    // speech (adverbs have none here).
+    std::vector<std::string> BasesOf(std::string_view inflected, PartOfSpeech part);
+
 private:
     void Load();
 
     std::filesystem::path m_wordnet;
     bool m_loaded = false;
-    // Each base form's irregular forms, and each irregular form's base, by list.
-    std::map<std::string, std::vector<std::string>, std::less<>> m_forms;
-    std::map<std::string, std::pair<std::string, char>, std::less<>> m_bases; // n, v or a
+    // Each base form's irregular forms, and each irregular form's bases, keyed "word list" with
+    // list n, v or a (axis n: axes; axes n: axis, axe).
+    std::unordered_map<std::string, std::vector<std::string>> m_forms;
+    std::unordered_map<std::string, std::vector<std::string>> m_bases;
 };
