@@ -2,6 +2,7 @@
 // of its words, one-letter words in an enumeration, and the commonest combinations first.
 
 #include "cli_fixture.h"
+#include "wordnet_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,29 @@ TEST_F(CrosswordAnswers, PhrasesFitWithAndWithoutBreaks) {
         EXPECT_EQ(RunCli(c.arguments + dict).output, c.output) << c.arguments;
     }
     EXPECT_EQ(RunCli("dict dump" + dict).output, RunCli("dict dump" + m_dict).output);
+}
+
+// A binomial no genus of WordNet's names stays out of the phrases, told by how the data file
+// writes it; the English names beside it stay in.
+TEST_F(CrosswordAnswers, BinomialsWithoutAGenusStayOut) {
+    const std::filesystem::path wordnet = Path("wordnet");
+    std::filesystem::create_directory(wordnet);
+    WriteWordNet(wordnet, 'n',
+                 {{"sea_eagle 0 Haliatus_albicilla 0", 2, {}, "a bulky eagle"},
+                  {"eagle 0", 1, {}, "a bird of prey"},
+                  {"Pacific_walrus 0", 1, {}, "a walrus of the Pacific"},
+                  {"walrus 0", 1, {}, "a large sea mammal"}},
+                 {{"eagle", {1}},
+                  {"haliatus_albicilla", {0}},
+                  {"pacific_walrus", {2}},
+                  {"sea_eagle", {0}},
+                  {"walrus", {3}}});
+    const CommandResult built = RunCli("dict build " + Path("words.txt") + " --wordnet-phrases " +
+                                       wordnet.string() + " -o " + Path("b.bdc"));
+    ASSERT_EQ(built.exitCode, 0) << built.output;
+    EXPECT_EQ(RunCli("find 'SEA .....' -d " + Path("b.bdc")).output, "SEA EAGLE\n");
+    EXPECT_EQ(RunCli("find 'PACIFIC ......' -d " + Path("b.bdc")).output, "PACIFIC WALRUS\n");
+    EXPECT_EQ(RunCli("find 'HALIATUS .........' -d " + Path("b.bdc")).output, "");
 }
 
 // Ranked combinations: fewer words and commoner ones first, every word counting (a

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@ namespace {
 struct IndexLine {
     std::string lemma;
     std::size_t tagged = 0;
+    bool noun = false; // read from index.noun
 };
 
 bool ParseIndexLine(const std::string& line, IndexLine& parsed) {
@@ -124,6 +126,7 @@ WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
         }
         anyIndex = true;
         IndexLine parsed;
+        parsed.noun = std::string_view(part) == "noun";
         for (std::string line; std::getline(index, line);) {
             if (!ParseIndexLine(line, parsed)) {
                 continue;
@@ -145,8 +148,38 @@ WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
     if (!anyIndex) {
         throw LookupError("no WordNet index in " + directory.string());
     }
+    // The binomials WordNet names no genus for, told by how its data file writes them, when it is
+    // there: only a phrase whose last word is no English word may be one.
+    std::optional<WordNetDatabase> database;
+    if (std::filesystem::exists(directory / "data.noun")) {
+        database.emplace(directory);
+    }
+    const auto isWord = [&found](std::string_view word) {
+        std::string headword(word);
+        std::ranges::transform(headword, headword.begin(), [](char c) {
+            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        });
+        return found.headwords.contains(headword);
+    };
+    const auto binomial = [&](const IndexLine& lemma) {
+        const std::size_t gap = lemma.lemma.rfind('_');
+        if (!database || !lemma.noun || gap == std::string::npos ||
+            isWord(std::string_view(lemma.lemma).substr(gap + 1))) {
+            return false;
+        }
+        for (const std::uint32_t offset : database->Senses(PartOfSpeech::Noun, lemma.lemma)) {
+            const Synset synset = database->ReadSynset(PartOfSpeech::Noun, offset);
+            for (std::size_t k = 0; k < synset.words.size(); ++k) {
+                if (synset.words[k] == lemma.lemma &&
+                    IsLatinBinomial(synset.written[k], synset.lexFile, isWord)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     for (const IndexLine& lemma : lemmas) {
-        if (IsTaxonomicName(lemma.lemma, genera)) {
+        if (IsTaxonomicName(lemma.lemma, genera) || binomial(lemma)) {
             continue;
         }
         if (const std::optional<std::string> phrase = FoldPhrase(lemma.lemma)) {
