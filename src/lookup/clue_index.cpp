@@ -335,26 +335,23 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     return hits;
 }
 
-std::vector<std::string> ClueIndex::PhrasesSpelt(std::string_view letters) {
-    const Statement find(m_database, "SELECT lemma FROM joined WHERE letters = ?", m_path);
-    BindText(find.Get(), 1, letters);
-    std::vector<std::string> phrases;
+std::vector<std::string> ClueIndex::Lemmas(const char* query, std::string_view key) {
+    const Statement find(m_database, query, m_path);
+    BindText(find.Get(), 1, key);
+    std::vector<std::string> lemmas;
     while (sqlite3_step(find.Get()) == SQLITE_ROW) {
         const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(find.Get(), 0));
-        phrases.emplace_back(lemma != nullptr ? lemma : "");
+        lemmas.emplace_back(lemma != nullptr ? lemma : "");
     }
-    return phrases;
+    return lemmas;
+}
+
+std::vector<std::string> ClueIndex::PhrasesSpelt(std::string_view letters) {
+    return Lemmas("SELECT lemma FROM joined WHERE letters = ?", letters);
 }
 
 std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
-    const Statement find(m_database, "SELECT lemma FROM parts WHERE word = ?", m_path);
-    BindText(find.Get(), 1, word);
-    std::vector<std::string> phrases;
-    while (sqlite3_step(find.Get()) == SQLITE_ROW) {
-        const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(find.Get(), 0));
-        phrases.emplace_back(lemma != nullptr ? lemma : "");
-    }
-    return phrases;
+    return Lemmas("SELECT lemma FROM parts WHERE word = ?", word);
 }
 
 bool ClueIndex::IsTaxon(std::string_view lemma) {

@@ -64,6 +64,9 @@ public:
     bool IsTaxon(std::string_view lemma);
 
 private:
+    // The lemmas a one-column query over one key gives.
+    std::vector<std::string> Lemmas(const char* query, std::string_view key);
+
     std::filesystem::path m_path;
     sqlite3* m_database = nullptr;
 };
