@@ -1,5 +1,5 @@
 #!/bin/sh
-# The real Letterloom under a real window manager: starts openbox on the display xvfb-run made,
+# The real Letterloom under a real window manager: starts openbox on the display it is given,
 # drives the program with real X events (xdotool, xclip) and reads back what the X server shows
 # (x_probe, xprop): the hand cursor's image, the link's hover after the pointer leaves the
 # window, paste refused by the letter boxes, the close function withdrawn from the window's hints
@@ -7,7 +7,7 @@
 # the work area, the focused button marked, the system menu opened from the keyboard, the
 # window's icons at every size with the class the desktop file names, and the Look Up window
 # opened by Ctrl+L taking a clue at once.
-# Run under xvfb-run: desktop_e2e.sh BIN_DIR X_PROBE
+# Run on an X server of its own (on_x_server.sh): desktop_e2e.sh BIN_DIR X_PROBE
 set -eu
 bin_dir=$1
 probe=$2

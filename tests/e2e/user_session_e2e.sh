@@ -4,7 +4,8 @@
 # counted and resizable; Copy without trailing spaces; Look Up titled with the word and never
 # over the results; what a screen reader is shown of the main dialog; and the process ending as
 # its last window closes.
-# Run under xvfb-run and dbus-run-session: user_session_e2e.sh BIN_DIR
+# Run on an X server of its own (on_x_server.sh), under dbus-run-session:
+# user_session_e2e.sh BIN_DIR
 set -eu
 bin_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)

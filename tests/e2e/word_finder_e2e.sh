@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the real Letterloom on an X server with a small dictionary beside it, types C?T into
 # the letter boxes, lists the words, and reads them from the results dialog through its
-# "Copy All" menu and the clipboard. Run under xvfb-run.
+# "Copy All" menu and the clipboard. Run on an X server of its own (on_x_server.sh).
 set -eu
 bin_dir=$1
 work=$(mktemp -d)
