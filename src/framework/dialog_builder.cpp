@@ -7,6 +7,7 @@
 #include "framework/dialog_window.h"
 #include "framework/icon.h"
 #include "framework/list_box_model.h"
+#include "framework/list_box_view.h"
 #include "framework/up_down_widget.h"
 
 #include <QApplication>
@@ -122,7 +123,7 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
         return line;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListView(parent);
+        auto* list = new ListBoxView(parent);
         list->setModel(new ListBoxModel((control.style & Style::Sort) != 0, list));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);

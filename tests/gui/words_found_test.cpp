@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -136,6 +137,37 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
         EXPECT_EQ(**menu, (QStringList{"Copy", "Copy All", "Look Up"}));
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "OTTER\nTOT E\nTOTE\n");
         EXPECT_TRUE(dialog.widget()->isVisible());
+    });
+}
+
+// The selection follows the caret: a list tabbed into has its first row current and none
+// selected, and Home selects that row though the caret stays where it is.
+TEST_F(WordsFoundTest, KeysSelectTheRowTheyReachEvenTheCurrentOne) {
+    CWordsFoundDlg dialog;
+    for (const char* word : {"TOTE ", "OTTER ", "TOT E "}) {
+        dialog.AddWord(word);
+    }
+    RunDialog(dialog, [&] {
+        auto* view = qobject_cast<QListView*>(ItemWidget(dialog, IDC_WORD_LIST));
+        const auto& list = dialog.GetDlgItem<CListBox>(IDC_WORD_LIST);
+        const struct {
+            int current; // the caret's row, none selected
+            Qt::Key key;
+            int selected;
+            const char* copied;
+        } cases[] = {{0, Qt::Key_Home, 0, "OTTER"},
+                     {2, Qt::Key_End, 2, "TOTE"},
+                     {0, Qt::Key_Up, 0, "OTTER"},
+                     {2, Qt::Key_Up, 1, "TOT E"}};
+        for (const auto& c : cases) {
+            view->selectionModel()->setCurrentIndex(view->model()->index(c.current, 0),
+                                                    QItemSelectionModel::Clear);
+            ASSERT_EQ(list.GetCurSel(), -1);
+            QTest::keyClick(view, c.key);
+            EXPECT_EQ(list.GetCurSel(), c.selected) << "from row " << c.current;
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied);
+        }
     });
 }
 
