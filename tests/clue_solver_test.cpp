@@ -92,8 +92,9 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
         {"synonyms \"Pet's kin, say\" --pattern '...'", "CAT\n"},
         // Kinds two levels down, and why.
         {"synonyms carnivore --explain", "CAT\ta kind of FELINE, 2 levels below CARNIVORE\n"},
-        // The clue's form: plural.
+        // The clue's form: plural, explained from the entry the clue is a form of.
         {"synonyms felines --pattern '....'", "CATS\n"},
+        {"synonyms felines --pattern '....' --explain", "CATS\ta kind of FELINE;"},
         // A phrase without breaks, and with them.
         {"synonyms puzzled --pattern '.......'", "AT A LOSS\n"},
         {"synonyms 'card game' --pattern '(3,4)'", "OLD MAID\n"},

@@ -211,16 +211,18 @@ double SensedScore(const RelatedWord& word) {
     return RelationScore(word) - 0.5 * std::min(word.sense, kRarestSense);
 }
 
-std::string RelationReason(const RelatedWord& word, std::string_view clue) {
+std::string RelationReason(const RelatedWord& word, std::string_view shown) {
+    // The entry the word was found from, as WordNet has it (Descended: DESCEND).
+    const std::string clue = word.from.empty() ? std::string(shown) : word.from;
     switch (word.relation) {
     case Relation::Synonym:
         return "a synonym";
     case Relation::Similar:
         return word.levels == 1 ? "a similar word" : "a word similar to " + word.via;
     case Relation::Narrower:
-        return word.levels == 1 ? "a kind of " + std::string(clue)
+        return word.levels == 1 ? "a kind of " + clue
                                 : "a kind of " + word.via + ", " + std::to_string(word.levels) +
-                                      " levels below " + std::string(clue);
+                                      " levels below " + clue;
     case Relation::Broader:
         return word.levels == 1 ? "a broader term" : "a broader term of " + word.via;
     case Relation::Derived:

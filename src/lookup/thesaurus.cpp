@@ -184,7 +184,7 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
         }
         const auto [entry, added] = seen.try_emplace(word, related.size());
         if (added) {
-            related.push_back({std::move(word), relation, levels, via, sense});
+            related.push_back({std::move(word), relation, levels, via, sense, self});
             return;
         }
         RelatedWord& known = related[entry->second];
@@ -193,6 +193,7 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
             known.relation = relation;
             known.levels = levels;
             known.via = via;
+            known.from = self;
         }
     };
     struct Below {
@@ -281,16 +282,18 @@ std::vector<RelatedWord> Thesaurus::Farther(std::string_view query) {
     std::vector<RelatedWord> farther;
     std::unordered_set<std::string> seen;
     int order = 0;
+    std::string self;
     const auto add = [&](const Synset& synset, Relation relation, const std::string& via) {
         for (const std::string& lemma : synset.words) {
             std::string word = AnswerForm(lemma);
             if (seen.insert(word).second) {
-                farther.push_back({std::move(word), relation, 2, via, order});
+                farther.push_back({std::move(word), relation, 2, via, order, self});
             }
         }
     };
     for (const Sense& sense : Senses(query)) {
         order = sense.order;
+        self = AnswerForm(sense.lemma);
         const Synset synset = m_database.ReadSynset(sense.part, sense.offset);
         for (const std::string& word : synset.words) {
             seen.insert(AnswerForm(word)); // the query's own synonyms are Related's

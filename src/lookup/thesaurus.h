@@ -35,6 +35,8 @@ struct RelatedWord {
                      // (capitals); for one two steps away, the word between
     int sense = 0;   // the sense of the query it comes from, in WordNet's order for its part of
                      // speech (0: the commonest); the first when it comes from several
+    // The query's lemma it comes from, in capitals: DESCEND for "descended".
+    std::string from;
 };
 
 // How common a word (in capitals) is: lower is commoner; words not known sort last.
