@@ -35,24 +35,14 @@ protected:
                 {"disturbance 0", 1, {}, "the act of upsetting"},
                 {"aire 0", 1, {}, "a river of england"},
                 {"elbe 0", 1, {}, "a river flowing through germany"},
+                {"heap 0 mound 0", 2, {}, "a collection of objects laid on each other"},
+                {"cairn 0", 1, {}, "a mound of stones built as a landmark"},
             },
-            {{"carnivore", {0}},
-             {"cat", {2}},
-             {"commotion", {5}},
-             {"disturbance", {8}},
-             {"elbe", {10}},
-             {"aire", {9}},
-             {"felid", {1}},
-             {"feline", {1}},
-             {"felis", {3}},
-             {"felis_catus", {2}},
-             {"genus_felis", {3}},
-             {"lion", {7}},
-             {"panthera_leo", {7}},
-             {"old_maid", {4}},
-             {"ruckus", {5}},
-             {"stir", {6}},
-             {"true_cat", {2}}});
+            {{"carnivore", {0}}, {"cat", {2}},    {"commotion", {5}},   {"disturbance", {8}},
+             {"elbe", {10}},     {"aire", {9}},   {"cairn", {12}},      {"felid", {1}},
+             {"feline", {1}},    {"felis", {3}},  {"felis_catus", {2}}, {"genus_felis", {3}},
+             {"heap", {11}},     {"lion", {7}},   {"mound", {11}},      {"panthera_leo", {7}},
+             {"old_maid", {4}},  {"ruckus", {5}}, {"stir", {6}},        {"true_cat", {2}}});
         WriteWordNet(m_wordnet, 'a',
                      {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"},
                       {"stirring 0", 1, {}, "causing a commotion"},
@@ -106,6 +96,9 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
         {"synonyms cat --explain", "CARNIVORE\ta broader term of FELINE\n"},
         // A synonym's word in a definition: ruckus, commotion, "a sudden commotion".
         {"synonyms Ruckus --pattern '....' --explain", "STIR\tdefined by a synonym\n"},
+        // A clue's word widened to its synonym, which a definition uses: heap, mound, "a mound
+        // of stones".
+        {"synonyms 'Heap of rocks' --pattern '.....'", "CAIRN\n"},
         // A blank filled from a phrase.
         {"synonyms 'Old ___' --explain", "MAID\tfills the blank of OLD MAID\n"},
         // A clue's adjective searched as the name it pertains to: German river, "through

@@ -364,6 +364,23 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             word += ' ' + noun;
         }
     }
+    // A clue of several words searched again, each word widened by a few of its nearest words,
+    // worth less (Heap of stones: CAIRN, "a mound of stones").
+    constexpr std::size_t kMostNearest = 3;
+    std::vector<std::string> widened;
+    if (content.size() > 1) {
+        widened = searched;
+        for (std::size_t i = 0; i < content.size(); ++i) {
+            std::vector<std::string> nearest = m_thesaurus.Nearest(content[i]);
+            nearest.resize(std::min(nearest.size(), kMostNearest));
+            for (const std::string& word : nearest) {
+                widened[i] += ' ' + word;
+            }
+        }
+        if (widened == searched) {
+            widened.clear();
+        }
+    }
     std::unordered_map<std::string, Candidate> candidates;
     const auto add = [&](const std::string& answer, double score, std::string reason) {
         Candidate& candidate = candidates[answer];
@@ -514,6 +531,16 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
                     "defined by");
                 if (Candidate& found = candidates[*answer]; found.definedBy.empty()) {
                     found.definedBy = hits[i].lemma;
+                }
+            }
+        }
+        if (!widened.empty()) {
+            constexpr double kWidened = 4;
+            const std::vector<ClueIndexHit> near = Index().Search(widened, kHits, fewest, most);
+            for (std::size_t i = 0; i < near.size(); ++i) {
+                if (const std::optional<std::string> answer = AnswerText(near[i].lemma)) {
+                    add(*answer, std::max(0.0, kWidened - std::log2(static_cast<double>(i) + 1)),
+                        "defined with words near the clue's");
                 }
             }
         }

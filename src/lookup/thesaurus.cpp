@@ -276,6 +276,43 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
     return ranked;
 }
 
+std::vector<std::string> Thesaurus::Nearest(std::string_view query) {
+    std::vector<std::string> synonyms;
+    std::vector<std::string> broader;
+    std::vector<std::string_view> lemmas;
+    const auto add = [&](std::vector<std::string>& words, const std::string& lemma) {
+        if (std::ranges::all_of(lemma, [](char c) { return c >= 'a' && c <= 'z'; }) &&
+            std::ranges::find(lemmas, lemma) == lemmas.end() &&
+            std::ranges::find(synonyms, lemma) == synonyms.end() &&
+            std::ranges::find(broader, lemma) == broader.end()) {
+            words.push_back(lemma);
+        }
+    };
+    const std::vector<Sense> senses = Senses(query);
+    for (const Sense& sense : senses) {
+        lemmas.emplace_back(sense.lemma);
+    }
+    for (const Sense& sense : senses) {
+        if (sense.order != 0) {
+            continue;
+        }
+        const Synset synset = m_database.ReadSynset(sense.part, sense.offset);
+        for (const std::string& word : synset.words) {
+            add(synonyms, word);
+        }
+        for (const SynsetPointer& pointer : synset.pointers) {
+            if (pointer.symbol == "@" || pointer.symbol == "@i") {
+                for (const std::string& word :
+                     m_database.ReadSynset(pointer.part, pointer.offset).words) {
+                    add(broader, word);
+                }
+            }
+        }
+    }
+    synonyms.insert(synonyms.end(), broader.begin(), broader.end());
+    return synonyms;
+}
+
 std::vector<RelatedWord> Thesaurus::Farther(std::string_view query) {
     // A broader term with more kinds than this says little of its siblings (person, thing).
     constexpr std::size_t kMostSiblings = 40;

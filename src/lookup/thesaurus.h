@@ -58,6 +58,10 @@ public:
     // terms (Kodiak: BEAR), its siblings under a broader term of few kinds (sherbet: ICE), and
     // the words similar to its similar words (elegiac: SAD), each with the word between.
     std::vector<RelatedWord> Farther(std::string_view query);
+    // The single words nearest the commonest sense of each part of speech of the query: its
+    // synonyms, then its broader terms (whales: CETACEAN), in lower case; the query's own lemma
+    // left out.
+    std::vector<std::string> Nearest(std::string_view query);
     // WordNet's irregular forms, which the look-ups share.
     WordForms& Forms() { return m_forms; }
 
