@@ -37,12 +37,18 @@ protected:
                 {"elbe 0", 1, {}, "a river flowing through germany"},
                 {"heap 0 mound 0", 2, {}, "a collection of objects laid on each other"},
                 {"cairn 0", 1, {}, "a mound of stones built as a landmark"},
+                {"mound 0 knoll 0", 2, {}, "a small natural rise of land"},
+                {"DNA 0 deoxyribonucleic_acid 0", 2, {}, "a nucleic acid of the genes"},
+                {"acid 0", 1, {}, "a sour compound"},
             },
-            {{"carnivore", {0}}, {"cat", {2}},    {"commotion", {5}},   {"disturbance", {8}},
-             {"elbe", {10}},     {"aire", {9}},   {"cairn", {12}},      {"felid", {1}},
-             {"feline", {1}},    {"felis", {3}},  {"felis_catus", {2}}, {"genus_felis", {3}},
-             {"heap", {11}},     {"lion", {7}},   {"mound", {11}},      {"panthera_leo", {7}},
-             {"old_maid", {4}},  {"ruckus", {5}}, {"stir", {6}},        {"true_cat", {2}}});
+            {{"acid", {15}},       {"carnivore", {0}},    {"deoxyribonucleic_acid", {14}},
+             {"dna", {14}},        {"cat", {2}},          {"commotion", {5}},
+             {"disturbance", {8}}, {"elbe", {10}},        {"aire", {9}},
+             {"cairn", {12}},      {"felid", {1}},        {"feline", {1}},
+             {"felis", {3}},       {"felis_catus", {2}},  {"genus_felis", {3}},
+             {"heap", {11}},       {"knoll", {13}},       {"lion", {7}},
+             {"mound", {11, 13}},  {"panthera_leo", {7}}, {"old_maid", {4}},
+             {"ruckus", {5}},      {"stir", {6}},         {"true_cat", {2}}});
         WriteWordNet(m_wordnet, 'a',
                      {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"},
                       {"stirring 0", 1, {}, "causing a commotion"},
@@ -99,6 +105,9 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
         // A clue's word widened to its synonym, which a definition uses: heap, mound, "a mound
         // of stones".
         {"synonyms 'Heap of rocks' --pattern '.....'", "CAIRN\n"},
+        // Defined as the sense the clue matched, here by one of its words.
+        {"synonyms Knoll --pattern '.....' --explain",
+         "MOUND\ta synonym; defined as \"a small natural rise of land\""},
         // A blank filled from a phrase.
         {"synonyms 'Old ___' --explain", "MAID\tfills the blank of OLD MAID\n"},
         // A clue's adjective searched as the name it pertains to: German river, "through
@@ -139,6 +148,10 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
     // Nor a binomial whose genus WordNet does not list.
     const CommandResult lion = RunCli("synonyms lion" + m_options);
     EXPECT_EQ(lion.output.find("PANTHERA"), std::string::npos) << lion.output;
+    // An abbreviation takes no form of the clue's: DNA, never DNAS.
+    const CommandResult acids = RunCli("synonyms 'Nucleic acids'" + m_options);
+    EXPECT_NE(acids.output.find("DNA\n"), std::string::npos) << acids.output;
+    EXPECT_EQ(acids.output.find("DNAS"), std::string::npos) << acids.output;
     // Nor the lemma of a word of it, though its definition names it (the lion of Africa).
     const CommandResult lions = RunCli("synonyms Lions --pattern '....'" + m_options);
     EXPECT_EQ(("\n" + lions.output).find("\nLION\n"), std::string::npos) << lions.output;

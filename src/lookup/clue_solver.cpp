@@ -233,8 +233,9 @@ std::string RelationReason(const RelatedWord& word, std::string_view shown) {
     return {};
 }
 
-// The definition that uses most of the clue's words, a word's stem taken as its first letters
-// (covering: "cover of some seeds"); the first when none does.
+// The definition that uses most of the clue's words, in its text, its examples or its sense's
+// other words, as the index matched it (Descended: come, "come from", also DESCEND), a word's
+// stem taken as its first letters (covering: "cover of some seeds"); the first when none does.
 const Definition& UsingMost(const std::vector<Definition>& definitions,
                             const std::vector<std::string>& words) {
     constexpr std::size_t kShortestStem = 4;
@@ -243,6 +244,11 @@ const Definition& UsingMost(const std::vector<Definition>& definitions,
     std::size_t most = 0;
     for (const Definition& definition : definitions) {
         std::string text = definition.text;
+        for (const std::vector<std::string>* more : {&definition.examples, &definition.synonyms}) {
+            for (const std::string& line : *more) {
+                text += '\n' + line;
+            }
+        }
         std::ranges::transform(text, text.begin(), [](char c) {
             return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         });
@@ -264,6 +270,7 @@ struct Candidate {
     double score = 0;
     std::vector<std::string> reasons;
     std::string definedBy; // the lemma whose definition found it
+    std::string formOf;    // the lemma it is a form of, when it is given the clue's form
 };
 
 } // namespace
@@ -271,6 +278,23 @@ struct Candidate {
 ClueSolver::ClueSolver(std::filesystem::path wordnet, std::filesystem::path index)
     : m_wordnet(std::move(wordnet)), m_indexPath(std::move(index)), m_thesaurus(m_wordnet),
       m_database(m_wordnet) {
+}
+
+bool ClueSolver::WrittenInCapitals(const std::string& lemma) {
+    for (const PartOfSpeech part : kPartsOfSpeech) {
+        const std::vector<std::uint32_t> offsets = m_database.Senses(part, lemma);
+        if (offsets.empty()) {
+            continue;
+        }
+        const Synset synset = m_database.ReadSynset(part, offsets.front());
+        for (std::size_t i = 0; i < synset.words.size(); ++i) {
+            if (synset.words[i] == lemma) {
+                return std::ranges::none_of(synset.written[i],
+                                            [](char c) { return c >= 'a' && c <= 'z'; });
+            }
+        }
+    }
+    return false;
 }
 
 ClueIndex& ClueSolver::Index() {
@@ -606,6 +630,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
                         clueForms.insert(Letters(answer));
                     }
                     Candidate formed = candidate;
+                    formed.formOf = base;
                     formed.score += lemmasStay ? 0 : 1.5; // as much as the lemma gives way
                     if (explain) {
                         formed.reasons.push_back("in the clue's form (" +
@@ -655,6 +680,10 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         }
         // Latin names are looked up only for the answers about to be offered.
         if (!m_indexPath.empty() && Index().IsTaxon(LemmaOf(entry.answer))) {
+            continue;
+        }
+        // Nor an abbreviation in the clue's form (ADPSES).
+        if (!entry.candidate->formOf.empty() && WrittenInCapitals(entry.candidate->formOf)) {
             continue;
         }
         ClueAnswer answer{entry.answer, entry.score, {}};

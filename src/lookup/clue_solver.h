@@ -59,6 +59,9 @@ private:
     ClueIndex& Index();
     // The nouns an adjective pertains to (german: germany), single words only.
     std::vector<std::string> PertainsTo(std::string_view word);
+    // Whether WordNet writes the lemma in capitals alone, as an abbreviation (ADPS, DNA), which
+    // takes no plural or past.
+    bool WrittenInCapitals(const std::string& lemma);
 
     std::filesystem::path m_wordnet;
     std::filesystem::path m_indexPath;
