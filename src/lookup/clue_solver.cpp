@@ -266,6 +266,9 @@ const Definition& UsingMost(const std::vector<Definition>& definitions,
     return *best;
 }
 
+// The reason of an answer a definition found, said as that definition when explained.
+constexpr std::string_view kDefinedBy = "defined by";
+
 struct Candidate {
     double score = 0;
     std::vector<std::string> reasons;
@@ -286,12 +289,10 @@ bool ClueSolver::WrittenInCapitals(const std::string& lemma) {
         if (offsets.empty()) {
             continue;
         }
-        const Synset synset = m_database.ReadSynset(part, offsets.front());
-        for (std::size_t i = 0; i < synset.words.size(); ++i) {
-            if (synset.words[i] == lemma) {
-                return std::ranges::none_of(synset.written[i],
-                                            [](char c) { return c >= 'a' && c <= 'z'; });
-            }
+        const std::string_view written =
+            m_database.ReadSynset(part, offsets.front()).WrittenAs(lemma);
+        if (!written.empty()) {
+            return std::ranges::none_of(written, [](char c) { return c >= 'a' && c <= 'z'; });
         }
     }
     return false;
@@ -548,36 +549,30 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
             fewest = form == WordForm::Base ? letters : std::max<std::size_t>(letters, 4) - 3;
             most = form == WordForm::Base ? letters : letters + 2;
         }
-        const std::vector<ClueIndexHit> hits = Index().Search(searched, kHits, fewest, most);
-        for (std::size_t i = 0; i < hits.size(); ++i) {
-            if (const std::optional<std::string> answer = AnswerText(hits[i].lemma)) {
-                add(*answer, std::max(0.0, 10 - std::log2(static_cast<double>(i) + 1)),
-                    "defined by");
-                if (Candidate& found = candidates[*answer]; found.definedBy.empty()) {
-                    found.definedBy = hits[i].lemma;
+        // The entries a search found, the first worth best, each place after it less; those
+        // the clue's own words found keep the lemma that explains them.
+        const auto addFound = [&](const std::vector<std::string>& searchedWords, double best,
+                                  std::string_view reason) {
+            const std::vector<ClueIndexHit> hits =
+                Index().Search(searchedWords, kHits, fewest, most);
+            for (std::size_t i = 0; i < hits.size(); ++i) {
+                if (const std::optional<std::string> answer = AnswerText(hits[i].lemma)) {
+                    add(*answer, std::max(0.0, best - std::log2(static_cast<double>(i) + 1)),
+                        std::string(reason));
+                    if (reason == kDefinedBy && candidates[*answer].definedBy.empty()) {
+                        candidates[*answer].definedBy = hits[i].lemma;
+                    }
                 }
             }
-        }
+        };
+        constexpr double kThroughClueWords = 10;
+        constexpr double kWidened = 4;
+        addFound(searched, kThroughClueWords, kDefinedBy);
         if (!widened.empty()) {
-            constexpr double kWidened = 4;
-            const std::vector<ClueIndexHit> near = Index().Search(widened, kHits, fewest, most);
-            for (std::size_t i = 0; i < near.size(); ++i) {
-                if (const std::optional<std::string> answer = AnswerText(near[i].lemma)) {
-                    add(*answer, std::max(0.0, kWidened - std::log2(static_cast<double>(i) + 1)),
-                        "defined with words near the clue's");
-                }
-            }
+            addFound(widened, kWidened, "defined with words near the clue's");
         }
         if (!synonymWords.empty()) {
-            const std::vector<ClueIndexHit> near =
-                Index().Search(synonymWords, kHits, fewest, most);
-            for (std::size_t i = 0; i < near.size(); ++i) {
-                if (const std::optional<std::string> answer = AnswerText(near[i].lemma)) {
-                    add(*answer,
-                        std::max(0.0, kThroughSynonyms - std::log2(static_cast<double>(i) + 1)),
-                        "defined by a synonym");
-                }
-            }
+            addFound(synonymWords, kThroughSynonyms, "defined by a synonym");
         }
         // An entry whose definition or related words hold every word of the clue is worth more
         // than one that holds the commonest alone (Battery part: ANODE before WAIST).
@@ -690,7 +685,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPatt
         if (explain) {
             for (const std::string& reason : entry.candidate->reasons) {
                 std::string text = reason;
-                if (reason == "defined by") {
+                if (reason == kDefinedBy) {
                     const std::vector<Definition> definitions =
                         m_thesaurus.Define(entry.candidate->definedBy);
                     text = definitions.empty()

@@ -138,13 +138,12 @@ WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database, boo
         }
         return false;
     };
-    const auto irregularIn = [&](char list) {
-        return m_bases.contains(std::string(word) + ' ' + list) ? list : '\0';
-    };
-    if (const char list = irregularIn('n') != '\0'   ? 'n'
-                          : irregularIn('v') != '\0' ? 'v'
-                                                     : irregularIn('a');
-        list != '\0') {
+    // The first exception list, of nouns, verbs and adjectives, that has the word.
+    constexpr std::string_view kLists = "nva";
+    const auto listed = std::ranges::find_if(
+        kLists, [&](char list) { return m_bases.contains(std::string(word) + ' ' + list); });
+    if (listed != kLists.end()) {
+        const char list = *listed;
         if (list == 'n') {
             return WordForm::Plural;
         }

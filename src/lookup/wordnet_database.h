@@ -39,6 +39,17 @@ struct Synset {
     std::vector<SynsetPointer> pointers;
     std::string definition;
     std::vector<std::string> examples;
+
+    // How the synset writes a lemma of it (lower case, '_' for a space) with its capitals; empty
+    // when the lemma is none of its words.
+    [[nodiscard]] std::string_view WrittenAs(std::string_view lemma) const {
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (words[k] == lemma) {
+                return written[k];
+            }
+        }
+        return {};
+    }
 };
 
 class MappedFile;

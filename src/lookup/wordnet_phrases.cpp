@@ -167,16 +167,12 @@ WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
             isWord(std::string_view(lemma.lemma).substr(gap + 1))) {
             return false;
         }
-        for (const std::uint32_t offset : database->Senses(PartOfSpeech::Noun, lemma.lemma)) {
-            const Synset synset = database->ReadSynset(PartOfSpeech::Noun, offset);
-            for (std::size_t k = 0; k < synset.words.size(); ++k) {
-                if (synset.words[k] == lemma.lemma &&
-                    IsLatinBinomial(synset.written[k], synset.lexFile, isWord)) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return std::ranges::any_of(
+            database->Senses(PartOfSpeech::Noun, lemma.lemma), [&](std::uint32_t offset) {
+                const Synset synset = database->ReadSynset(PartOfSpeech::Noun, offset);
+                const std::string_view written = synset.WrittenAs(lemma.lemma);
+                return !written.empty() && IsLatinBinomial(written, synset.lexFile, isWord);
+            });
     };
     for (const IndexLine& lemma : lemmas) {
         if (IsTaxonomicName(lemma.lemma, genera) || binomial(lemma)) {
