@@ -289,8 +289,8 @@ bool ClueSolver::WrittenInCapitals(const std::string& lemma) {
         if (offsets.empty()) {
             continue;
         }
-        const std::string_view written =
-            m_database.ReadSynset(part, offsets.front()).WrittenAs(lemma);
+        const Synset synset = m_database.ReadSynset(part, offsets.front());
+        const std::string_view written = synset.WrittenAs(lemma);
         if (!written.empty()) {
             return std::ranges::none_of(written, [](char c) { return c >= 'a' && c <= 'z'; });
         }
