@@ -94,18 +94,6 @@ bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool de
         path, [&] { return ReadDictionaryImage(std::filesystem::path(path), image, decode); });
 }
 
-std::string_view DictionaryPhraseBlock(std::string_view bytes) {
-    if (const std::optional<RecordIndex> index = RecordIndex::Find(bytes)) {
-        return PhraseBlockAfter(bytes.substr(index->RecordsEnd()), index->Count());
-    }
-    try {
-        const WordRecords records = ForEachWordRecord(bytes, [](std::string_view, bool) {});
-        return PhraseBlockAfter(bytes.substr(records.end), records.count);
-    } catch (const CException&) {
-        return {}; // the search that reaches the damage says so
-    }
-}
-
 std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
     WordImage image;
     if (!LoadDictionaryImageForTool(path, image, false)) {

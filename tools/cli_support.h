@@ -48,9 +48,6 @@ std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path);
 // The same as views into the file's bytes, for a command that only reads the words.
 // With decode false, only the bytes are read: the caller decodes them.
 bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool decode = true);
-// The block of phrases a dictionary file's bytes keep after its words (PhraseBlock reads it);
-// empty when they keep none, or when the file is damaged.
-std::string_view DictionaryPhraseBlock(std::string_view bytes);
 // Whether the dictionary records how common its words are; if not, says so on standard error
 // (the results then keep the dialog's order).
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);

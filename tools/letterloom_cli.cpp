@@ -64,6 +64,9 @@ int RunCommand(const std::vector<std::string_view>& args) {
     if (args[0] == "synonyms") {
         return RunSynonymsCommand(rest);
     }
+    if (args[0] == "solve") {
+        return RunSolveCommand(rest);
+    }
     if (args[0] == "index") {
         return RunIndexCommand(rest);
     }

@@ -2,7 +2,9 @@
 
 #include "cli_support.h"
 #include "dictionary/dictionary_file.h"
-#include "dictionary/rank_lookup.h"
+#include "dictionary/dictionary_commonness.h"
+#include "dictionary/rank_scale.h"
+#include "search/fitting_entries.h"
 #include "lookup/clue_index.h"
 #include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
@@ -137,6 +139,58 @@ int Prepare(std::span<const std::string_view> args, std::string_view command,
     return -1;
 }
 
+// What answering a clue needs beside WordNet: the dictionary, for commonness and the entries
+// that fit, and the clue index that goes with the WordNet in use.
+struct ClueSetup {
+    explicit ClueSetup(const LookupRequest& request) {
+        // A damaged dictionary only costs the order.
+        const std::string_view path = request.options.Value("dict");
+        try {
+            ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path),
+                                dictionary, false);
+            ranks.emplace(dictionary);
+        } catch (const std::exception&) {
+            dictionary = WordImage();
+            ranks.reset();
+        }
+        // The clue index goes with its WordNet: another WordNet's is beside it, if anywhere.
+        index = request.options.Value("index");
+        if (index.empty()) {
+            index = request.options.Has("wordnet")
+                        ? std::filesystem::path(request.wordnet) / kClueIndexName
+                        : std::filesystem::path(DefaultDataPath(kClueIndexName));
+            if (request.options.Has("wordnet") && !std::filesystem::exists(index)) {
+                index.clear(); // no index: the related words alone
+            }
+        }
+    }
+    [[nodiscard]] ::Commonness Commonness() const {
+        return [this](std::string_view word) {
+            return ranks ? ranks->Rank(word) : kNotListedRank;
+        };
+    }
+    WordImage dictionary;
+    std::optional<DictionaryCommonness> ranks;
+    std::filesystem::path index;
+};
+
+// A list of answers, one a line, with its reasons when explained.
+std::string AnswerLines(const std::vector<ClueAnswer>& answers, bool explain) {
+    std::string text;
+    for (const ClueAnswer& found : answers) {
+        text += PrintableWord(found.answer);
+        if (explain) {
+            text += '\t';
+            text += TerminalSafe(found.reason);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+constexpr std::string_view kClueTrouble =
+    " (is the wordnet-base package installed, and the clue index built?)";
+
 } // namespace
 
 int RunDefineCommand(std::span<const std::string_view> args) {
@@ -190,66 +244,19 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
         return UsageError("--limit needs a whole number above 0", "synonyms");
     }
     const bool explain = request.options.Has("explain");
-    // Commonness from the dictionary's ranks, where it has them; without them, WordNet's order.
-    // A dictionary in byte order (as made by dict build) is searched in place.
-    const std::string_view path = request.options.Value("dict");
-    WordImage dictionary;
-    std::optional<RankLookup> lookup;
-    try {
-        // A sorted dictionary with an index is searched where it lies; any other is decoded.
-        ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path), dictionary,
-                            false);
-        lookup.emplace(dictionary.Bytes());
-        if (!lookup->Usable()) {
-            DecodeWordImage(dictionary);
-        }
-    } catch (const std::exception&) {
-        dictionary.words.clear(); // a damaged dictionary only costs the order
-    }
-    const std::vector<std::string_view>& words = dictionary.words;
-    const bool sorted = std::is_sorted(words.begin(), words.end());
-    const Commonness commonness = [&](std::string_view word) -> int {
-        if (lookup && lookup->Usable()) {
-            const std::optional<std::uint8_t> rank = lookup->Rank(word);
-            return rank ? *rank : 256;
-        }
-        const auto found = sorted ? std::lower_bound(words.begin(), words.end(), word)
-                                  : std::find(words.begin(), words.end(), word);
-        return found != words.end() && *found == word
-                   ? RankSortKey(dictionary.ranks, static_cast<std::size_t>(found - words.begin()))
-                   : 256;
-    };
-    // The clue index goes with its WordNet: another WordNet's is beside it, if anywhere.
-    std::filesystem::path index(request.options.Value("index"));
-    if (index.empty()) {
-        index = request.options.Has("wordnet")
-                    ? std::filesystem::path(request.wordnet) / kClueIndexName
-                    : std::filesystem::path(DefaultDataPath(kClueIndexName));
-        if (request.options.Has("wordnet") && !std::filesystem::exists(index)) {
-            index.clear(); // no index: the related words alone
-        }
-    }
-    ClueSolver solver(request.wordnet, index);
+    ClueSetup setup(request);
+    ClueSolver solver(request.wordnet, setup.index);
+    const Commonness commonness = setup.Commonness();
     const auto answer = [&](std::string_view clue) {
         try {
             const std::vector<ClueAnswer> answers =
                 solver.Solve(clue, pattern ? &*pattern : nullptr, commonness, limit, explain);
-            std::string text;
-            for (const ClueAnswer& found : answers) {
-                text += PrintableWord(found.answer);
-                if (explain) {
-                    text += '\t';
-                    text += TerminalSafe(found.reason);
-                }
-                text += '\n';
-            }
-            std::cout << text;
+            std::cout << AnswerLines(answers, explain);
             return answers.empty() ? kExitNotFound : kExitFound;
         } catch (const ClueError& error) {
             return UsageError(error.what(), "synonyms");
         } catch (const LookupError& error) {
-            return Fail(std::string(error.what()) +
-                        " (is the wordnet-base package installed, and the clue index built?)");
+            return Fail(std::string(error.what()) + std::string(kClueTrouble));
         }
     };
     const std::vector<std::string_view>& operands = request.options.operands;
@@ -294,4 +301,132 @@ int RunIndexCommand(std::span<const std::string_view> args) {
         return Fail(std::string("cannot write the clue index: ") + error.what());
     }
     return kExitFound;
+}
+
+namespace {
+
+constexpr std::string_view kSolveUsage =
+    "usage: letterloom-cli solve CLUE... [options]\n"
+    "       letterloom-cli solve - [options] < lines   (PATTERN, a tab, CLUE on each line)\n"
+    "\n"
+    "Prints the likeliest answers to a crossword clue, one a line, the likeliest first: what\n"
+    "the clue suggests (as 'synonyms' finds it: related words, kinds of it, the entries whose\n"
+    "definitions use its words, the rest of a phrase around a ___ blank) ranked together with\n"
+    "every word and phrase of the dictionary that fits the pattern, commonness deciding where\n"
+    "the clue says nothing. With a pattern, no word that fits is missing from the list. A\n"
+    "cryptic clue's definition stands at one end: the first and last one to four words are\n"
+    "tried as definitions, and a run of its words with the answer's letters rearranged (an\n"
+    "anagram) or holding the answer across its words (a hidden word) counts for an answer.\n"
+    "With '-', each line of standard input is a pattern, a tab and a clue (a line without a\n"
+    "tab is a clue alone); each list is followed by one blank line, an empty one too. Exits\n"
+    "with 0 when something is found, 1 when nothing is, 2 on trouble.\n"
+    "\n"
+    "  -p, --pattern PATTERN  letters known ('find --help' says how patterns read); an\n"
+    "                         enumeration such as (4,5) for a cryptic clue's answer\n"
+    "  -n, --limit N          at most N answers\n"
+    "      --explain          say after each answer, past a tab, why it was offered\n"
+    "  -d, --dict FILE        the dictionary (default: LETRLOOM.BDC beside letterloom-cli)\n"
+    "      --wordnet DIR      WordNet's database (default: /usr/share/wordnet)\n"
+    "      --index FILE       the clue index (as for 'synonyms')\n"
+    "  -h, --help             this text\n"
+    "\n"
+    "examples:\n"
+    "  letterloom-cli solve 'Wading bird' --pattern 'C?A?E'\n"
+    "  letterloom-cli solve 'Quiet listen' --pattern '(6)' --explain\n"
+    "  printf '?????\\tSeed covering\\n' | letterloom-cli solve -\n";
+
+// The most entries that fit listed for one clue: every word of a length, the combinations of
+// several words cut short.
+constexpr std::size_t kMostFitting = 200000;
+constexpr std::size_t kMostAnagrams = 2000;
+
+} // namespace
+
+int RunSolveCommand(std::span<const std::string_view> args) {
+    LookupRequest request;
+    if (const int code = Prepare(args, "solve", kSolveUsage, request, true); code >= 0) {
+        return code;
+    }
+    std::size_t limit = 0;
+    if (request.options.Has("limit") && !ParseCount(request.options.Value("limit"), limit)) {
+        return UsageError("--limit needs a whole number above 0", "solve");
+    }
+    const bool explain = request.options.Has("explain");
+    ClueSetup setup(request);
+    ClueSolver solver(request.wordnet, setup.index);
+    const Commonness commonness = setup.Commonness();
+    // One clue's list, or an exit code of 2 after a message.
+    const auto solve = [&](std::string_view clue, std::string_view patternText,
+                           std::string& text) {
+        std::optional<QueryPattern> pattern;
+        if (!patternText.empty()) {
+            try {
+                pattern = QueryPattern::Parse(patternText);
+            } catch (const PatternError& error) {
+                return PatternUsageError(error, "the pattern '" + std::string(patternText) + "'",
+                                         "solve");
+            }
+        }
+        try {
+            SolveRequest solving;
+            solving.clue = clue;
+            solving.pattern = pattern ? &*pattern : nullptr;
+            solving.commonness = commonness;
+            solving.limit = limit;
+            solving.explain = explain;
+            std::vector<FittingEntry> fitting;
+            if (pattern && setup.ranks) {
+                fitting = FittingEntries(setup.dictionary, *pattern, kMostFitting);
+                solving.fitting = &fitting;
+                if (pattern->WordCount() > 1) {
+                    solving.anagrams = [&](std::string_view letters) {
+                        QueryPattern spelt = *pattern;
+                        spelt.RequireLetters(QueryCapitals(letters));
+                        return FittingEntries(setup.dictionary, spelt, kMostAnagrams);
+                    };
+                }
+            }
+            const std::vector<ClueAnswer> answers = solver.Solve(solving);
+            text = AnswerLines(answers, explain);
+            return answers.empty() ? kExitNotFound : kExitFound;
+        } catch (const ClueError& error) {
+            return UsageError(error.what(), "solve");
+        } catch (const LookupError& error) {
+            return Fail(std::string(error.what()) + std::string(kClueTrouble));
+        } catch (const CException& failure) {
+            return Fail(DamagedDictionary(failure, request.options.Value("dict")));
+        }
+    };
+    const std::vector<std::string_view>& operands = request.options.operands;
+    if (!operands.empty() && !(operands.size() == 1 && operands[0] == "-")) {
+        std::string text;
+        const int code = solve(request.phrase, request.options.Value("pattern"), text);
+        std::cout << text;
+        return code;
+    }
+    QuerySource lines(operands, true);
+    std::string line;
+    bool tooLong = false;
+    bool found = false;
+    bool trouble = false;
+    while (lines.Next(line, tooLong)) {
+        std::string text;
+        int code = kExitTrouble;
+        if (tooLong) {
+            Fail("a line is at most " + std::to_string(kMaxQueryLength) + " characters long");
+        } else {
+            const std::size_t tab = line.find('\t');
+            const std::string_view whole(line);
+            code = tab == std::string::npos
+                       ? solve(whole, request.options.Value("pattern"), text)
+                       : solve(whole.substr(tab + 1), whole.substr(0, tab), text);
+        }
+        found = found || code == kExitFound;
+        trouble = trouble || code == kExitTrouble;
+        std::cout << text << '\n';
+        if (!std::cout.flush()) {
+            return kExitTrouble;
+        }
+    }
+    return trouble ? kExitTrouble : found ? kExitFound : kExitNotFound;
 }

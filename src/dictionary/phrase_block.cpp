@@ -1,6 +1,9 @@
 #include "dictionary/phrase_block.h"
 
+#include "base/exceptions.h"
 #include "dictionary/little_endian.h"
+#include "dictionary/record_index.h"
+#include "dictionary/word_records.h"
 
 #include <algorithm>
 #include <vector>
@@ -124,4 +127,16 @@ PhraseBlock::PhraseBlock(std::string_view block) {
     std::copy(std::begin(ordinals), std::end(ordinals), m_ordinals);
     m_entries = block;
     m_count = count;
+}
+
+std::string_view DictionaryPhraseBlock(std::string_view bytes) {
+    if (const std::optional<RecordIndex> index = RecordIndex::Find(bytes)) {
+        return PhraseBlockAfter(bytes.substr(index->RecordsEnd()), index->Count());
+    }
+    try {
+        const WordRecords records = ForEachWordRecord(bytes, [](std::string_view, bool) {});
+        return PhraseBlockAfter(bytes.substr(records.end), records.count);
+    } catch (const CException&) {
+        return {};
+    }
 }

@@ -46,6 +46,9 @@ std::string EncodePhrases(const Phrases& phrases);
 // records' end to the file's, the ranks block of wordCount words skipped when there is one);
 // empty when there is no block.
 std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount);
+// The block of a whole dictionary file's bytes, found after its words; empty when it keeps none,
+// or when the file is damaged (the search that reaches the damage says so).
+std::string_view DictionaryPhraseBlock(std::string_view bytes);
 
 // The phrases of a block (as PhraseBlockAfter finds it), walked where they lie. A walk checks the
 // layout as it goes and says whether it held to the block's end; a phrase's characters are

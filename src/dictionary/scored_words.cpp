@@ -4,8 +4,7 @@
 #include <charconv>
 
 std::size_t TakeScores(WordList& words, WordRanks& ranks) {
-    constexpr long kBestScore = 100;
-    constexpr long kLowestRank = 254;
+    constexpr auto kBestScore = static_cast<long>(kRarestCountedRank);
     WordRanks taken(words.size(), 0);
     std::size_t scored = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {

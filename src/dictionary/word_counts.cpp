@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -44,16 +45,17 @@ WordCounts ParseWordCounts(std::string_view text, std::size_t& badLines) {
         }
         std::string key(word);
         std::ranges::transform(key, key.begin(), AsciiUpper);
-        counts[key] += count;
+        // A sum past the counter's top stays at the top: a wrapped count would make a common
+        // word rare.
+        std::uint64_t& total = counts[key];
+        total = count > UINT64_MAX - total ? UINT64_MAX : total + count;
     }
     return counts;
 }
 
 void BlendWordCounts(const WordList& words, WordRanks& ranks, const WordCounts& counts) {
-    constexpr double kRarest = 100.0;
     constexpr double kPerTenfold = 15.0;
     constexpr double kUncounted = 10.0; // how much rarer a word the corpus lacks counts
-    constexpr long kLowestRank = 254;
     const bool unranked = ranks.empty();
     ranks.resize(words.size(), 0);
     std::string key;
@@ -71,7 +73,7 @@ void BlendWordCounts(const WordList& words, WordRanks& ranks, const WordCounts& 
         const double fromCount =
             found == counts.end()
                 ? level + kUncounted
-                : kRarest - kPerTenfold * std::log10(static_cast<double>(found->second) + 1.0);
+                : kRarestCountedRank - kPerTenfold * std::log10(static_cast<double>(found->second) + 1.0);
         const double blended = unranked ? fromCount : (level + fromCount) / 2.0;
         ranks[i] = static_cast<std::uint8_t>(std::clamp(std::lround(blended), 1L, kLowestRank));
     }

@@ -6,6 +6,8 @@
 // commonness rank, a SCOWL size level (10 the most common words, 95 the rarest), 0 when unknown.
 // A block whose count differs from the file's word count belongs to another list and is ignored.
 
+#include "dictionary/rank_scale.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,12 +25,6 @@ std::string EncodeWordRanks(const WordRanks& ranks);
 // block for wordCount words.
 WordRanks DecodeWordRanks(std::string_view trailer, std::size_t wordCount);
 
-// The rank of a one-letter word (A, I, or the letter a pattern gives): no dictionary word, but
-// among the commonest of all.
-inline constexpr std::uint8_t kOneLetterWordRank = 10;
-
-// The rank a word without one sorts by: after every ranked word.
-inline constexpr std::uint8_t kUnrankedSortKey = 0xFF;
 inline std::uint8_t RankSortKey(const WordRanks& ranks, std::size_t index) {
     return index < ranks.size() && ranks[index] != 0 ? ranks[index] : kUnrankedSortKey;
 }

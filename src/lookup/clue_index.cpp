@@ -300,7 +300,10 @@ ClueIndex::~ClueIndex() {
 
 std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& words,
                                             std::size_t limit, std::size_t fewest, std::size_t most,
-                                            bool every) {
+                                            bool every,
+                                            const std::function<bool(std::string_view)>& keep) {
+    // Entries read past to find those kept: the ranking has read them all already.
+    constexpr std::size_t kMostRead = 20000;
     std::string query;
     for (const std::string& word : words) {
         query += query.empty() ? "(\"" : every ? " AND (\"" : " OR (\"";
@@ -323,13 +326,16 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     BindText(search.Get(), 1, query);
     sqlite3_bind_int64(search.Get(), 2, RowId(fewest, 0));
     sqlite3_bind_int64(search.Get(), 3, RowId(std::min<std::size_t>(most, kMaxLetters) + 1, 0) - 1);
-    sqlite3_bind_int64(search.Get(), 4, static_cast<sqlite3_int64>(limit));
+    sqlite3_bind_int64(search.Get(), 4, static_cast<sqlite3_int64>(keep ? kMostRead : limit));
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(search.Get())) == SQLITE_ROW) {
-        const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
-        hits.push_back({lemma != nullptr ? lemma : "", -sqlite3_column_double(search.Get(), 1)});
+    while (hits.size() < limit && (step = sqlite3_step(search.Get())) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
+        const std::string_view lemma = text != nullptr ? text : "";
+        if (!keep || keep(lemma)) {
+            hits.push_back({std::string(lemma), -sqlite3_column_double(search.Get(), 1)});
+        }
     }
-    if (step != SQLITE_DONE) {
+    if (step != SQLITE_DONE && step != SQLITE_ROW) {
         throw LookupError(m_path.string() + " is damaged (" + sqlite3_errmsg(m_database) + ")");
     }
     return hits;

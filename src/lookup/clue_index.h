@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,10 +53,12 @@ public:
     // The entries that best match any of the words (lower case letters; a word may name its
     // alternatives, a space between: "israeli israel"), or every one of them when every, best
     // first, at most limit of them, of fewest to most letters (spaces and marks not counted).
-    // Throws LookupError when the index turns out damaged.
+    // With keep, only the entries it keeps count, the limit among them. Throws LookupError
+    // when the index turns out damaged.
     std::vector<ClueIndexHit> Search(const std::vector<std::string>& words, std::size_t limit,
                                      std::size_t fewest = 0, std::size_t most = SIZE_MAX,
-                                     bool every = false);
+                                     bool every = false,
+                                     const std::function<bool(std::string_view)>& keep = {});
     // The phrases whose letters, spaces and marks left out, are these (lower case).
     std::vector<std::string> PhrasesSpelt(std::string_view letters);
     // The phrases that hold this word (lower case letters): taj, taj_mahal.

@@ -1,52 +1,69 @@
 #pragma once
 
-// The answers to a clue, offline: the words and phrases most likely to be the answer to a
-// definition clue of up to a dozen words. Where the clue is a WordNet entry (also spaced or
-// joined otherwise: "hoar frost", HOARFROST), its related words, kinds of it down to three
-// levels; and, besides, the reverse dictionary's entries whose definitions use the clue's words
-// (clue_index.h). Answers take the clue's form (Kilns OASTS), fit the pattern when there is one
-// (a phrase's spaces not counted without breaks), leave out Latin taxonomic names and the clue
-// itself, and are ranked by how close their relation is, how well their definition matches and
-// how common they are.
+// The answers to a clue, offline, in one list, the likeliest first. The clue is read once
+// (parsed_clue.h); each source gives evidence (clue_sources.h, cryptic_sources.h): where the clue
+// is a WordNet entry (also spaced or joined otherwise: "hoar frost", HOARFROST), its related
+// words and kinds of it down to three levels; the reverse dictionary's entries whose definitions
+// use the clue's words (clue_index.h); the rest of a phrase around a blank; for a cryptic clue,
+// the same for the words at either end taken as its definition, with the anagrams and hidden
+// words of the rest. Answers take the clue's form (Kilns OASTS) and fit the pattern when there
+// is one; Latin taxonomic names and the clue itself are left out. One ranking (answer_ranking.h)
+// orders everything, commonness as the prior. Given the dictionary's entries that fit, every one
+// of them is in the list, the clue deciding their order (solve); without, only what the clue
+// reaches (synonyms).
 
 #include "lookup/clue_index.h"
+#include "lookup/evidence.h"
+#include "lookup/parsed_clue.h"
 #include "lookup/thesaurus.h"
 #include "lookup/word_forms.h"
+#include "search/fitting_entries.h"
 #include "search/query_pattern.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A clue that cannot be looked up: empty, or too long.
-class ClueError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
-
 struct ClueAnswer {
     std::string answer; // capitals, a space between a phrase's words
     double score = 0;   // the higher, the likelier
-    std::string reason; // why it was offered: "synonym", "a kind of FISH", "defined by ..."
+    std::string reason; // why it was offered: "a synonym", "a kind of FISH", "defined as ..."
+};
+
+struct SolveRequest {
+    std::string_view clue;
+    const QueryPattern* pattern = nullptr;
+    Commonness commonness;
+    // The dictionary's entries that fit the pattern: each is in the list. Null: only what the
+    // clue reaches.
+    const std::vector<FittingEntry>* fitting = nullptr;
+    // The entries of exactly these letters (lower case) that fit the pattern: the anagrams of a
+    // run of a cryptic clue's words, where the pattern has several words (fitting holds only
+    // some of its combinations). Unset: the fitting entries alone are tried.
+    std::function<std::vector<FittingEntry>(std::string_view)> anagrams;
+    std::size_t limit = 0; // at most so many answers; 0: all
+    bool explain = false;
 };
 
 class ClueSolver {
 public:
-    static constexpr std::size_t kMaxClueWords = 12;
-    static constexpr std::size_t kMaxClueLength = 200;
+    static constexpr std::size_t kMaxClueWords = ::kMaxClueWords;
+    static constexpr std::size_t kMaxClueLength = ::kMaxClueLength;
 
     // Nothing is opened until the first clue. An index path that is empty means none: the
     // related words alone.
     ClueSolver(std::filesystem::path wordnet, std::filesystem::path index);
 
-    // The likeliest answers, best first, at most limit of them (0: all), those that fit the
-    // pattern when there is one; with reasons when explain. Commonness orders equals. Throws
-    // ClueError for a clue without words or of more than kMaxClueWords words or
-    // kMaxClueLength characters, LookupError when WordNet or the index is missing or damaged.
+    // The likeliest answers, best first. Throws ClueError for a clue without words or of more
+    // than kMaxClueWords words or kMaxClueLength characters, LookupError when WordNet or the
+    // index is missing or damaged.
+    std::vector<ClueAnswer> Solve(const SolveRequest& request);
+    // The clue-only view: what the clue reaches, fitting the pattern when there is one.
     std::vector<ClueAnswer> Solve(std::string_view clue, const QueryPattern* pattern,
                                   const Commonness& commonness, std::size_t limit,
                                   bool explain = false);
@@ -56,12 +73,27 @@ public:
     static std::vector<std::string> ClueWords(std::string_view clue);
 
 private:
-    ClueIndex& Index();
-    // The nouns an adjective pertains to (german: germany), single words only.
-    std::vector<std::string> PertainsTo(std::string_view word);
+    struct ClueForm {
+        WordForm form = WordForm::Base;
+        bool lemmasStay = false; // the formed word is a lemma too (Tears): lemmas keep their place
+    };
+    ClueIndex* Index();
+    ClueForm FormOf(const ParsedClue& clue);
+    // Every source's evidence for the whole clue, then for each run at its ends.
+    std::vector<Evidence> Gather(const ParsedClue& clue, const SolveRequest& request,
+                                 std::size_t fewest, std::size_t most);
+    void GatherFor(const ParsedClue& clue, std::string_view spaced, std::size_t definitionWords,
+                   struct SourceContext& context, std::vector<Evidence>& evidence);
+    void AddCryptic(const ParsedClue& clue, const SolveRequest& request,
+                    std::vector<Evidence>& evidence);
+    // Each piece for an answer that takes the clue's form again for the answer in that form.
+    void AddClueForms(const ClueForm& form, std::vector<Evidence>& evidence,
+                      std::vector<std::string>& clueForms);
     // Whether WordNet writes the lemma in capitals alone, as an abbreviation (ADPS, DNA), which
     // takes no plural or past.
     bool WrittenInCapitals(const std::string& lemma);
+    std::string Explained(const std::vector<const Evidence*>& evidence,
+                          const std::vector<std::string>& content, WordForm form);
 
     std::filesystem::path m_wordnet;
     std::filesystem::path m_indexPath;

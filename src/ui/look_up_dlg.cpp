@@ -209,7 +209,7 @@ void CLookUpDlg::ShowAnswers() {
         const Commonness commonness = [&context](std::string_view word) -> int {
             const std::optional<std::uint8_t> rank =
                 context.ranks ? context.ranks->Rank(word) : std::nullopt;
-            return rank ? *rank : 256;
+            return rank ? *rank : kNotListedRank;
         };
         const std::vector<ClueAnswer> answers =
             context.solver.Solve(clue, pattern ? &*pattern : nullptr, commonness, kAnswersShown);

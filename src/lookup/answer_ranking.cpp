@@ -1,0 +1,150 @@
+#include "lookup/answer_ranking.h"
+
+#include "dictionary/rank_scale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+double RelationScore(const Evidence& evidence, const SolverWeights& weights) {
+    switch (evidence.relation) {
+    case Relation::Synonym:
+        return weights.synonym;
+    case Relation::Similar:
+        return evidence.levels == 1 ? weights.similar : weights.similarTwoSteps;
+    case Relation::Narrower:
+        return weights.narrowerNearest - weights.narrowerPerLevel * evidence.levels;
+    case Relation::Broader:
+        return evidence.levels == 1 ? weights.broader : weights.broaderTwoSteps;
+    case Relation::Derived:
+        return weights.derived;
+    case Relation::Sibling:
+        return weights.sibling;
+    }
+    return 0;
+}
+
+double SensePenalty(const Evidence& evidence, const SolverWeights& weights) {
+    return weights.perRarerSense * std::min(evidence.sense, weights.rarestSense);
+}
+
+double PlaceScore(double best, std::size_t place) {
+    return std::max(0.0, best - std::log2(static_cast<double>(place) + 1));
+}
+
+// The kinds whose best piece counts once: the thesaurus's sources are one kind, so that a
+// synonym found again two steps away is worth a synonym.
+std::size_t KindOf(EvidenceSource source) {
+    switch (source) {
+    case EvidenceSource::Relation:
+    case EvidenceSource::FartherRelation:
+    case EvidenceSource::HeadRelation:
+    case EvidenceSource::DefinitionWord:
+    case EvidenceSource::Blank:
+        return 0;
+    default:
+        return static_cast<std::size_t>(source);
+    }
+}
+
+constexpr std::size_t kKinds = static_cast<std::size_t>(EvidenceSource::Fits) + 1;
+
+} // namespace
+
+double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
+    double score = 0;
+    switch (evidence.source) {
+    case EvidenceSource::Relation:
+    case EvidenceSource::FartherRelation:
+        score = RelationScore(evidence, weights) - SensePenalty(evidence, weights);
+        break;
+    case EvidenceSource::HeadRelation:
+        score = weights.headWordShare *
+                (RelationScore(evidence, weights) - SensePenalty(evidence, weights));
+        break;
+    case EvidenceSource::DefinitionWord:
+        score = weights.definitionWord - SensePenalty(evidence, weights);
+        break;
+    case EvidenceSource::Blank:
+        score = weights.blank;
+        break;
+    case EvidenceSource::Defined:
+        score = PlaceScore(weights.defined, evidence.place);
+        break;
+    case EvidenceSource::DefinedWidened:
+        score = PlaceScore(weights.definedWidened, evidence.place);
+        break;
+    case EvidenceSource::DefinedBySynonym:
+        score = PlaceScore(weights.definedBySynonym, evidence.place);
+        break;
+    case EvidenceSource::DefinedEvery:
+        score = weights.definedEvery;
+        break;
+    case EvidenceSource::Anagram:
+        score = weights.anagram;
+        break;
+    case EvidenceSource::Hidden:
+        score = weights.hidden;
+        break;
+    case EvidenceSource::Fits:
+        break;
+    }
+    if (evidence.definitionWords != 0) {
+        score *= weights.definitionEndShare +
+                 weights.definitionEndPerWord * static_cast<double>(evidence.definitionWords);
+    }
+    return score;
+}
+
+double Rarity(int rank, bool phrase, const SolverWeights& weights) {
+    if (rank > 0 && rank < kUnrankedSortKey) {
+        return rank / weights.rankDivisor;
+    }
+    return phrase ? weights.unranked / 2 : weights.unranked;
+}
+
+std::vector<RankedAnswer> RankAnswers(std::span<const Evidence> evidence,
+                                      const Commonness& commonness, bool clueFormDecides,
+                                      const SolverWeights& weights) {
+    struct Tally {
+        std::array<double, kKinds> best{};
+        std::array<bool, kKinds> seen{};
+        bool inClueForm = false;
+        RankedAnswer ranked;
+    };
+    std::unordered_map<std::string_view, Tally> tallies;
+    for (const Evidence& piece : evidence) {
+        Tally& tally = tallies[piece.answer];
+        const std::size_t kind = KindOf(piece.source);
+        const double score = EvidenceScore(piece, weights);
+        if (!tally.seen[kind] || score > tally.best[kind]) {
+            tally.best[kind] = score;
+            tally.seen[kind] = true;
+        }
+        tally.inClueForm = tally.inClueForm || !piece.formOf.empty();
+        tally.ranked.evidence.push_back(&piece);
+    }
+    std::vector<RankedAnswer> ranked;
+    ranked.reserve(tallies.size());
+    for (auto& [answer, tally] : tallies) {
+        double score = 0;
+        for (std::size_t kind = 0; kind < kKinds; ++kind) {
+            score += tally.seen[kind] ? tally.best[kind] : 0;
+        }
+        if (clueFormDecides) {
+            score += tally.inClueForm ? weights.clueForm : -weights.clueForm;
+        }
+        const int rank = commonness ? commonness(answer) : kNotListedRank;
+        score -= Rarity(rank, answer.find(' ') != std::string_view::npos, weights);
+        tally.ranked.answer = answer;
+        tally.ranked.score = score;
+        ranked.push_back(std::move(tally.ranked));
+    }
+    std::ranges::sort(ranked, [](const RankedAnswer& a, const RankedAnswer& b) {
+        return a.score != b.score ? a.score > b.score : a.answer < b.answer;
+    });
+    return ranked;
+}

@@ -1,0 +1,310 @@
+#include "lookup/clue_sources.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+std::string RelationReason(const RelatedWord& word, std::string_view shown) {
+    // The entry the word was found from, as WordNet has it (Descended: DESCEND).
+    const std::string clue = word.from.empty() ? std::string(shown) : word.from;
+    switch (word.relation) {
+    case Relation::Synonym:
+        return "a synonym";
+    case Relation::Similar:
+        return word.levels == 1 ? "a similar word" : "a word similar to " + word.via;
+    case Relation::Narrower:
+        return word.levels == 1 ? "a kind of " + clue
+                                : "a kind of " + word.via + ", " + std::to_string(word.levels) +
+                                      " levels below " + clue;
+    case Relation::Broader:
+        return word.levels == 1 ? "a broader term" : "a broader term of " + word.via;
+    case Relation::Derived:
+        return "a derived form";
+    case Relation::Sibling:
+        return "a kind of " + word.via + " too";
+    }
+    return {};
+}
+
+Evidence FromRelation(std::string answer, EvidenceSource source, const RelatedWord& word,
+                      std::string_view shown) {
+    Evidence evidence;
+    evidence.answer = std::move(answer);
+    evidence.source = source;
+    evidence.relation = word.relation;
+    evidence.levels = word.levels;
+    evidence.sense = word.sense;
+    evidence.reason = RelationReason(word, shown);
+    return evidence;
+}
+
+void AddRelated(const std::vector<RelatedWord>& words, EvidenceSource source,
+                std::string_view shown, SourceContext& context, std::vector<Evidence>& evidence,
+                std::vector<std::string>* synonyms) {
+    constexpr std::size_t kMostSynonymWords = 24;
+    for (const RelatedWord& word : words) {
+        std::optional<std::string> answer = AnswerText(word.word);
+        if (!answer) {
+            continue;
+        }
+        if (synonyms != nullptr &&
+            (word.relation == Relation::Synonym || word.relation == Relation::Similar) &&
+            answer->find(' ') == std::string::npos && synonyms->size() < kMostSynonymWords &&
+            std::ranges::find(*synonyms, LemmaOf(*answer)) == synonyms->end()) {
+            synonyms->push_back(LemmaOf(*answer));
+        }
+        if (context.fits(*answer)) {
+            evidence.push_back(FromRelation(std::move(*answer), source, word, shown));
+        }
+    }
+}
+
+// The words that fill the blank when the phrase is the clue's words around it (in the pink for
+// "___ pink": IN THE), or none. The phrase must be the last words before the blank, the filler
+// of one to three words, then the first words after it, at least one of them the clue's.
+std::optional<std::string> Filler(const std::vector<std::string>& tokens,
+                                  const std::vector<std::string>& phrase) {
+    constexpr std::size_t kLongestFiller = 3;
+    const auto blank =
+        static_cast<std::size_t>(std::ranges::find(tokens, std::string()) - tokens.begin());
+    const std::size_t after = tokens.size() - blank - 1;
+    for (std::size_t before = std::min(blank, phrase.size()); before + 1 > 0; --before) {
+        if (!std::equal(phrase.begin(), phrase.begin() + static_cast<std::ptrdiff_t>(before),
+                        tokens.begin() + static_cast<std::ptrdiff_t>(blank - before))) {
+            continue;
+        }
+        for (std::size_t length = 1; length <= kLongestFiller && before + length <= phrase.size();
+             ++length) {
+            const std::size_t rest = phrase.size() - before - length;
+            if (rest > after || before + rest == 0 ||
+                !std::equal(phrase.begin() + static_cast<std::ptrdiff_t>(before + length),
+                            phrase.end(),
+                            tokens.begin() + static_cast<std::ptrdiff_t>(blank + 1))) {
+                continue;
+            }
+            std::string filler;
+            for (std::size_t i = before; i < before + length; ++i) {
+                filler += (filler.empty() ? "" : " ") + phrase[i];
+            }
+            return filler;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> AnswerText(std::string_view lemma) {
+    std::string text;
+    bool gap = false;
+    for (const char c : lemma) {
+        if (c == ' ' || c == '_' || c == '-') {
+            gap = !text.empty();
+        } else if (c == '\'' || c == '.') {
+            continue;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            if (gap) {
+                text += ' ';
+                gap = false;
+            }
+            text += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string LemmaOf(std::string_view answer) {
+    std::string lemma(answer);
+    for (char& c : lemma) {
+        c = c == ' ' ? '_' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return lemma;
+}
+
+std::vector<std::string> EntryForms(const ParsedClue& clue, std::string_view spaced,
+                                    SourceContext& context) {
+    std::vector<std::string> entries;
+    if (!clue.blanked.empty()) {
+        return entries;
+    }
+    entries.emplace_back(spaced);
+    std::string joined(spaced);
+    std::erase(joined, ' ');
+    if (spaced == clue.spaced && !clue.hyphened.empty() && clue.hyphened != spaced) {
+        entries.push_back(clue.hyphened);
+    }
+    if (joined != spaced) {
+        entries.push_back(joined);
+    } else if (context.index != nullptr) {
+        for (std::string& phrase : context.index->PhrasesSpelt(joined)) {
+            entries.push_back(std::move(phrase));
+        }
+    }
+    return entries;
+}
+
+void AddRelations(const std::vector<std::string>& entries, int levels, std::string_view shown,
+                  SourceContext& context, std::vector<Evidence>& evidence,
+                  std::vector<std::string>* synonyms) {
+    for (const std::string& entry : entries) {
+        AddRelated(context.thesaurus.Related(entry, {}, levels), EvidenceSource::Relation, shown,
+                   context, evidence, synonyms);
+    }
+}
+
+void AddFartherRelations(const std::vector<std::string>& entries, std::string_view shown,
+                         SourceContext& context, std::vector<Evidence>& evidence) {
+    for (const std::string& entry : entries) {
+        AddRelated(context.thesaurus.Farther(entry), EvidenceSource::FartherRelation, shown,
+                   context, evidence, nullptr);
+    }
+}
+
+void AddHeadRelations(const ParsedClue& clue, SourceContext& context,
+                      std::vector<Evidence>& evidence) {
+    if (!clue.blanked.empty() || clue.words.size() < 2 || IsStopWord(clue.head)) {
+        return;
+    }
+    AddRelated(context.thesaurus.Related(clue.head, {}, 2), EvidenceSource::HeadRelation,
+               AnswerText(clue.head).value_or(clue.head), context, evidence, nullptr);
+}
+
+void AddDefinitionWords(const std::vector<std::string>& entries, SourceContext& context,
+                        std::vector<Evidence>& evidence) {
+    for (const std::string& entry : entries) {
+        std::unordered_map<PartOfSpeech, int> senses;
+        for (const Definition& definition : context.thesaurus.Define(entry)) {
+            const int sense = senses[definition.part]++;
+            std::string word;
+            const auto offer = [&] {
+                // A lemma of the sense's own part of speech: a method is a way, never "any".
+                if (word.size() > 2 && !IsStopWord(word) &&
+                    !context.database.Senses(definition.part, word).empty()) {
+                    std::optional<std::string> answer = AnswerText(word);
+                    if (answer && context.fits(*answer)) {
+                        Evidence found;
+                        found.answer = std::move(*answer);
+                        found.source = EvidenceSource::DefinitionWord;
+                        found.sense = sense;
+                        found.reason = "used in its definition";
+                        evidence.push_back(std::move(found));
+                    }
+                }
+                word.clear();
+            };
+            for (const char c : definition.text) {
+                if (c >= 'a' && c <= 'z') {
+                    word += c;
+                } else {
+                    offer();
+                }
+            }
+            offer();
+        }
+    }
+}
+
+void AddBlankFillers(const ParsedClue& clue, SourceContext& context,
+                     std::vector<Evidence>& evidence) {
+    const std::vector<std::string>& tokens = clue.blanked;
+    if (tokens.empty() || context.index == nullptr) {
+        return;
+    }
+    const auto blank = std::ranges::find(tokens, std::string()) - tokens.begin();
+    std::set<std::string> phrases;
+    for (const auto next : {blank - 1, blank + 1}) {
+        if (next >= 0 && next < std::ssize(tokens)) {
+            for (std::string& phrase : context.index->PhrasesWith(tokens[next])) {
+                phrases.insert(std::move(phrase));
+            }
+        }
+    }
+    for (const std::string& phrase : phrases) {
+        const std::optional<std::string> filler = Filler(tokens, PhraseWords(phrase));
+        std::optional<std::string> answer = filler ? AnswerText(*filler) : std::nullopt;
+        if (answer && context.fits(*answer)) {
+            Evidence found;
+            found.answer = std::move(*answer);
+            found.source = EvidenceSource::Blank;
+            found.reason = "fills the blank of " + AnswerText(phrase).value_or(phrase);
+            evidence.push_back(std::move(found));
+        }
+    }
+}
+
+void AddDefined(const std::vector<std::string>& words, EvidenceSource source, bool every,
+                std::string_view reason, SourceContext& context, std::vector<Evidence>& evidence) {
+    if (context.index == nullptr || words.empty()) {
+        return;
+    }
+    constexpr std::size_t kHits = 400;
+    std::size_t place = 0;
+    const auto keep = [&](std::string_view lemma) {
+        const std::optional<std::string> answer = AnswerText(lemma);
+        return answer && context.fits(*answer);
+    };
+    for (const ClueIndexHit& hit :
+         context.index->Search(words, kHits, context.fewest, context.most, every, keep)) {
+        Evidence found;
+        found.answer = *AnswerText(hit.lemma);
+        found.source = source;
+        found.place = place++;
+        found.reason = reason;
+        if (reason == kDefinedBy) {
+            found.definedBy = hit.lemma;
+        }
+        evidence.push_back(std::move(found));
+    }
+}
+
+std::vector<std::string> SearchedWords(const std::vector<std::string>& content,
+                                       WordNetDatabase& database) {
+    std::vector<std::string> searched = content;
+    for (std::string& word : searched) {
+        const std::string original = word;
+        std::vector<std::string> nouns;
+        for (const std::uint32_t offset : database.Senses(PartOfSpeech::Adjective, original)) {
+            for (const SynsetPointer& pointer :
+                 database.ReadSynset(PartOfSpeech::Adjective, offset).pointers) {
+                if (pointer.symbol != "\\") {
+                    continue;
+                }
+                for (std::string& noun : database.ReadSynset(pointer.part, pointer.offset).words) {
+                    if (std::ranges::all_of(noun, [](char c) { return c >= 'a' && c <= 'z'; }) &&
+                        noun != original && std::ranges::find(nouns, noun) == nouns.end()) {
+                        nouns.push_back(std::move(noun));
+                    }
+                }
+            }
+        }
+        for (const std::string& noun : nouns) {
+            word += ' ' + noun;
+        }
+    }
+    return searched;
+}
+
+std::vector<std::string> WidenedWords(const std::vector<std::string>& content,
+                                      const std::vector<std::string>& searched,
+                                      Thesaurus& thesaurus) {
+    constexpr std::size_t kMostNearest = 3;
+    if (content.size() < 2) {
+        return {};
+    }
+    std::vector<std::string> widened = searched;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        std::vector<std::string> nearest = thesaurus.Nearest(content[i]);
+        nearest.resize(std::min(nearest.size(), kMostNearest));
+        for (const std::string& word : nearest) {
+            widened[i] += ' ' + word;
+        }
+    }
+    return widened == searched ? std::vector<std::string>() : widened;
+}

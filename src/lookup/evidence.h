@@ -1,0 +1,45 @@
+#pragma once
+
+// What a source of the clue solver says of one answer: which source found it, through what
+// (a relation of the clue's entry and the sense it comes from, a place among the reverse
+// dictionary's hits, a run of the clue's words it rearranges), and why, in words. Evidence is
+// plain data: the ranking (answer_ranking.h) alone turns it into a score.
+
+#include "lookup/thesaurus.h"
+
+#include <cstddef>
+#include <string>
+
+enum class EvidenceSource {
+    Relation,        // a related word of the clue's entry (synonym, kind of it...)
+    FartherRelation, // a word two steps from the clue's entry
+    HeadRelation,    // a related word of the clue's head word, the clue being no entry
+    DefinitionWord,  // a word of the clue's own definitions
+    Blank,           // fills the clue's ___ blank in a phrase
+    Defined,         // the reverse dictionary: its definition uses the clue's words
+    DefinedWidened,  // ... uses words near the clue's
+    DefinedBySynonym, // ... uses the clue's synonyms
+    DefinedEvery,    // ... uses every word of the clue
+    Anagram,         // spelt by a run of the clue's words rearranged
+    Hidden,          // spelt inside consecutive words of the clue
+    Fits,            // fits the letters known, nothing more
+};
+
+struct Evidence {
+    std::string answer; // capitals, a space between a phrase's words
+    EvidenceSource source = EvidenceSource::Fits;
+    // The relation sources: how the answer is related, how far, and from which sense of the
+    // clue (0 the commonest; WordNet orders a word's senses by how often they are met).
+    Relation relation = Relation::Synonym;
+    int levels = 1;
+    int sense = 0;
+    // The reverse dictionary: the answer's place among the hits that fit, 0 the best.
+    std::size_t place = 0;
+    // Found for a run of the clue's words at one end (a cryptic clue's definition), not for the
+    // whole clue: how many words the run has; 0 for the whole clue.
+    std::size_t definitionWords = 0;
+    // The lemma the answer is a form of, when it was given the clue's form (Kilns: OASTS, kiln).
+    std::string formOf;
+    std::string reason;    // why, in words, for --explain
+    std::string definedBy; // the reverse dictionary: the lemma whose definition found it
+};

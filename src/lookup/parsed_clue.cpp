@@ -1,0 +1,177 @@
+#include "lookup/parsed_clue.h"
+
+#include "dictionary/query_capitals.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+char Lower(char c) {
+    return static_cast<char>(c - 'A' + 'a');
+}
+
+// The clue's words, possessives and quotes taken off (jousters' and jouster's: jouster).
+std::vector<std::string> Words(const std::string& folded) {
+    std::vector<std::string> words;
+    std::string word;
+    const auto finish = [&] {
+        while (!word.empty() && word.back() == '\'') {
+            word.pop_back();
+        }
+        if (word.ends_with("'s")) {
+            word.resize(word.size() - 2);
+        }
+        std::erase(word, '\'');
+        if (!word.empty()) {
+            words.push_back(std::move(word));
+        }
+        word.clear();
+    };
+    for (const char c : folded) {
+        if (c >= 'A' && c <= 'Z') {
+            word += Lower(c);
+        } else if (c == '\'' && !word.empty()) {
+            word += c;
+        } else {
+            finish();
+        }
+    }
+    finish();
+    return words;
+}
+
+// Each word's letters as written: apostrophes dropped, nothing else taken off.
+std::vector<std::string> Written(const std::string& folded) {
+    std::vector<std::string> words(1);
+    for (const char c : folded) {
+        if (c >= 'A' && c <= 'Z') {
+            words.back() += Lower(c);
+        } else if (c != '\'' && !words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+std::string HeadWord(const std::vector<std::string>& words) {
+    static const std::unordered_set<std::string_view> kPrepositions = {
+        "of", "for", "in", "on", "with", "from", "at", "by", "to", "into", "about"};
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (kPrepositions.contains(words[i])) {
+            return words[i - 1];
+        }
+    }
+    return words.back();
+}
+
+// The words with the blank as an empty word (Taj ___: taj, ""; Fleur-___: fleur, ""); none when
+// the clue has no blank, or more than one.
+std::vector<std::string> BlankedWords(const std::string& folded) {
+    std::vector<std::string> tokens;
+    std::string word;
+    std::size_t blanks = 0;
+    const auto finish = [&] {
+        if (!word.empty()) {
+            tokens.push_back(std::move(word));
+        }
+        word.clear();
+    };
+    for (const char c : folded) {
+        if (c >= 'A' && c <= 'Z') {
+            word += Lower(c);
+        } else if (c == '_') {
+            finish();
+            if (tokens.empty() || !tokens.back().empty()) {
+                tokens.emplace_back();
+                ++blanks;
+            }
+        } else if (c != '\'') {
+            finish();
+        }
+    }
+    finish();
+    if (blanks != 1 || tokens.size() < 2) {
+        return {};
+    }
+    return tokens;
+}
+
+// The clue with its hyphens (Self-destruct: self-destruct), words spaced; empty when it has none.
+std::string Hyphened(const std::string& folded) {
+    std::string text;
+    for (const char c : folded) {
+        if (c >= 'A' && c <= 'Z') {
+            text += Lower(c);
+        } else if (c == '-' && !text.empty() && text.back() != ' ' && text.back() != '-') {
+            text += c;
+        } else if ((c == ' ' || c == '\t') && !text.empty() && text.back() != ' ') {
+            text += ' ';
+        }
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '-')) {
+        text.pop_back();
+    }
+    return text.find('-') == std::string::npos ? std::string() : text;
+}
+
+} // namespace
+
+bool IsStopWord(std::string_view word) {
+    static const std::unordered_set<std::string_view> kStopWords = {
+        "a",   "an",  "the",  "of",    "to",   "in",  "for", "on",   "with", "by",   "at",
+        "as",  "is",  "it",   "its",   "or",   "and", "be",  "that", "this", "from", "s",
+        "one", "who", "what", "which", "some", "are", "was", "were", "into", "out",  "up"};
+    return kStopWords.contains(word);
+}
+
+std::string ParsedClue::Words(ClueSpan span) const {
+    std::string text;
+    for (std::size_t i = span.first; i < span.first + span.count && i < words.size(); ++i) {
+        text += (text.empty() ? "" : " ") + words[i];
+    }
+    return text;
+}
+
+ParsedClue ParseClue(std::string_view clue) {
+    if (clue.size() > kMaxClueLength) {
+        throw ClueError("a clue of at most " + std::to_string(kMaxClueLength) + " characters");
+    }
+    const std::string folded = QueryCapitals(clue);
+    ParsedClue parsed;
+    parsed.words = Words(folded);
+    if (parsed.words.empty()) {
+        throw ClueError("a clue needs a word");
+    }
+    if (parsed.words.size() > kMaxClueWords) {
+        throw ClueError("a clue of at most " + std::to_string(kMaxClueWords) + " words");
+    }
+    for (const std::string& word : parsed.words) {
+        parsed.spaced += (parsed.spaced.empty() ? "" : " ") + word;
+        parsed.joined += word;
+        if (!IsStopWord(word)) {
+            parsed.content.push_back(word);
+        }
+    }
+    parsed.shown = parsed.spaced;
+    std::ranges::transform(parsed.shown, parsed.shown.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    parsed.hyphened = Hyphened(folded);
+    parsed.head = HeadWord(parsed.words);
+    parsed.blanked = BlankedWords(folded);
+    parsed.written = Written(folded);
+    constexpr std::size_t kMinCryptic = 3;
+    constexpr std::size_t kLongestDefinition = 4;
+    const std::size_t count = parsed.words.size();
+    if (count >= kMinCryptic && parsed.blanked.empty()) {
+        for (std::size_t length = 1; length <= kLongestDefinition && length < count; ++length) {
+            parsed.ends.push_back({0, length});
+            parsed.ends.push_back({count - length, length});
+        }
+    }
+    return parsed;
+}

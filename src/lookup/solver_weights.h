@@ -1,0 +1,56 @@
+#pragma once
+
+// Every weight of the clue solver's ranking, in one table. An answer's score is the sum of what
+// each kind of evidence says of it (the best of each kind: two synonyms' worth is one synonym's),
+// less its rarity (how uncommon the dictionary says it is). The figures were set on a
+// development sample of published clues; they are comparable with each other, not with anything
+// outside: a synonym is worth 10.
+
+struct SolverWeights {
+    // WordNet relations of the clue's entry: a synonym most, a kind of it less the farther down,
+    // a broader term (Emblem: SYMBOL) about as much as a kind two levels down.
+    double synonym = 10;
+    double similar = 8;
+    double similarTwoSteps = 5;
+    double narrowerNearest = 9; // less narrowerPerLevel for each level down
+    double narrowerPerLevel = 1.5;
+    double broader = 6.5;
+    double broaderTwoSteps = 3.5;
+    double derived = 4;
+    double sibling = 5;
+    // Each rarer sense of the clue costs this much, up to the fifth.
+    double perRarerSense = 0.5;
+    int rarestSense = 4;
+    // The head word's relations, when the clue of several words is no entry (Sly look: LEER,
+    // a kind of look): a share of their worth, the definitions deciding.
+    double headWordShare = 0.4;
+    // A word of the clue's own definitions (method, "a way of doing something": WAY), less for a
+    // rarer sense.
+    double definitionWord = 5;
+    // The rest of a phrase around the clue's ___ blank (Taj ___: MAHAL): more than a synonym.
+    double blank = 12;
+    // The reverse dictionary: the best hit is worth this much, each place after it less by
+    // log2(place + 1).
+    double defined = 10;
+    double definedWidened = 4;
+    double definedBySynonym = 6;
+    // Besides: an entry whose definitions hold every word of the clue (Battery part: ANODE).
+    double definedEvery = 4;
+    // The answer in the clue's form (Kilns: OASTS) where the lemmas give way: this much more,
+    // and an answer in another form this much less.
+    double clueForm = 1.5;
+    // Evidence for a run of words at one end of the clue (a cryptic clue's definition) counts
+    // this share of the whole clue's, more for a longer run.
+    double definitionEndShare = 0.6;
+    double definitionEndPerWord = 0.05;
+    // A cryptic clue's wordplay: the answer spelt by a run of its words rearranged, or hidden
+    // in them, the definition at the other end deciding among those.
+    double anagram = 9;
+    double hidden = 7;
+    // Rarity: a ranked word costs its rank divided by this; a word of no known rank, listed or
+    // not, costs unranked (a phrase half that: phrases are seldom ranked).
+    double rankDivisor = 40;
+    double unranked = 3;
+};
+
+inline constexpr SolverWeights kSolverWeights{};

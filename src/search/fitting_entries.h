@@ -1,0 +1,26 @@
+#pragma once
+
+// The entries of a dictionary file that fit a pattern, with how common each is: what a clue
+// solver lists besides what the clue itself suggests, so that no word that fits the letters
+// known is missing. A single-word pattern gives the words that fit and the phrases whose letters
+// do (find's single-word answers); a pattern of several words the phrases with its breaks, then
+// combinations of words, up to a limit.
+
+#include "dictionary/dictionary_reader.h"
+#include "search/query_pattern.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FittingEntry {
+    std::string text;      // capitals, a space between a phrase's words
+    std::uint8_t rank = 0; // the dictionary's commonness rank, 0 unknown
+};
+
+// At most most entries (the combinations of words are the ones left out). Decodes the image's
+// words when the pattern has several. Throws as the dictionary's reader does when the file
+// turns out damaged.
+std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPattern& pattern,
+                                         std::size_t most);
