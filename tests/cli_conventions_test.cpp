@@ -121,8 +121,9 @@ TEST(CliOptions, UsageParserManualPageAndCompletionAgree) {
     } commands[] = {
         {"find", "find"},
         {"anagram", "anagram"},
-        {"define", "define|synonyms"},
-        {"synonyms", "define|synonyms"},
+        {"define", "define|synonyms|solve"},
+        {"synonyms", "define|synonyms|solve"},
+        {"solve", "define|synonyms|solve"},
         {"dict build", "dict"},
     };
     for (const auto& c : commands) {
@@ -143,7 +144,7 @@ TEST(CliOptions, UsageParserManualPageAndCompletionAgree) {
                 << c.command << " " << option << " is not completed";
         }
         for (const std::string& option : completed) {
-            EXPECT_TRUE(usage.contains(option) || c.branch == "define|synonyms")
+            EXPECT_TRUE(usage.contains(option) || c.branch == "define|synonyms|solve")
                 << c.command << ": the completion offers " << option << ", --help does not";
         }
     }

@@ -7,6 +7,7 @@
 #include "cli_fixture.h"
 #include "wordnet_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sqlite3.h>
 
@@ -190,6 +191,66 @@ TEST_F(ClueSolving, CluesFromStandardInputAndBadInput) {
         EXPECT_LE(std::count(result.output.begin(), result.output.end(), '\n'), 2) << result.output;
     }
     EXPECT_EQ(RunCli("index -o " + Path("x.sqlite") + " --wordnet " + Path("absent")).exitCode, 2);
+}
+
+} // namespace
+
+namespace {
+
+// solve over the fixture's WordNet and a small scored dictionary (a higher score is commoner).
+class ClueSolvingWithWords : public ClueSolving {
+protected:
+    void SetUp() override {
+        ClueSolving::SetUp();
+        std::ofstream(m_directory / "words.txt")
+            << "CAT;90\nCOT;50\nCUT;95\nLION;60\nLOAN;70\nSTIR;40\nSTAR;80\nSILENT;50\n"
+               "LISTEN;90\nENLIST;60\nTINSEL;55\nTOILS;40\nQUIET;60\n";
+        ASSERT_EQ(RunCli("dict build " + Path("words.txt") + " -o " + Path("w.bdc")).exitCode, 0);
+        m_options += " -d " + Path("w.bdc");
+    }
+};
+
+TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits) {
+    const struct {
+        const char* command;
+        const char* output;
+    } cases[] = {
+        // The clue reaches CAT; CUT and COT fit and stay in the list, the commoner first.
+        {"solve feline --pattern 'C?T'", "CAT\nCUT\nCOT\n"},
+        // The clue reaches nothing that fits: commonness alone.
+        {"solve zzz --pattern 'C?T'", "CUT\nCAT\nCOT\n"},
+        // A commotion is a stir, STAR only fits.
+        {"solve commotion --pattern 'ST??'", "STIR\nSTAR\n"},
+        // A hidden word across two of the clue's words, before a commoner word that fits.
+        {"solve 'Some photo ilsa framed' --pattern '?????' -n 1 --explain",
+         "TOILS\thidden in \xE2\x80\x98photo ilsa\xE2\x80\x99\n"},
+        // No words in the clue: what fits, the commonest first.
+        {"solve '...' --pattern '?????'", "QUIET\nTOILS\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = RunCli(std::string(c.command) + m_options);
+        EXPECT_EQ(result.output, c.output) << c.command;
+    }
+    // A cryptic clue: the definition at one end, the anagram in the rest, said once each.
+    const CommandResult cryptic =
+        RunCli("solve 'Commotion from tris' --pattern '(4)' -n 1 --explain" + m_options);
+    EXPECT_TRUE(cryptic.output.starts_with("STIR\t")) << cryptic.output;
+    for (const char* reason : {"definition: \u2018" "commotion\u2019", "anagram of \u2018" "tris\u2019"}) {
+        EXPECT_EQ(cryptic.output.find(reason), cryptic.output.rfind(reason)) << cryptic.output;
+        EXPECT_NE(cryptic.output.find(reason), std::string::npos) << reason;
+    }
+}
+
+TEST_F(ClueSolvingWithWords, ALimitCutsTheWholeListAndBatchesEndEachListWithABlankLine) {
+    const CommandResult whole = RunCli("solve feline --pattern '????'" + m_options);
+    const CommandResult cut = RunCli("solve feline --pattern '????' -n 2" + m_options);
+    ASSERT_EQ(whole.exitCode, 0);
+    EXPECT_TRUE(whole.output.starts_with(cut.output)) << whole.output << "--\n" << cut.output;
+    EXPECT_EQ(std::ranges::count(cut.output, '\n'), 2);
+    std::ofstream(m_directory / "lines") << "C?T\tfeline\nQ????\tstir\nZZZ\tfeline\n";
+    const CommandResult batch = RunCli("solve - -n 1" + m_options + " < " + Path("lines"));
+    EXPECT_EQ(batch.output, "CAT\n\nQUIET\n\n\n");
+    EXPECT_EQ(batch.exitCode, 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "cli_support.h"
 #include "option_parser.h"
 #include "search/anagram_search.h"
+#include "search/commonest_answers.h"
 #include "search/phrase_matches.h"
 #include "search/query_pattern.h"
 #include "search/word_orders.h"
@@ -92,10 +93,45 @@ struct AnagramRequest {
     std::optional<PhraseMatches> phrases;
 };
 
-// How likely a solver finds an answer, the likeliest lowest: the sum of its words' ranks
-// (SCOWL's size levels, 10 the commonest), each word costing as much again as a common one, so
-// that fewer and commoner words come first. A phrase of the dictionary counts as one word.
-constexpr unsigned kWordCost = 20;
+// The best lines of a commonest-first order cut short by a limit: all are offered, the first N
+// of the whole order kept (a heap whose top is the next to give way).
+class BestLines {
+public:
+    BestLines(std::size_t limit, OrderedLines::Less less) : m_limit(limit), m_less(less) {}
+    void Offer(std::string_view line, std::uint16_t rank) {
+        if (m_kept.size() == m_limit) {
+            const Line& worst = m_kept.front();
+            if (!(rank < worst.rank || (rank == worst.rank && m_less(line, worst.text)))) {
+                return;
+            }
+            std::ranges::pop_heap(m_kept, Before{m_less});
+            m_kept.pop_back();
+        }
+        m_kept.push_back({rank, std::string(line)});
+        std::ranges::push_heap(m_kept, Before{m_less});
+    }
+    // Hands the kept lines to lines, which orders them.
+    void WriteTo(OrderedLines& lines) const {
+        for (const Line& line : m_kept) {
+            lines.Add(line.text, line.rank);
+        }
+    }
+
+private:
+    struct Line {
+        std::uint16_t rank;
+        std::string text;
+    };
+    struct Before {
+        OrderedLines::Less less;
+        bool operator()(const Line& a, const Line& b) const {
+            return a.rank != b.rank ? a.rank < b.rank : less(a.text, b.text);
+        }
+    };
+    std::size_t m_limit;
+    OrderedLines::Less m_less;
+    std::vector<Line> m_kept;
+};
 
 // The single words that some of the letters make: longest first, then as the dialog sorts.
 int AnswerWords(const std::string& letters, const AnagramRequest& request) {
@@ -158,6 +194,7 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
         const AnagramRequest& request;
         const AnagramWalk& walk;
         OrderedLines& lines;
+        BestLines* best; // with --sort common and a limit: the best so far
         WordOrders* orders;
         const std::unordered_set<std::string>& phraseTexts; // listed already, as phrases
         std::string spaceless;
@@ -183,7 +220,11 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
         }
         void Add(std::string_view line, std::uint16_t rank) {
             if (phraseTexts.empty() || !phraseTexts.contains(std::string(line))) {
-                lines.Add(line, rank);
+                if (best != nullptr) {
+                    best->Offer(line, rank);
+                } else {
+                    lines.Add(line, rank);
+                }
             }
         }
         [[nodiscard]] std::uint16_t Rank(std::string_view phrase) const {
@@ -205,27 +246,41 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
             return request.pattern->MatchesWord(0, spaceless);
         }
     };
-    OrderedLines lines(stdout, request.capitalsOnly ? ByteOrder : ListBoxOrder,
-                       request.listInOrder && !request.common && !orders);
+    const OrderedLines::Less less = request.capitalsOnly ? ByteOrder : ListBoxOrder;
+    OrderedLines lines(stdout, less, request.listInOrder && !request.common && !orders);
+    // Sorted by commonness, a limit keeps the first of the whole order: every combination is
+    // seen, the best kept.
+    std::optional<BestLines> best;
+    if (request.common && options.limit != 0) {
+        best.emplace(options.limit, less);
+    }
     std::unordered_set<std::string> phraseTexts;
     if (request.phrases) {
         request.phrases->ForEachAnagram(letters, &*request.pattern, [&](const Phrase& phrase) {
-            if (options.limit == 0 || lines.Count() < options.limit) {
-                lines.Add(phrase.text,
-                          static_cast<std::uint16_t>(
-                              (phrase.rank != 0 ? phrase.rank : kUnrankedSortKey) + kWordCost));
+            const auto rank = static_cast<std::uint16_t>(PhraseCost(phrase.rank));
+            if (best) {
+                best->Offer(phrase.text, rank);
+            } else if (options.limit == 0 || lines.Count() < options.limit) {
+                lines.Add(phrase.text, rank);
             }
             phraseTexts.insert(std::string(phrase.text));
         });
     }
     // The phrases count against the limit; an answer of the pattern's one-letter words alone
     // would be the pattern itself: none.
-    const bool full = options.limit != 0 && lines.Count() >= options.limit;
+    const bool full = !best && options.limit != 0 && lines.Count() >= options.limit;
+    if (best) {
+        options.limit = 0;
+    }
     options.limit -= options.limit != 0 && !full ? lines.Count() : 0;
     if (!walkLetters.empty() && !full) {
         AnagramWalk walk(request.dictionary->words, walkLetters, options);
-        Collect results{{}, request, walk, lines, orders ? &*orders : nullptr, phraseTexts, {}, {}};
+        Collect results{{},   request, walk, lines, best ? &*best : nullptr, orders ? &*orders : nullptr,
+                        phraseTexts, {}, {}};
         walk.Run(results);
+    }
+    if (best) {
+        best->WriteTo(lines);
     }
     if (!lines.Finish()) {
         return Fail(std::string("cannot sort the combinations: ") + std::strerror(errno));

@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_reader.h"
 #include "option_parser.h"
 #include "printable_word.h"
+#include "search/commonest_answers.h"
 #include "search/phrase_finder.h"
 #include "search/phrase_matches.h"
 #include "search/record_finder.h"
@@ -84,14 +85,6 @@ struct FindRequest {
         return *phrases;
     }
 };
-
-// What an answer costs in the commonest-first order, the likeliest lowest: the sum of its words'
-// ranks (10 the commonest), each word costing as much again as a common one, so that fewer and
-// commoner words come first. A phrase of the dictionary counts as one word.
-constexpr unsigned kWordCost = 20;
-unsigned PhraseCost(std::uint8_t rank) {
-    return (rank != 0 ? rank : kUnrankedSortKey) + kWordCost;
-}
 
 // Whether --sort common can sort by these ranks; says why not the first time it cannot.
 bool SortsByCommonness(const FindRequest& request, std::size_t wordCount, const WordRanks& ranks) {
@@ -266,18 +259,30 @@ int Answer(const QueryPattern& pattern, const FindRequest& request) {
     for (const Phrase& phrase : phrases) {
         keep({PhraseCost(phrase.rank), seen, {}, phrase.text}, nullptr);
     }
-    ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
-        unsigned cost = 0;
-        for (const std::uint32_t index : answer) {
-            cost +=
-                (IsOneLetterWord(words, index) ? kOneLetterWordRank : RankSortKey(ranks, index)) +
-                kWordCost;
-        }
+    const auto keepAnswer = [&](const std::vector<std::uint32_t>& answer, unsigned cost) {
         if (phrases.empty() || !phraseTexts.contains(spell(answer))) {
             keep({cost, seen, {}, {}}, &answer);
         }
-        return true;
-    });
+    };
+    if (request.limit != 0 && pattern.RequiredLetters().empty()) {
+        // The commonest come first: once the limit's worth and the phrases' are kept, no later
+        // answer can displace one (equals keep their order).
+        std::size_t taken = 0;
+        ForEachAnswerCommonestFirst(pattern, words, ranks,
+                                    [&](const std::vector<std::uint32_t>& answer, unsigned cost) {
+                                        keepAnswer(answer, cost);
+                                        return ++taken < request.limit + phrases.size();
+                                    });
+    } else {
+        ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
+            unsigned cost = 0;
+            for (const std::uint32_t index : answer) {
+                cost += WordCost(words, ranks, index);
+            }
+            keepAnswer(answer, cost);
+            return true;
+        });
+    }
     ThrowIfCutShort(*request.dictionary);
     std::sort(kept.begin(), kept.end());
     for (const Ranked& answer : kept) {

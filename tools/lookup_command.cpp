@@ -335,9 +335,9 @@ constexpr std::string_view kSolveUsage =
     "  letterloom-cli solve 'Quiet listen' --pattern '(6)' --explain\n"
     "  printf '?????\\tSeed covering\\n' | letterloom-cli solve -\n";
 
-// The most entries that fit listed for one clue: every word of a length, the combinations of
-// several words cut short.
-constexpr std::size_t kMostFitting = 200000;
+// The most entries that fit listed for one clue: every word of a length, the commonest
+// combinations of several words.
+constexpr std::size_t kMostFitting = 20000;
 constexpr std::size_t kMostAnagrams = 2000;
 
 } // namespace
@@ -380,9 +380,8 @@ int RunSolveCommand(std::span<const std::string_view> args) {
                 solving.fitting = &fitting;
                 if (pattern->WordCount() > 1) {
                     solving.anagrams = [&](std::string_view letters) {
-                        QueryPattern spelt = *pattern;
-                        spelt.RequireLetters(QueryCapitals(letters));
-                        return FittingEntries(setup.dictionary, spelt, kMostAnagrams);
+                        return AnagramEntries(setup.dictionary, *pattern, QueryCapitals(letters),
+                                              kMostAnagrams);
                     };
                 }
             }

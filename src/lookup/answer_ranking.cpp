@@ -71,6 +71,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::Blank:
         score = weights.blank;
         break;
+    case EvidenceSource::ClueWord:
+        score = weights.clueWord;
+        break;
     case EvidenceSource::Defined:
         score = PlaceScore(weights.defined, evidence.place);
         break;

@@ -1,10 +1,10 @@
 #include "lookup/clue_solver.h"
 
-#include "lookup/answer_ranking.h"
 #include "lookup/clue_sources.h"
 #include "lookup/cryptic_sources.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -150,6 +150,7 @@ void ClueSolver::GatherFor(const ParsedClue& clue, std::string_view spaced,
         if (evidence.size() == start) {
             AddHeadRelations(clue, context, evidence);
         }
+        AddClueWords(clue, context, evidence);
     }
     const ParsedClue part = whole ? clue : ParseClue(spaced);
     const std::vector<std::string> searched = SearchedWords(part.content, m_database);
@@ -176,10 +177,14 @@ void ClueSolver::GatherFor(const ParsedClue& clue, std::string_view spaced,
 }
 
 std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequest& request,
-                                         std::size_t fewest, std::size_t most) {
+                                         const ClueForm& form, std::size_t fewest,
+                                         std::size_t most) {
+    // An answer the clue's form will change is checked against the pattern once it has it.
+    const bool formed = form.form != WordForm::Base;
     SourceContext context{m_thesaurus, m_database, Index(), fewest, most,
-                          [&request](const std::string& answer) {
-                              return request.pattern == nullptr || Fits(*request.pattern, answer);
+                          [&request, formed](const std::string& answer) {
+                              return formed || request.pattern == nullptr ||
+                                     Fits(*request.pattern, answer);
                           }};
     std::vector<Evidence> evidence;
     GatherFor(clue, clue.spaced, 0, context, evidence);
@@ -283,7 +288,11 @@ std::string ClueSolver::Explained(const std::vector<const Evidence*>& evidence,
                        ? "found by its definition"
                        : "defined as \"" + UsingMost(definitions, content).text + "\"";
         }
-        if (!text.empty() && std::ranges::find(reasons, text) == reasons.end()) {
+        // One definition at an end is said: the first, the best placed.
+        const bool anotherEnd =
+            text.starts_with("definition: ") &&
+            std::ranges::any_of(reasons, [](const std::string& r) { return r.starts_with("definition: "); });
+        if (!text.empty() && !anotherEnd && std::ranges::find(reasons, text) == reasons.end()) {
             reasons.push_back(std::move(text));
         }
         formed = formed || !piece->formOf.empty();
@@ -300,7 +309,22 @@ std::string ClueSolver::Explained(const std::vector<const Evidence*>& evidence,
 }
 
 std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
-    const ParsedClue clue = ParseClue(request.clue);
+    // With the entries that fit, a clue that says nothing leaves them in commonness order.
+    std::optional<ParsedClue> parsed;
+    try {
+        parsed = ParseClue(request.clue,
+                           request.fitting != nullptr ? kMaxCrypticClueWords : kMaxClueWords);
+    } catch (const ClueError&) {
+        if (request.fitting == nullptr) {
+            throw;
+        }
+        std::vector<Evidence> fits;
+        for (const FittingEntry& entry : *request.fitting) {
+            fits.push_back({.answer = entry.text});
+        }
+        return Listed(RankAnswers(fits, Listing(request), false), request, nullptr, {});
+    }
+    const ParsedClue& clue = *parsed;
     const ClueForm form = FormOf(clue);
     // Only entries as long as the pattern, or, when the answer takes another form, about as long
     // (see: SEEN, alight: ALIT, stinky: STINKIEST).
@@ -310,7 +334,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         fewest = form.form == WordForm::Base ? letters : std::max<std::size_t>(letters, 4) - 3;
         most = form.form == WordForm::Base ? letters : letters + 2;
     }
-    std::vector<Evidence> evidence = Gather(clue, request, fewest, most);
+    std::vector<Evidence> evidence = Gather(clue, request, form, fewest, most);
     // Neither the clue nor a word of it is its answer, nor the lemma of one (Merits: MERIT).
     std::vector<std::string> clueForms = {Letters(AnswerText(clue.joined).value_or(""))};
     for (const std::string& word : clue.words) {
@@ -320,29 +344,38 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         AddClueForms(form, evidence, clueForms);
     }
     AddCryptic(clue, request, evidence);
-    std::unordered_map<std::string_view, std::uint8_t> listed;
     if (request.fitting != nullptr) {
         for (const FittingEntry& entry : *request.fitting) {
-            Evidence fits;
-            fits.answer = entry.text;
-            evidence.push_back(std::move(fits));
-        }
-        for (const FittingEntry& entry : *request.fitting) {
-            listed.emplace(entry.text, entry.rank);
+            evidence.push_back({.answer = entry.text});
         }
     }
-    const Commonness commonness = [&](std::string_view answer) {
-        if (const auto found = listed.find(answer); found != listed.end()) {
-            return found->second != 0 ? int{found->second} : int{kUnrankedSortKey};
-        }
-        return request.commonness ? request.commonness(answer) : kNotListedRank;
-    };
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
     });
-    const std::vector<RankedAnswer> ranked =
-        RankAnswers(evidence, commonness, form.form != WordForm::Base && !form.lemmasStay);
+    return Listed(RankAnswers(evidence, Listing(request),
+                              form.form != WordForm::Base && !form.lemmasStay),
+                  request, &clue, form);
+}
+
+Commonness ClueSolver::Listing(const SolveRequest& request) {
+    auto listed = std::make_shared<std::unordered_map<std::string_view, std::uint8_t>>();
+    if (request.fitting != nullptr) {
+        for (const FittingEntry& entry : *request.fitting) {
+            listed->emplace(entry.text, entry.rank);
+        }
+    }
+    return [listed, &request](std::string_view answer) {
+        if (const auto found = listed->find(answer); found != listed->end()) {
+            return found->second != 0 ? int{found->second} : int{kUnrankedSortKey};
+        }
+        return request.commonness ? request.commonness(answer) : kNotListedRank;
+    };
+}
+
+std::vector<ClueAnswer> ClueSolver::Listed(const std::vector<RankedAnswer>& ranked,
+                                           const SolveRequest& request, const ParsedClue* clue,
+                                           const ClueForm& form) {
     std::vector<ClueAnswer> answers;
     for (const RankedAnswer& entry : ranked) {
         if (request.limit != 0 && answers.size() == request.limit) {
@@ -353,8 +386,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         });
         // Latin names are looked up only for the answers about to be offered; a listed word
         // that fits stays, whatever WordNet calls it.
-        if (!onlyFits && listed.find(entry.answer) == listed.end() && Index() != nullptr &&
-            Index()->IsTaxon(LemmaOf(entry.answer))) {
+        if (!onlyFits && Index() != nullptr && Index()->IsTaxon(LemmaOf(entry.answer))) {
             continue;
         }
         // Nor an abbreviation in the clue's form (ADPSES).
@@ -364,8 +396,8 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
             continue;
         }
         ClueAnswer answer{entry.answer, entry.score, {}};
-        if (request.explain) {
-            answer.reason = Explained(entry.evidence, clue.content, form.form);
+        if (request.explain && clue != nullptr) {
+            answer.reason = Explained(entry.evidence, clue->content, form.form);
         }
         answers.push_back(std::move(answer));
     }

@@ -12,6 +12,7 @@
 // of them is in the list, the clue deciding their order (solve); without, only what the clue
 // reaches (synonyms).
 
+#include "lookup/answer_ranking.h"
 #include "lookup/clue_index.h"
 #include "lookup/evidence.h"
 #include "lookup/parsed_clue.h"
@@ -81,7 +82,7 @@ private:
     ClueForm FormOf(const ParsedClue& clue);
     // Every source's evidence for the whole clue, then for each run at its ends.
     std::vector<Evidence> Gather(const ParsedClue& clue, const SolveRequest& request,
-                                 std::size_t fewest, std::size_t most);
+                                 const ClueForm& form, std::size_t fewest, std::size_t most);
     void GatherFor(const ParsedClue& clue, std::string_view spaced, std::size_t definitionWords,
                    struct SourceContext& context, std::vector<Evidence>& evidence);
     void AddCryptic(const ParsedClue& clue, const SolveRequest& request,
@@ -92,6 +93,12 @@ private:
     // Whether WordNet writes the lemma in capitals alone, as an abbreviation (ADPS, DNA), which
     // takes no plural or past.
     bool WrittenInCapitals(const std::string& lemma);
+    // Commonness: the fitting entries' own ranks, else the dictionary's.
+    static Commonness Listing(const SolveRequest& request);
+    // The ranked answers that may be offered, up to the limit.
+    std::vector<ClueAnswer> Listed(const std::vector<RankedAnswer>& ranked,
+                                   const SolveRequest& request, const ParsedClue* clue,
+                                   const ClueForm& form);
     std::string Explained(const std::vector<const Evidence*>& evidence,
                           const std::vector<std::string>& content, WordForm form);
 

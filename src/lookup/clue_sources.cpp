@@ -211,6 +211,43 @@ void AddDefinitionWords(const std::vector<std::string>& entries, SourceContext& 
     }
 }
 
+void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Evidence>& evidence) {
+    if (clue.content.size() < 2) {
+        return;
+    }
+    for (const std::string& word : clue.content) {
+        const auto offer = [&](std::string_view lemma, const std::string& reason) {
+            std::optional<std::string> answer = AnswerText(lemma);
+            if (answer && context.fits(*answer)) {
+                Evidence found;
+                found.answer = std::move(*answer);
+                found.source = EvidenceSource::ClueWord;
+                found.reason = reason;
+                evidence.push_back(std::move(found));
+            }
+        };
+        const std::string shown = AnswerText(word).value_or(word);
+        for (const RelatedWord& related : context.thesaurus.Related(word, {}, 1)) {
+            if (related.relation == Relation::Synonym || related.relation == Relation::Similar) {
+                offer(related.word, "a synonym of " + shown);
+            }
+        }
+        for (const Definition& definition : context.thesaurus.Define(word)) {
+            std::string lemma;
+            for (const char c : definition.text + ' ') {
+                if (c >= 'a' && c <= 'z') {
+                    lemma += c;
+                    continue;
+                }
+                if (lemma.size() > 2 && !IsStopWord(lemma) && lemma != word) {
+                    offer(lemma, "in the definition of " + shown);
+                }
+                lemma.clear();
+            }
+        }
+    }
+}
+
 void AddBlankFillers(const ParsedClue& clue, SourceContext& context,
                      std::vector<Evidence>& evidence) {
     const std::vector<std::string>& tokens = clue.blanked;

@@ -60,6 +60,9 @@ void AddHeadRelations(const ParsedClue& clue, SourceContext& context,
 // The words of the entries' own definitions that are lemmas of the sense's part of speech.
 void AddDefinitionWords(const std::vector<std::string>& entries, SourceContext& context,
                         std::vector<Evidence>& evidence);
+// For a clue of several words, each word's synonyms and similar words and the lemmas of its
+// definitions.
+void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Evidence>& evidence);
 // The rest of a phrase the words around the clue's blank begin or end.
 void AddBlankFillers(const ParsedClue& clue, SourceContext& context,
                      std::vector<Evidence>& evidence);

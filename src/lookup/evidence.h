@@ -16,6 +16,7 @@ enum class EvidenceSource {
     HeadRelation,    // a related word of the clue's head word, the clue being no entry
     DefinitionWord,  // a word of the clue's own definitions
     Blank,           // fills the clue's ___ blank in a phrase
+    ClueWord,        // a synonym of one word of the clue, or a word of its definitions
     Defined,         // the reverse dictionary: its definition uses the clue's words
     DefinedWidened,  // ... uses words near the clue's
     DefinedBySynonym, // ... uses the clue's synonyms

@@ -136,7 +136,7 @@ std::string ParsedClue::Words(ClueSpan span) const {
     return text;
 }
 
-ParsedClue ParseClue(std::string_view clue) {
+ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
     if (clue.size() > kMaxClueLength) {
         throw ClueError("a clue of at most " + std::to_string(kMaxClueLength) + " characters");
     }
@@ -146,8 +146,8 @@ ParsedClue ParseClue(std::string_view clue) {
     if (parsed.words.empty()) {
         throw ClueError("a clue needs a word");
     }
-    if (parsed.words.size() > kMaxClueWords) {
-        throw ClueError("a clue of at most " + std::to_string(kMaxClueWords) + " words");
+    if (parsed.words.size() > maxWords) {
+        throw ClueError("a clue of at most " + std::to_string(maxWords) + " words");
     }
     for (const std::string& word : parsed.words) {
         parsed.spaced += (parsed.spaced.empty() ? "" : " ") + word;

@@ -18,6 +18,8 @@ public:
 };
 
 inline constexpr std::size_t kMaxClueWords = 12;
+// A whole cryptic clue, its wordplay included, may be longer.
+inline constexpr std::size_t kMaxCrypticClueWords = 30;
 inline constexpr std::size_t kMaxClueLength = 200;
 
 // A run of a clue's words: where it starts and how many words it has.
@@ -51,9 +53,9 @@ struct ParsedClue {
     [[nodiscard]] std::string Words(ClueSpan span) const;
 };
 
-// Throws ClueError for a clue without words, or of more than kMaxClueWords words or
-// kMaxClueLength characters.
-ParsedClue ParseClue(std::string_view clue);
+// Throws ClueError for a clue without words, or of more than maxWords words or kMaxClueLength
+// characters.
+ParsedClue ParseClue(std::string_view clue, std::size_t maxWords = kMaxClueWords);
 
 // Whether a definition's retrieval passes over the word: it says nothing of the answer.
 bool IsStopWord(std::string_view word);

@@ -27,6 +27,9 @@ struct SolverWeights {
     // A word of the clue's own definitions (method, "a way of doing something": WAY), less for a
     // rarer sense.
     double definitionWord = 5;
+    // One word of a clue of several: its synonyms and similar words, and the words of its
+    // definitions (Atoll builder: CORAL, "an island consisting of a circular coral reef").
+    double clueWord = 2.5;
     // The rest of a phrase around the clue's ___ blank (Taj ___: MAHAL): more than a synonym.
     double blank = 12;
     // The reverse dictionary: the best hit is worth this much, each place after it less by

@@ -1,11 +1,13 @@
 #include "search/fitting_entries.h"
 
 #include "dictionary/phrase_block.h"
+#include "search/commonest_answers.h"
 #include "search/phrase_finder.h"
 #include "search/phrase_matches.h"
 #include "search/record_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace {
@@ -59,10 +61,11 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPatte
                 phrases.emplace(phrase.text);
             }
         });
-    // A combination is as rare as its rarest word.
+    // A combination is as rare as its rarest word; the commonest come first, so that a limit
+    // keeps the likeliest.
     const WordViews& words = dictionary.words;
     std::string spelt;
-    ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
+    const auto add = [&](const std::vector<std::uint32_t>& answer) {
         if (entries.size() >= most) {
             return false;
         }
@@ -71,14 +74,78 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPatte
         for (const std::uint32_t index : answer) {
             spelt += spelt.empty() ? "" : " ";
             spelt += AnswerWord(words, index);
-            const std::uint8_t wordRank =
-                IsOneLetterWord(words, index) ? kOneLetterWordRank : RankSortKey(dictionary.ranks, index);
-            rank = std::max(rank, wordRank);
+            rank = std::max(rank, IsOneLetterWord(words, index) ? kOneLetterWordRank
+                                                                : RankSortKey(dictionary.ranks, index));
         }
         if (!phrases.contains(spelt)) {
             entries.push_back({spelt, rank == kUnrankedSortKey ? std::uint8_t{0} : rank});
         }
         return true;
+    };
+    if (pattern.RequiredLetters().empty()) {
+        ForEachAnswerCommonestFirst(pattern, words, dictionary.ranks,
+                                    [&](const std::vector<std::uint32_t>& answer, unsigned) {
+                                        return add(answer);
+                                    });
+    } else {
+        ForEachAnswer(pattern, words, add);
+    }
+    return entries;
+}
+
+std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const QueryPattern& pattern,
+                                         std::string_view letters, std::size_t most) {
+    QueryPattern spelt = pattern;
+    spelt.RequireLetters(letters);
+    if (spelt.WordCount() == 1) {
+        return FittingEntries(dictionary, spelt, most);
+    }
+    if (dictionary.words.empty() && dictionary.size != 0) {
+        DecodeWordImage(dictionary);
+    }
+    std::vector<FittingEntry> entries;
+    PhraseMatches(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())))
+        .ForEachAnagram(letters, &pattern, [&](const Phrase& phrase) {
+            if (entries.size() < most) {
+                entries.push_back({std::string(phrase.text), phrase.rank});
+            }
+        });
+    // The words the letters make, each letter used at most as often as given.
+    std::array<int, 256> available{};
+    for (const char c : letters) {
+        ++available[static_cast<unsigned char>(c)];
+    }
+    WordViews within;
+    WordRanks ranks;
+    std::array<int, 256> used{};
+    for (std::size_t i = 0; i < dictionary.words.size(); ++i) {
+        const std::string_view word = dictionary.words[i];
+        if (word.size() > letters.size()) {
+            continue;
+        }
+        used.fill(0);
+        if (std::ranges::all_of(word, [&](char c) {
+                const auto k = static_cast<unsigned char>(c);
+                return ++used[k] <= available[k];
+            })) {
+            within.push_back(word);
+            ranks.push_back(RankSortKey(dictionary.ranks, i));
+        }
+    }
+    std::string text;
+    ForEachAnswer(spelt, within, [&](const std::vector<std::uint32_t>& answer) {
+        text.clear();
+        std::uint8_t rank = 0;
+        for (const std::uint32_t index : answer) {
+            text += text.empty() ? "" : " ";
+            text += AnswerWord(within, index);
+            rank = std::max(rank, IsOneLetterWord(within, index) ? kOneLetterWordRank
+                                                                 : RankSortKey(ranks, index));
+        }
+        if (std::ranges::none_of(entries, [&](const FittingEntry& e) { return e.text == text; })) {
+            entries.push_back({text, rank == kUnrankedSortKey ? std::uint8_t{0} : rank});
+        }
+        return entries.size() < most;
     });
     return entries;
 }

@@ -24,3 +24,7 @@ struct FittingEntry {
 // turns out damaged.
 std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPattern& pattern,
                                          std::size_t most);
+// The entries of exactly these letters (capitals, any order) that fit a pattern: the phrases,
+// then the combinations of words, only the words those letters make taking part.
+std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const QueryPattern& pattern,
+                                         std::string_view letters, std::size_t most);

@@ -154,19 +154,10 @@ std::string_view AnswerWord(const WordViews& words, std::uint32_t index) {
     return index < words.size() ? words[index] : kLetters.substr(index - words.size(), 1);
 }
 
-void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
-                   const std::function<bool(const std::vector<std::uint32_t>&)>& emit) {
-    for (const std::uint32_t entry : WordsFor(pattern, 0, words, true)) {
-        if (!emit({entry})) {
-            return;
-        }
-    }
-    const std::size_t places = pattern.WordCount();
-    if (places < 2) {
-        return;
-    }
+std::vector<std::vector<std::uint32_t>> PlaceChoices(const QueryPattern& pattern,
+                                                     const WordViews& words) {
     std::vector<std::vector<std::uint32_t>> choices;
-    for (std::size_t place = 0; place < places; ++place) {
+    for (std::size_t place = 0; place < pattern.WordCount(); ++place) {
         // A place like one before it has the same words: the list is walked once for them.
         std::size_t same = 0;
         while (same < place && !pattern.SameWord(same, place)) {
@@ -180,8 +171,25 @@ void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
             return !pattern.AvoidsForbiddenLetters(AnswerWord(words, index));
         });
         if (choices.back().empty()) {
+            return {};
+        }
+    }
+    return choices;
+}
+
+void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
+                   const std::function<bool(const std::vector<std::uint32_t>&)>& emit) {
+    for (const std::uint32_t entry : WordsFor(pattern, 0, words, true)) {
+        if (!emit({entry})) {
             return;
         }
+    }
+    if (pattern.WordCount() < 2) {
+        return;
+    }
+    const std::vector<std::vector<std::uint32_t>> choices = PlaceChoices(pattern, words);
+    if (choices.empty()) {
+        return;
     }
     // An answer of one-letter words alone would be the pattern's own letters, whatever the list.
     const std::function<bool(const std::vector<std::uint32_t>&)> listed =

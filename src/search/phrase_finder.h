@@ -23,6 +23,11 @@ using WordViews = std::vector<std::string_view>;
     return index >= words.size();
 }
 
+// The words each place of a pattern of several words takes, in the results dialog's order, one-
+// letter words among them, those with a forbidden letter left out; empty when a place takes none.
+std::vector<std::vector<std::uint32_t>> PlaceChoices(const QueryPattern& pattern,
+                                                     const WordViews& words);
+
 // Hands each answer, as the indices of its words, to emit; stops when emit returns false.
 void ForEachAnswer(const QueryPattern& pattern, const WordViews& words,
                    const std::function<bool(const std::vector<std::uint32_t>&)>& emit);
