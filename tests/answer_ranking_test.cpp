@@ -4,7 +4,6 @@
 #include "lookup/answer_ranking.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -78,8 +77,8 @@ TEST(AnswerRanking, OrdersHandMadeEvidence) {
          false,
          {"NEAR", "FAR"}},
         {"an anagram with its definition at the other end before either alone",
-         {Piece("SILENT", Anagram), AtOneEnd(Piece("SILENT", Relation), 1), Piece("ENLIST", Anagram),
-          AtOneEnd(Piece("HUSHED", Relation), 1), Piece("LISTEN", Fits)},
+         {Piece("SILENT", Anagram), AtOneEnd(Piece("SILENT", Relation), 1),
+          Piece("ENLIST", Anagram), AtOneEnd(Piece("HUSHED", Relation), 1), Piece("LISTEN", Fits)},
          {{"SILENT", 40}, {"ENLIST", 40}, {"HUSHED", 40}, {"LISTEN", 20}},
          false,
          {"SILENT", "ENLIST", "HUSHED", "LISTEN"}},

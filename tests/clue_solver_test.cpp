@@ -235,7 +235,10 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
     const CommandResult cryptic =
         RunCli("solve 'Commotion from tris' --pattern '(4)' -n 1 --explain" + m_options);
     EXPECT_TRUE(cryptic.output.starts_with("STIR\t")) << cryptic.output;
-    for (const char* reason : {"definition: \u2018" "commotion\u2019", "anagram of \u2018" "tris\u2019"}) {
+    for (const char* reason : {"definition: \u2018"
+                               "commotion\u2019",
+                               "anagram of \u2018"
+                               "tris\u2019"}) {
         EXPECT_EQ(cryptic.output.find(reason), cryptic.output.rfind(reason)) << cryptic.output;
         EXPECT_NE(cryptic.output.find(reason), std::string::npos) << reason;
     }

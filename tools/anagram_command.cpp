@@ -275,8 +275,9 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
     options.limit -= options.limit != 0 && !full ? lines.Count() : 0;
     if (!walkLetters.empty() && !full) {
         AnagramWalk walk(request.dictionary->words, walkLetters, options);
-        Collect results{{},   request, walk, lines, best ? &*best : nullptr, orders ? &*orders : nullptr,
-                        phraseTexts, {}, {}};
+        Collect results{
+            {},          request, walk, lines, best ? &*best : nullptr, orders ? &*orders : nullptr,
+            phraseTexts, {},      {}};
         walk.Run(results);
     }
     if (best) {

@@ -1,15 +1,15 @@
 #include "lookup_command.h"
 
 #include "cli_support.h"
-#include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_commonness.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/rank_scale.h"
-#include "search/fitting_entries.h"
 #include "lookup/clue_index.h"
 #include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
 #include "option_parser.h"
 #include "printable_word.h"
+#include "search/fitting_entries.h"
 #include "search/query_pattern.h"
 
 #include <algorithm>
@@ -165,9 +165,7 @@ struct ClueSetup {
         }
     }
     [[nodiscard]] ::Commonness Commonness() const {
-        return [this](std::string_view word) {
-            return ranks ? ranks->Rank(word) : kNotListedRank;
-        };
+        return [this](std::string_view word) { return ranks ? ranks->Rank(word) : kNotListedRank; };
     }
     WordImage dictionary;
     std::optional<DictionaryCommonness> ranks;
@@ -356,8 +354,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
     ClueSolver solver(request.wordnet, setup.index);
     const Commonness commonness = setup.Commonness();
     // One clue's list, or an exit code of 2 after a message.
-    const auto solve = [&](std::string_view clue, std::string_view patternText,
-                           std::string& text) {
+    const auto solve = [&](std::string_view clue, std::string_view patternText, std::string& text) {
         std::optional<QueryPattern> pattern;
         if (!patternText.empty()) {
             try {

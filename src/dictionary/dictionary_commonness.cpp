@@ -21,7 +21,8 @@ int DictionaryCommonness::Rank(std::string_view word) const {
         return rank ? *rank : kNotListedRank;
     }
     const std::vector<std::string_view>& words = m_image.words;
-    const auto found = m_sorted ? std::ranges::lower_bound(words, word) : std::ranges::find(words, word);
+    const auto found =
+        m_sorted ? std::ranges::lower_bound(words, word) : std::ranges::find(words, word);
     return found != words.end() && *found == word
                ? RankSortKey(m_image.ranks, static_cast<std::size_t>(found - words.begin()))
                : kNotListedRank;

@@ -73,7 +73,8 @@ void BlendWordCounts(const WordList& words, WordRanks& ranks, const WordCounts& 
         const double fromCount =
             found == counts.end()
                 ? level + kUncounted
-                : kRarestCountedRank - kPerTenfold * std::log10(static_cast<double>(found->second) + 1.0);
+                : kRarestCountedRank -
+                      kPerTenfold * std::log10(static_cast<double>(found->second) + 1.0);
         const double blended = unranked ? fromCount : (level + fromCount) / 2.0;
         ranks[i] = static_cast<std::uint8_t>(std::clamp(std::lround(blended), 1L, kLowestRank));
     }

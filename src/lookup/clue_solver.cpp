@@ -181,7 +181,11 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                                          std::size_t most) {
     // An answer the clue's form will change is checked against the pattern once it has it.
     const bool formed = form.form != WordForm::Base;
-    SourceContext context{m_thesaurus, m_database, Index(), fewest, most,
+    SourceContext context{m_thesaurus,
+                          m_database,
+                          Index(),
+                          fewest,
+                          most,
                           [&request, formed](const std::string& answer) {
                               return formed || request.pattern == nullptr ||
                                      Fits(*request.pattern, answer);
@@ -289,9 +293,10 @@ std::string ClueSolver::Explained(const std::vector<const Evidence*>& evidence,
                        : "defined as \"" + UsingMost(definitions, content).text + "\"";
         }
         // One definition at an end is said: the first, the best placed.
-        const bool anotherEnd =
-            text.starts_with("definition: ") &&
-            std::ranges::any_of(reasons, [](const std::string& r) { return r.starts_with("definition: "); });
+        const bool anotherEnd = text.starts_with("definition: ") &&
+                                std::ranges::any_of(reasons, [](const std::string& r) {
+                                    return r.starts_with("definition: ");
+                                });
         if (!text.empty() && !anotherEnd && std::ranges::find(reasons, text) == reasons.end()) {
             reasons.push_back(std::move(text));
         }
@@ -353,9 +358,9 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
     });
-    return Listed(RankAnswers(evidence, Listing(request),
-                              form.form != WordForm::Base && !form.lemmasStay),
-                  request, &clue, form);
+    return Listed(
+        RankAnswers(evidence, Listing(request), form.form != WordForm::Base && !form.lemmasStay),
+        request, &clue, form);
 }
 
 Commonness ClueSolver::Listing(const SolveRequest& request) {

@@ -11,19 +11,19 @@
 #include <string>
 
 enum class EvidenceSource {
-    Relation,        // a related word of the clue's entry (synonym, kind of it...)
-    FartherRelation, // a word two steps from the clue's entry
-    HeadRelation,    // a related word of the clue's head word, the clue being no entry
-    DefinitionWord,  // a word of the clue's own definitions
-    Blank,           // fills the clue's ___ blank in a phrase
-    ClueWord,        // a synonym of one word of the clue, or a word of its definitions
-    Defined,         // the reverse dictionary: its definition uses the clue's words
-    DefinedWidened,  // ... uses words near the clue's
+    Relation,         // a related word of the clue's entry (synonym, kind of it...)
+    FartherRelation,  // a word two steps from the clue's entry
+    HeadRelation,     // a related word of the clue's head word, the clue being no entry
+    DefinitionWord,   // a word of the clue's own definitions
+    Blank,            // fills the clue's ___ blank in a phrase
+    ClueWord,         // a synonym of one word of the clue, or a word of its definitions
+    Defined,          // the reverse dictionary: its definition uses the clue's words
+    DefinedWidened,   // ... uses words near the clue's
     DefinedBySynonym, // ... uses the clue's synonyms
-    DefinedEvery,    // ... uses every word of the clue
-    Anagram,         // spelt by a run of the clue's words rearranged
-    Hidden,          // spelt inside consecutive words of the clue
-    Fits,            // fits the letters known, nothing more
+    DefinedEvery,     // ... uses every word of the clue
+    Anagram,          // spelt by a run of the clue's words rearranged
+    Hidden,           // spelt inside consecutive words of the clue
+    Fits,             // fits the letters known, nothing more
 };
 
 struct Evidence {

@@ -31,7 +31,8 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary,
         if (entries.size() == most) {
             return entries;
         }
-        entries.push_back({std::string(word), index < ranks.size() ? ranks[index] : std::uint8_t{0}});
+        entries.push_back(
+            {std::string(word), index < ranks.size() ? ranks[index] : std::uint8_t{0}});
     }
     PhraseMatches(PhraseBlock(PhraseBlockAfter(after, records.count)))
         .ForEachFit(pattern, [&](const Phrase& phrase) {
@@ -74,8 +75,9 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPatte
         for (const std::uint32_t index : answer) {
             spelt += spelt.empty() ? "" : " ";
             spelt += AnswerWord(words, index);
-            rank = std::max(rank, IsOneLetterWord(words, index) ? kOneLetterWordRank
-                                                                : RankSortKey(dictionary.ranks, index));
+            rank = std::max(rank, IsOneLetterWord(words, index)
+                                      ? kOneLetterWordRank
+                                      : RankSortKey(dictionary.ranks, index));
         }
         if (!phrases.contains(spelt)) {
             entries.push_back({spelt, rank == kUnrankedSortKey ? std::uint8_t{0} : rank});
@@ -83,10 +85,9 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPatte
         return true;
     };
     if (pattern.RequiredLetters().empty()) {
-        ForEachAnswerCommonestFirst(pattern, words, dictionary.ranks,
-                                    [&](const std::vector<std::uint32_t>& answer, unsigned) {
-                                        return add(answer);
-                                    });
+        ForEachAnswerCommonestFirst(
+            pattern, words, dictionary.ranks,
+            [&](const std::vector<std::uint32_t>& answer, unsigned) { return add(answer); });
     } else {
         ForEachAnswer(pattern, words, add);
     }
