@@ -220,12 +220,12 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
         // The clue reaches nothing that fits: commonness alone.
         {"solve zzz --pattern 'C?T'", "CUT\nCAT\nCOT\n"},
         // A commotion is a stir, STAR only fits.
-        {"solve commotion --pattern 'ST??'", "STIR\nSTAR\n"},
+        {"solve commotion --pattern 'ST..'", "STIR\nSTAR\n"},
         // A hidden word across two of the clue's words, before a commoner word that fits.
-        {"solve 'Some photo ilsa framed' --pattern '?????' -n 1 --explain",
+        {"solve 'Some photo ilsa framed' --pattern '.....' -n 1 --explain",
          "TOILS\thidden in \xE2\x80\x98photo ilsa\xE2\x80\x99\n"},
         // No words in the clue: what fits, the commonest first.
-        {"solve '...' --pattern '?????'", "QUIET\nTOILS\n"},
+        {"solve '...' --pattern '.....'", "QUIET\nTOILS\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = RunCli(std::string(c.command) + m_options);
@@ -245,12 +245,12 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
 }
 
 TEST_F(ClueSolvingWithWords, ALimitCutsTheWholeListAndBatchesEndEachListWithABlankLine) {
-    const CommandResult whole = RunCli("solve feline --pattern '????'" + m_options);
-    const CommandResult cut = RunCli("solve feline --pattern '????' -n 2" + m_options);
+    const CommandResult whole = RunCli("solve feline --pattern '....'" + m_options);
+    const CommandResult cut = RunCli("solve feline --pattern '....' -n 2" + m_options);
     ASSERT_EQ(whole.exitCode, 0);
     EXPECT_TRUE(whole.output.starts_with(cut.output)) << whole.output << "--\n" << cut.output;
     EXPECT_EQ(std::ranges::count(cut.output, '\n'), 2);
-    std::ofstream(m_directory / "lines") << "C?T\tfeline\nQ????\tstir\nZZZ\tfeline\n";
+    std::ofstream(m_directory / "lines") << "C?T\tfeline\nQ....\tstir\nZZZ\tfeline\n";
     const CommandResult batch = RunCli("solve - -n 1" + m_options + " < " + Path("lines"));
     EXPECT_EQ(batch.output, "CAT\n\nQUIET\n\n\n");
     EXPECT_EQ(batch.exitCode, 0);

@@ -325,7 +325,9 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         }
         std::vector<Evidence> fits;
         for (const FittingEntry& entry : *request.fitting) {
-            fits.push_back({.answer = entry.text});
+            Evidence piece;
+            piece.answer = entry.text;
+            fits.push_back(std::move(piece));
         }
         return Listed(RankAnswers(fits, Listing(request), false), request, nullptr, {});
     }
@@ -351,7 +353,9 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     AddCryptic(clue, request, evidence);
     if (request.fitting != nullptr) {
         for (const FittingEntry& entry : *request.fitting) {
-            evidence.push_back({.answer = entry.text});
+            Evidence piece;
+            piece.answer = entry.text;
+            evidence.push_back(std::move(piece));
         }
     }
     std::erase_if(evidence, [&](const Evidence& piece) {
