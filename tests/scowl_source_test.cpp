@@ -5,6 +5,7 @@
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/scowl_source.h"
+#include "dictionary/word_counts.h"
 
 #include <algorithm>
 #include <fstream>
@@ -155,3 +156,11 @@ TEST_F(ScowlTree, SortCommonPutsCommonWordsAndCombinationsFirst) {
 }
 
 } // namespace
+
+// A word counted past the counter's top stays the commonest: a wrapped sum made CAT rare.
+TEST(WordCounts, ASumPastTheTopStaysAtTheTop) {
+    std::size_t badLines = 0;
+    const WordCounts counts = ParseWordCounts("CAT 18446744073709551615\ncat 2\n", badLines);
+    EXPECT_EQ(counts.at("CAT"), UINT64_MAX);
+    EXPECT_EQ(badLines, 0U);
+}
