@@ -59,11 +59,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     switch (evidence.source) {
     case EvidenceSource::Relation:
     case EvidenceSource::FartherRelation:
-        score = RelationScore(evidence, weights) - SensePenalty(evidence, weights);
-        break;
     case EvidenceSource::HeadRelation:
-        score = weights.headWordShare *
-                (RelationScore(evidence, weights) - SensePenalty(evidence, weights));
+        score = RelationScore(evidence, weights) - SensePenalty(evidence, weights);
+        score *= evidence.source == EvidenceSource::HeadRelation ? weights.headWordShare : 1.0;
         break;
     case EvidenceSource::DefinitionWord:
         score = weights.definitionWord - SensePenalty(evidence, weights);

@@ -73,19 +73,11 @@ const Definition& UsingMost(const std::vector<Definition>& definitions,
     return *best;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\u2018" + std::string(text) + "\u2019";
-}
-
 } // namespace
 
 ClueSolver::ClueSolver(std::filesystem::path wordnet, std::filesystem::path index)
     : m_wordnet(std::move(wordnet)), m_indexPath(std::move(index)), m_thesaurus(m_wordnet),
       m_database(m_wordnet) {
-}
-
-std::vector<std::string> ClueSolver::ClueWords(std::string_view clue) {
-    return ParseClue(clue).words;
 }
 
 bool ClueSolver::WrittenInCapitals(const std::string& lemma) {
@@ -129,11 +121,11 @@ ClueSolver::ClueForm ClueSolver::FormOf(const ParsedClue& clue) {
     return form;
 }
 
-void ClueSolver::GatherFor(const ParsedClue& clue, std::string_view spaced,
-                           std::size_t definitionWords, SourceContext& context,
+void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext& context,
                            std::vector<Evidence>& evidence) {
     const std::size_t start = evidence.size();
-    const bool whole = definitionWords == 0;
+    const bool whole = span.count == clue.words.size();
+    const std::string spaced = clue.Words(span);
     const std::vector<std::string> entries = EntryForms(clue, spaced, context);
     std::vector<std::string> synonyms;
     // A cryptic clue's definition is seldom a kind of kind of it: fewer levels there.
@@ -152,24 +144,23 @@ void ClueSolver::GatherFor(const ParsedClue& clue, std::string_view spaced,
         }
         AddClueWords(clue, context, evidence);
     }
-    const ParsedClue part = whole ? clue : ParseClue(spaced);
-    const std::vector<std::string> searched = SearchedWords(part.content, m_database);
-    AddDefined(searched, EvidenceSource::Defined, false, kDefinedBy, context, evidence);
+    const std::vector<std::string> content = whole ? clue.content : clue.Content(span);
+    const std::vector<std::string> searched = SearchedWords(content, m_database);
+    AddDefined(searched, EvidenceSource::Defined, false, "", context, evidence);
     if (whole) {
-        AddDefined(WidenedWords(part.content, searched, m_thesaurus),
-                   EvidenceSource::DefinedWidened, false, "defined with words near the clue's",
-                   context, evidence);
+        AddDefined(WidenedWords(content, searched, m_thesaurus), EvidenceSource::DefinedWidened,
+                   false, "defined with words near the clue's", context, evidence);
     }
     AddDefined(synonyms, EvidenceSource::DefinedBySynonym, false, "defined by a synonym", context,
                evidence);
     // An entry whose definition or related words hold every word of the clue is worth more
     // than one that holds the commonest alone (Battery part: ANODE before WAIST).
-    if (part.content.size() > 1) {
+    if (content.size() > 1) {
         AddDefined(searched, EvidenceSource::DefinedEvery, true, "", context, evidence);
     }
     if (!whole) {
         for (std::size_t i = start; i < evidence.size(); ++i) {
-            evidence[i].definitionWords = definitionWords;
+            evidence[i].definitionWords = span.count;
             evidence[i].reason = "definition: " + Quoted(spaced);
             evidence[i].definedBy.clear();
         }
@@ -191,9 +182,9 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                                      Fits(*request.pattern, answer);
                           }};
     std::vector<Evidence> evidence;
-    GatherFor(clue, clue.spaced, 0, context, evidence);
+    GatherFor(clue, {0, clue.words.size()}, context, evidence);
     for (const ClueSpan span : clue.ends) {
-        GatherFor(clue, clue.Words(span), span.count, context, evidence);
+        GatherFor(clue, span, context, evidence);
     }
     return evidence;
 }
@@ -284,23 +275,25 @@ std::string ClueSolver::Explained(const std::vector<const Evidence*>& evidence,
                                   const std::vector<std::string>& content, WordForm form) {
     std::vector<std::string> reasons;
     bool formed = false;
+    bool endSaid = false; // one definition at an end is said: the first found
     for (const Evidence* piece : evidence) {
+        formed = formed || !piece->formOf.empty();
+        if (piece->definitionWords != 0) {
+            if (endSaid) {
+                continue;
+            }
+            endSaid = true;
+        }
         std::string text = piece->reason;
-        if (text == kDefinedBy) {
+        if (!piece->definedBy.empty()) {
             const std::vector<Definition> definitions = m_thesaurus.Define(piece->definedBy);
             text = definitions.empty()
                        ? "found by its definition"
                        : "defined as \"" + UsingMost(definitions, content).text + "\"";
         }
-        // One definition at an end is said: the first, the best placed.
-        const bool anotherEnd = text.starts_with("definition: ") &&
-                                std::ranges::any_of(reasons, [](const std::string& r) {
-                                    return r.starts_with("definition: ");
-                                });
-        if (!text.empty() && !anotherEnd && std::ranges::find(reasons, text) == reasons.end()) {
+        if (!text.empty() && std::ranges::find(reasons, text) == reasons.end()) {
             reasons.push_back(std::move(text));
         }
-        formed = formed || !piece->formOf.empty();
     }
     std::string explained;
     for (const std::string& reason : reasons) {
@@ -324,11 +317,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
             throw;
         }
         std::vector<Evidence> fits;
-        for (const FittingEntry& entry : *request.fitting) {
-            Evidence piece;
-            piece.answer = entry.text;
-            fits.push_back(std::move(piece));
-        }
+        AddListed(request, fits);
         return Listed(RankAnswers(fits, Listing(request), false), request, nullptr, {});
     }
     const ParsedClue& clue = *parsed;
@@ -351,13 +340,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         AddClueForms(form, evidence, clueForms);
     }
     AddCryptic(clue, request, evidence);
-    if (request.fitting != nullptr) {
-        for (const FittingEntry& entry : *request.fitting) {
-            Evidence piece;
-            piece.answer = entry.text;
-            evidence.push_back(std::move(piece));
-        }
-    }
+    AddListed(request, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
@@ -365,6 +348,14 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     return Listed(
         RankAnswers(evidence, Listing(request), form.form != WordForm::Base && !form.lemmasStay),
         request, &clue, form);
+}
+
+void ClueSolver::AddListed(const SolveRequest& request, std::vector<Evidence>& evidence) {
+    if (request.fitting != nullptr) {
+        for (const FittingEntry& entry : *request.fitting) {
+            evidence.push_back(Found(entry.text, EvidenceSource::Fits));
+        }
+    }
 }
 
 Commonness ClueSolver::Listing(const SolveRequest& request) {

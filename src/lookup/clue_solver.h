@@ -53,9 +53,6 @@ struct SolveRequest {
 
 class ClueSolver {
 public:
-    static constexpr std::size_t kMaxClueWords = ::kMaxClueWords;
-    static constexpr std::size_t kMaxClueLength = ::kMaxClueLength;
-
     // Nothing is opened until the first clue. An index path that is empty means none: the
     // related words alone.
     ClueSolver(std::filesystem::path wordnet, std::filesystem::path index);
@@ -69,10 +66,6 @@ public:
                                   const Commonness& commonness, std::size_t limit,
                                   bool explain = false);
 
-    // The clue's words: lower case letters, accents folded, possessives, quotes, blanks ("___")
-    // and punctuation taken off. Throws ClueError as Solve does.
-    static std::vector<std::string> ClueWords(std::string_view clue);
-
 private:
     struct ClueForm {
         WordForm form = WordForm::Base;
@@ -83,8 +76,10 @@ private:
     // Every source's evidence for the whole clue, then for each run at its ends.
     std::vector<Evidence> Gather(const ParsedClue& clue, const SolveRequest& request,
                                  const ClueForm& form, std::size_t fewest, std::size_t most);
-    void GatherFor(const ParsedClue& clue, std::string_view spaced, std::size_t definitionWords,
-                   struct SourceContext& context, std::vector<Evidence>& evidence);
+    // One source after another for a run of the clue's words: the whole clue, or one end of it
+    // as a cryptic clue's definition.
+    void GatherFor(const ParsedClue& clue, ClueSpan span, struct SourceContext& context,
+                   std::vector<Evidence>& evidence);
     void AddCryptic(const ParsedClue& clue, const SolveRequest& request,
                     std::vector<Evidence>& evidence);
     // Each piece for an answer that takes the clue's form again for the answer in that form.
@@ -93,6 +88,8 @@ private:
     // Whether WordNet writes the lemma in capitals alone, as an abbreviation (ADPS, DNA), which
     // takes no plural or past.
     bool WrittenInCapitals(const std::string& lemma);
+    // Each entry that fits, as evidence that it does and nothing more.
+    static void AddListed(const SolveRequest& request, std::vector<Evidence>& evidence);
     // Commonness: the fitting entries' own ranks, else the dictionary's.
     static Commonness Listing(const SolveRequest& request);
     // The ranked answers that may be offered, up to the limit.

@@ -189,11 +189,9 @@ void AddDefinitionWords(const std::vector<std::string>& entries, SourceContext& 
                     !context.database.Senses(definition.part, word).empty()) {
                     std::optional<std::string> answer = AnswerText(word);
                     if (answer && context.fits(*answer)) {
-                        Evidence found;
-                        found.answer = std::move(*answer);
-                        found.source = EvidenceSource::DefinitionWord;
+                        Evidence found = Found(std::move(*answer), EvidenceSource::DefinitionWord,
+                                               "used in its definition");
                         found.sense = sense;
-                        found.reason = "used in its definition";
                         evidence.push_back(std::move(found));
                     }
                 }
@@ -219,11 +217,7 @@ void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Ev
         const auto offer = [&](std::string_view lemma, const std::string& reason) {
             std::optional<std::string> answer = AnswerText(lemma);
             if (answer && context.fits(*answer)) {
-                Evidence found;
-                found.answer = std::move(*answer);
-                found.source = EvidenceSource::ClueWord;
-                found.reason = reason;
-                evidence.push_back(std::move(found));
+                evidence.push_back(Found(std::move(*answer), EvidenceSource::ClueWord, reason));
             }
         };
         const std::string shown = AnswerText(word).value_or(word);
@@ -267,11 +261,8 @@ void AddBlankFillers(const ParsedClue& clue, SourceContext& context,
         const std::optional<std::string> filler = Filler(tokens, PhraseWords(phrase));
         std::optional<std::string> answer = filler ? AnswerText(*filler) : std::nullopt;
         if (answer && context.fits(*answer)) {
-            Evidence found;
-            found.answer = std::move(*answer);
-            found.source = EvidenceSource::Blank;
-            found.reason = "fills the blank of " + AnswerText(phrase).value_or(phrase);
-            evidence.push_back(std::move(found));
+            evidence.push_back(Found(std::move(*answer), EvidenceSource::Blank,
+                                     "fills the blank of " + AnswerText(phrase).value_or(phrase)));
         }
     }
 }
@@ -289,12 +280,9 @@ void AddDefined(const std::vector<std::string>& words, EvidenceSource source, bo
     };
     for (const ClueIndexHit& hit :
          context.index->Search(words, kHits, context.fewest, context.most, every, keep)) {
-        Evidence found;
-        found.answer = *AnswerText(hit.lemma);
-        found.source = source;
+        Evidence found = Found(*AnswerText(hit.lemma), source, std::string(reason));
         found.place = place++;
-        found.reason = reason;
-        if (reason == kDefinedBy) {
+        if (source == EvidenceSource::Defined) {
             found.definedBy = hit.lemma;
         }
         evidence.push_back(std::move(found));

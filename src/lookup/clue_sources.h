@@ -67,7 +67,8 @@ void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Ev
 void AddBlankFillers(const ParsedClue& clue, SourceContext& context,
                      std::vector<Evidence>& evidence);
 // The reverse dictionary's entries for the words (each may name alternatives, a space
-// between), best first: any of the words, or every one when every.
+// between), best first: any of the words, or every one when every. Those of Defined keep the
+// lemma whose definition explains them.
 void AddDefined(const std::vector<std::string>& words, EvidenceSource source, bool every,
                 std::string_view reason, SourceContext& context, std::vector<Evidence>& evidence);
 
@@ -80,6 +81,3 @@ std::vector<std::string> SearchedWords(const std::vector<std::string>& content,
 std::vector<std::string> WidenedWords(const std::vector<std::string>& content,
                                       const std::vector<std::string>& searched,
                                       Thesaurus& thesaurus);
-
-// The reason of an answer a definition found, said as that definition when explained.
-inline constexpr std::string_view kDefinedBy = "defined by";

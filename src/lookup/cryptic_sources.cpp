@@ -18,10 +18,6 @@ std::string SortedLetters(std::string_view text) {
     return letters;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\u2018" + std::string(text) + "\u2019";
-}
-
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> AnagramFodder(const ParsedClue& clue,
@@ -73,11 +69,9 @@ void AddAnagrams(const ParsedClue& clue, const std::vector<std::string>& candida
             if (run.compare(0, newline, plain) == 0) {
                 continue; // the run itself is no anagram of it
             }
-            Evidence piece;
-            piece.answer = candidate;
-            piece.source = EvidenceSource::Anagram;
-            piece.reason = "anagram of " + Quoted(std::string_view(run).substr(newline + 1));
-            evidence.push_back(std::move(piece));
+            evidence.push_back(
+                Found(candidate, EvidenceSource::Anagram,
+                      "anagram of " + Quoted(std::string_view(run).substr(newline + 1))));
             break;
         }
     }
@@ -112,11 +106,8 @@ void AddHiddenWords(const ParsedClue& clue, const std::vector<std::string>& cand
             for (auto word = first; word <= last; ++word) {
                 shown += (shown.empty() ? "" : " ") + clue.written[static_cast<std::size_t>(word)];
             }
-            Evidence piece;
-            piece.answer = candidate;
-            piece.source = EvidenceSource::Hidden;
-            piece.reason = "hidden in " + Quoted(shown);
-            evidence.push_back(std::move(piece));
+            evidence.push_back(
+                Found(candidate, EvidenceSource::Hidden, "hidden in " + Quoted(shown)));
             break;
         }
     }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 enum class EvidenceSource {
     Relation,         // a related word of the clue's entry (synonym, kind of it...)
@@ -41,6 +42,22 @@ struct Evidence {
     std::size_t definitionWords = 0;
     // The lemma the answer is a form of, when it was given the clue's form (Kilns: OASTS, kiln).
     std::string formOf;
-    std::string reason;    // why, in words, for --explain
-    std::string definedBy; // the reverse dictionary: the lemma whose definition found it
+    std::string reason; // why, in words, for --explain
+    // The reverse dictionary, for the whole clue: the lemma whose definition found it, which
+    // explains it.
+    std::string definedBy;
 };
+
+// A source's evidence with its reason, the rest as a plain find.
+inline Evidence Found(std::string answer, EvidenceSource source, std::string reason = {}) {
+    Evidence evidence;
+    evidence.answer = std::move(answer);
+    evidence.source = source;
+    evidence.reason = std::move(reason);
+    return evidence;
+}
+
+// Words of the clue as a reason quotes them: ‘listen’.
+inline std::string Quoted(std::string_view words) {
+    return "\u2018" + std::string(words) + "\u2019";
+}

@@ -136,6 +136,16 @@ std::string ParsedClue::Words(ClueSpan span) const {
     return text;
 }
 
+std::vector<std::string> ParsedClue::Content(ClueSpan span) const {
+    std::vector<std::string> used;
+    for (std::size_t i = span.first; i < span.first + span.count && i < words.size(); ++i) {
+        if (!IsStopWord(words[i])) {
+            used.push_back(words[i]);
+        }
+    }
+    return used;
+}
+
 ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
     if (clue.size() > kMaxClueLength) {
         throw ClueError("a clue of at most " + std::to_string(kMaxClueLength) + " characters");

@@ -51,6 +51,8 @@ struct ParsedClue {
 
     // The span's words, a space between.
     [[nodiscard]] std::string Words(ClueSpan span) const;
+    // The span's words that a definition may use.
+    [[nodiscard]] std::vector<std::string> Content(ClueSpan span) const;
 };
 
 // Throws ClueError for a clue without words, or of more than maxWords words or kMaxClueLength

@@ -5,9 +5,9 @@
 #include "search/phrase_finder.h"
 #include "search/phrase_matches.h"
 #include "search/record_finder.h"
+#include "search/words_within.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_set>
 
 namespace {
@@ -43,6 +43,22 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary,
     return entries;
 }
 
+// A combination of words as an entry: spelt with a space between its words, as rare as its
+// rarest word.
+FittingEntry Combination(const WordViews& words, const WordRanks& ranks,
+                         const std::vector<std::uint32_t>& answer) {
+    FittingEntry entry;
+    std::uint8_t rank = 0;
+    for (const std::uint32_t index : answer) {
+        entry.text += entry.text.empty() ? "" : " ";
+        entry.text += AnswerWord(words, index);
+        rank = std::max(rank, IsOneLetterWord(words, index) ? kOneLetterWordRank
+                                                            : RankSortKey(ranks, index));
+    }
+    entry.rank = rank == kUnrankedSortKey ? std::uint8_t{0} : rank;
+    return entry;
+}
+
 } // namespace
 
 std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPattern& pattern,
@@ -62,34 +78,23 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPatte
                 phrases.emplace(phrase.text);
             }
         });
-    // A combination is as rare as its rarest word; the commonest come first, so that a limit
-    // keeps the likeliest.
-    const WordViews& words = dictionary.words;
-    std::string spelt;
+    // The commonest combinations come first, so that a limit keeps the likeliest.
     const auto add = [&](const std::vector<std::uint32_t>& answer) {
         if (entries.size() >= most) {
             return false;
         }
-        spelt.clear();
-        std::uint8_t rank = 0;
-        for (const std::uint32_t index : answer) {
-            spelt += spelt.empty() ? "" : " ";
-            spelt += AnswerWord(words, index);
-            rank = std::max(rank, IsOneLetterWord(words, index)
-                                      ? kOneLetterWordRank
-                                      : RankSortKey(dictionary.ranks, index));
-        }
-        if (!phrases.contains(spelt)) {
-            entries.push_back({spelt, rank == kUnrankedSortKey ? std::uint8_t{0} : rank});
+        FittingEntry entry = Combination(dictionary.words, dictionary.ranks, answer);
+        if (!phrases.contains(entry.text)) {
+            entries.push_back(std::move(entry));
         }
         return true;
     };
     if (pattern.RequiredLetters().empty()) {
         ForEachAnswerCommonestFirst(
-            pattern, words, dictionary.ranks,
+            pattern, dictionary.words, dictionary.ranks,
             [&](const std::vector<std::uint32_t>& answer, unsigned) { return add(answer); });
     } else {
-        ForEachAnswer(pattern, words, add);
+        ForEachAnswer(pattern, dictionary.words, add);
     }
     return entries;
 }
@@ -105,46 +110,28 @@ std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const QueryPatte
         DecodeWordImage(dictionary);
     }
     std::vector<FittingEntry> entries;
+    std::unordered_set<std::string> listed;
     PhraseMatches(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())))
         .ForEachAnagram(letters, &pattern, [&](const Phrase& phrase) {
             if (entries.size() < most) {
                 entries.push_back({std::string(phrase.text), phrase.rank});
+                listed.emplace(phrase.text);
             }
         });
-    // The words the letters make, each letter used at most as often as given.
-    std::array<int, 256> available{};
-    for (const char c : letters) {
-        ++available[static_cast<unsigned char>(c)];
-    }
+    // Only the words the letters make take part.
+    const LetterBudget budget(letters);
     WordViews within;
     WordRanks ranks;
-    std::array<int, 256> used{};
     for (std::size_t i = 0; i < dictionary.words.size(); ++i) {
-        const std::string_view word = dictionary.words[i];
-        if (word.size() > letters.size()) {
-            continue;
-        }
-        used.fill(0);
-        if (std::ranges::all_of(word, [&](char c) {
-                const auto k = static_cast<unsigned char>(c);
-                return ++used[k] <= available[k];
-            })) {
-            within.push_back(word);
+        if (budget.Makes(dictionary.words[i])) {
+            within.push_back(dictionary.words[i]);
             ranks.push_back(RankSortKey(dictionary.ranks, i));
         }
     }
-    std::string text;
     ForEachAnswer(spelt, within, [&](const std::vector<std::uint32_t>& answer) {
-        text.clear();
-        std::uint8_t rank = 0;
-        for (const std::uint32_t index : answer) {
-            text += text.empty() ? "" : " ";
-            text += AnswerWord(within, index);
-            rank = std::max(rank, IsOneLetterWord(within, index) ? kOneLetterWordRank
-                                                                 : RankSortKey(ranks, index));
-        }
-        if (std::ranges::none_of(entries, [&](const FittingEntry& e) { return e.text == text; })) {
-            entries.push_back({text, rank == kUnrankedSortKey ? std::uint8_t{0} : rank});
+        FittingEntry entry = Combination(within, ranks, answer);
+        if (listed.insert(entry.text).second) {
+            entries.push_back(std::move(entry));
         }
         return entries.size() < most;
     });

@@ -1,30 +1,34 @@
 #include "search/words_within.h"
 
-#include <array>
+LetterBudget::LetterBudget(std::string_view letters) : m_size(letters.size()) {
+    for (const char c : letters) {
+        ++m_available[static_cast<unsigned char>(c)];
+    }
+}
+
+bool LetterBudget::Makes(std::string_view word) const {
+    if (word.size() > m_size) {
+        return false;
+    }
+    bool fits = true;
+    for (const char c : word) {
+        fits = fits && ++m_used[static_cast<unsigned char>(c)] <=
+                           m_available[static_cast<unsigned char>(c)];
+    }
+    for (const char c : word) {
+        m_used[static_cast<unsigned char>(c)] = 0;
+    }
+    return fits;
+}
 
 std::vector<std::uint32_t> WordsWithin(const WordList& words, std::string_view letters,
                                        std::size_t minLength, const QueryPattern* pattern) {
-    std::array<int, 256> available{};
-    for (const char c : letters) {
-        ++available[static_cast<unsigned char>(c)];
-    }
+    const LetterBudget budget(letters);
     std::vector<std::uint32_t> made;
-    std::array<int, 256> used{};
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.empty() || word.size() > letters.size() || word.size() < minLength ||
-            (pattern != nullptr && !pattern->MatchesWord(0, word))) {
-            continue;
-        }
-        bool fits = true;
-        for (const char c : word) {
-            fits = fits && ++used[static_cast<unsigned char>(c)] <=
-                               available[static_cast<unsigned char>(c)];
-        }
-        for (const char c : word) {
-            used[static_cast<unsigned char>(c)] = 0;
-        }
-        if (fits) {
+        if (!word.empty() && word.size() >= minLength && budget.Makes(word) &&
+            (pattern == nullptr || pattern->MatchesWord(0, word))) {
             made.push_back(static_cast<std::uint32_t>(i));
         }
     }
