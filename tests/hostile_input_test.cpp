@@ -369,16 +369,18 @@ TEST_F(HostileDictionary, ALimitedCommonSortIsTheHeadOfTheFullOne) {
     ASSERT_EQ(
         RunCli("dict build --scowl " + Path("scowl") + " --size 80 -o " + Path("w.bdc")).exitCode,
         0);
-    for (const char* pattern : {"'(2,2)'", "'(3,3)'", "'C*'"}) {
-        const std::string find =
-            "find " + std::string(pattern) + " --sort common -d " + Path("w.bdc");
-        const CommandResult all = RunCli(find);
-        ASSERT_EQ(all.exitCode, 0) << pattern;
+    for (const char* search :
+         {"find '(2,2)'", "find '(3,3)'", "find 'C*'", "find 'A. ..'", "anagram abcdef",
+          "anagram abcdefabc", "anagram abcdefab --pattern '(4,4)'"}) {
+        const std::string command = search + std::string(" --sort common -d ") + Path("w.bdc");
+        const CommandResult all = RunCli(command);
+        ASSERT_EQ(all.exitCode, 0) << search;
+        ASSERT_GT(std::ranges::count(all.output, '\n'), 7) << search;
         std::size_t at = 0;
         for (int line = 0; line < 7; ++line) {
             at = all.output.find('\n', at) + 1;
         }
-        EXPECT_EQ(RunCli(find + " -n 7").output, all.output.substr(0, at)) << pattern;
+        EXPECT_EQ(RunCli(command + " -n 7").output, all.output.substr(0, at)) << search;
     }
 }
 
