@@ -18,6 +18,17 @@ std::string SortedLetters(std::string_view text) {
     return letters;
 }
 
+// An answer's letters as a clue's words hold them: lower case, spaces left out.
+std::string PlainLetters(std::string_view answer) {
+    std::string plain;
+    for (const char c : answer) {
+        if (c != ' ') {
+            plain += static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return plain;
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> AnagramFodder(const ParsedClue& clue,
@@ -40,15 +51,17 @@ std::vector<std::pair<std::string, std::string>> AnagramFodder(const ParsedClue&
 
 void AddAnagrams(const ParsedClue& clue, const std::vector<std::string>& candidates,
                  std::vector<Evidence>& evidence) {
-    std::unordered_map<std::size_t, std::unordered_map<std::string, std::vector<std::string>>>
-        fodder; // by letter count: sorted letters, the runs and the letters as written
+    // By letter count: the runs of that many letters by their sorted letters, each run with the
+    // words it is made of.
+    using Runs = std::vector<std::pair<std::string, std::string>>;
+    std::unordered_map<std::size_t, std::unordered_map<std::string, Runs>> fodder;
     for (const std::string& candidate : candidates) {
         const std::size_t letters =
             candidate.size() - static_cast<std::size_t>(std::ranges::count(candidate, ' '));
         auto [runs, added] = fodder.try_emplace(letters);
         if (added) {
-            for (const auto& [run, shown] : AnagramFodder(clue, letters)) {
-                runs->second[SortedLetters(run)].push_back(run + '\n' + shown);
+            for (auto& run : AnagramFodder(clue, letters)) {
+                runs->second[SortedLetters(run.first)].push_back(std::move(run));
             }
         }
         if (runs->second.empty()) {
@@ -58,21 +71,13 @@ void AddAnagrams(const ParsedClue& clue, const std::vector<std::string>& candida
         if (found == runs->second.end()) {
             continue;
         }
-        std::string plain;
-        for (const char c : candidate) {
-            if (c != ' ') {
-                plain += static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        for (const std::string& run : found->second) {
-            const std::size_t newline = run.find('\n');
-            if (run.compare(0, newline, plain) == 0) {
-                continue; // the run itself is no anagram of it
-            }
+        const std::string plain = PlainLetters(candidate);
+        // The run itself is no anagram of it.
+        const auto other = std::ranges::find_if(
+            found->second, [&plain](const auto& run) { return run.first != plain; });
+        if (other != found->second.end()) {
             evidence.push_back(
-                Found(candidate, EvidenceSource::Anagram,
-                      "anagram of " + Quoted(std::string_view(run).substr(newline + 1))));
-            break;
+                Found(candidate, EvidenceSource::Anagram, "anagram of " + Quoted(other->second)));
         }
     }
 }
@@ -87,12 +92,7 @@ void AddHiddenWords(const ParsedClue& clue, const std::vector<std::string>& cand
     }
     starts.push_back(letters.size());
     for (const std::string& candidate : candidates) {
-        std::string plain;
-        for (const char c : candidate) {
-            if (c != ' ') {
-                plain += static_cast<char>(c - 'A' + 'a');
-            }
-        }
+        const std::string plain = PlainLetters(candidate);
         for (std::size_t at = letters.find(plain); at != std::string::npos;
              at = letters.find(plain, at + 1)) {
             // The words it runs through: it must cross from one into the next.
