@@ -3,11 +3,11 @@
 // finish, and words that would act on the terminal.
 
 #include "base/exceptions.h"
+#include "base/replace_file.h"
 #include "cli_fixture.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
-#include "dictionary/replace_file.h"
 
 #include <algorithm>
 #include <fstream>

@@ -337,7 +337,9 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
     }
     request.dictionary = &*loaded;
     if (request.pattern && !loaded->phraseBlock.empty()) {
-        request.phrases.emplace(PhraseBlock(loaded->phraseBlock));
+        const PhraseBlock block(loaded->phraseBlock);
+        WarnIfPhrasesDamaged(block, path.empty() ? DefaultDictionaryPath() : path);
+        request.phrases.emplace(block);
     }
     request.common = parsed.Has("sort") && CanSortByCommonness(loaded->words.size(), loaded->ranks);
     const WordList& words = loaded->words;

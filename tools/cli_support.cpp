@@ -14,13 +14,27 @@
 #include <iostream>
 #include <unistd.h>
 
+namespace {
+
+// A message on one line: a newline in a file name is shown as \x0A, not obeyed.
+std::string OneLine(std::string_view message) {
+    std::string line = TerminalSafe(message);
+    for (std::size_t at = line.find_first_of("\n\t"); at != std::string::npos;
+         at = line.find_first_of("\n\t", at)) {
+        line.replace(at, 1, line[at] == '\n' ? "\\x0A" : "\\x09");
+    }
+    return line;
+}
+
+} // namespace
+
 int Fail(std::string_view message) {
-    std::cerr << "letterloom-cli: " << TerminalSafe(message) << '\n';
+    std::cerr << "letterloom-cli: " << OneLine(message) << '\n';
     return kExitTrouble;
 }
 
 int UsageError(std::string_view message, std::string_view command) {
-    std::cerr << "letterloom-cli: " << TerminalSafe(message) << "\nTry 'letterloom-cli "
+    std::cerr << "letterloom-cli: " << OneLine(message) << "\nTry 'letterloom-cli "
               << (command.empty() ? "" : std::string(command) + " ") << "--help' for more.\n";
     return kExitTrouble;
 }
@@ -48,6 +62,13 @@ int FinishOutput(int exitCode) {
         return Fail(std::string("write error on standard output: ") + std::strerror(error));
     }
     return exitCode;
+}
+
+void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path) {
+    if (phrases.Damaged()) {
+        std::cerr << "letterloom-cli: warning: the phrases of " << OneLine(path)
+                  << " are damaged and were left out; build the dictionary again\n";
+    }
 }
 
 bool WantsHelp(std::span<const std::string_view> args) {

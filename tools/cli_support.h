@@ -36,6 +36,9 @@ int PatternUsageError(const PatternError& error, std::string_view described,
 int FinishOutput(int exitCode);
 // What Fail says of a dictionary that could not be read: the failure, naming the file.
 std::string DamagedDictionary(const CException& failure, std::string_view path);
+// Says on standard error that the dictionary's phrase block is damaged, its phrases left out,
+// when it is; the words are searched all the same.
+void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path);
 bool WantsHelp(std::span<const std::string_view> args);
 struct ToolDictionary {
     WordList words;

@@ -1,11 +1,12 @@
 #include "dict_command.h"
 
+#include "base/replace_file.h"
+#include "base/whole_file.h"
 #include "cli_support.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/phrase_block.h"
 #include "dictionary/record_index.h"
-#include "dictionary/replace_file.h"
 #include "dictionary/scored_words.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/windows_1252.h"
@@ -109,11 +110,6 @@ constexpr std::string_view kStatsUsage =
     "Prints the number of words in a dictionary, how many there are of each length and, when\n"
     "the dictionary records how common its words are, of each rank.\n";
 
-bool ReadText(std::istream& in, std::string& text) {
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
-}
-
 // Standard input to its end, read from the descriptor itself so that a read error (a closed or
 // unreadable input) is told apart from an empty one.
 bool ReadStandardInput(std::string& text, std::string& error) {
@@ -172,7 +168,8 @@ std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& req
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool takesValue = arg == "-o" || arg == "--output" || arg == "--scowl" ||
-                                arg == "--word-counts" || sizes.contains(arg);
+                                arg == "--word-counts" || arg == "--wordnet-phrases" ||
+                                sizes.contains(arg);
         if (takesValue && i + 1 == args.size()) {
             return std::string(arg) + " needs a value";
         }
@@ -230,9 +227,8 @@ std::optional<RankedWordList> ReadWordLists(const BuildRequest& request) {
                 return std::nullopt;
             }
         } else {
-            std::ifstream in{std::string(input), std::ios::binary};
-            if (!in || !ReadText(in, text)) {
-                Fail("cannot read word list " + std::string(input));
+            if (const std::string error = ReadWholeFile(std::string(input), text); !error.empty()) {
+                Fail("cannot read word list " + std::string(input) + ": " + error);
                 return std::nullopt;
             }
         }
@@ -258,10 +254,10 @@ bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
     if (request.wordCounts.empty()) {
         return true;
     }
-    std::ifstream in{std::string(request.wordCounts), std::ios::binary};
     std::string text;
-    if (!in || !ReadText(in, text)) {
-        Fail("cannot read word counts " + std::string(request.wordCounts));
+    if (const std::string error = ReadWholeFile(std::string(request.wordCounts), text);
+        !error.empty()) {
+        Fail("cannot read word counts " + std::string(request.wordCounts) + ": " + error);
         return false;
     }
     std::size_t badLines = 0;

@@ -76,11 +76,13 @@ struct FindRequest {
     [[nodiscard]] const PhraseMatches& Phrases(const WordRecords* records = nullptr) const {
         if (!phrases) {
             const std::string_view bytes = dictionary->Bytes();
-            phrases.emplace(PhraseBlock(
+            const PhraseBlock block(
                 records != nullptr
                     ? PhraseBlockAfter(bytes.substr(std::min(records->end, bytes.size())),
                                        records->count)
-                    : DictionaryPhraseBlock(bytes)));
+                    : DictionaryPhraseBlock(bytes));
+            WarnIfPhrasesDamaged(block, path);
+            phrases.emplace(block);
         }
         return *phrases;
     }

@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
         code = RunCommand(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const std::bad_alloc&) {
         code = Fail("out of memory");
+    } catch (const std::exception& error) {
+        // A file system or stream failure no command foresaw: one line, never an abort.
+        code = Fail(error.what());
     }
     return FinishOutput(code);
 }

@@ -146,9 +146,10 @@ struct ClueSetup {
         // A damaged dictionary only costs the order.
         const std::string_view path = request.options.Value("dict");
         try {
-            ReadDictionaryImage(std::string(path.empty() ? DefaultDictionaryPath() : path),
-                                dictionary, false);
+            const std::string file(path.empty() ? DefaultDictionaryPath() : path);
+            ReadDictionaryImage(file, dictionary, false);
             ranks.emplace(dictionary);
+            WarnIfPhrasesDamaged(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())), file);
         } catch (const std::exception&) {
             dictionary = WordImage();
             ranks.reset();
@@ -159,7 +160,8 @@ struct ClueSetup {
             index = request.options.Has("wordnet")
                         ? std::filesystem::path(request.wordnet) / kClueIndexName
                         : std::filesystem::path(DefaultDataPath(kClueIndexName));
-            if (request.options.Has("wordnet") && !std::filesystem::exists(index)) {
+            std::error_code error;
+            if (request.options.Has("wordnet") && !std::filesystem::exists(index, error)) {
                 index.clear(); // no index: the related words alone
             }
         }
@@ -184,6 +186,15 @@ std::string AnswerLines(const std::vector<ClueAnswer>& answers, bool explain) {
         text += '\n';
     }
     return text;
+}
+
+// The error's message, and where a file is missing, what to install: damage, a lock or a
+// folder in the way is named alone.
+std::string WithInstallHint(const LookupError& error, std::string_view hint) {
+    const std::string_view what = error.what();
+    const bool missing = what.ends_with(" is missing") ||
+                         (what.starts_with("cannot read ") && what.find(": ") == std::string::npos);
+    return std::string(what) + (missing ? std::string(hint) : std::string());
 }
 
 constexpr std::string_view kClueTrouble =
@@ -218,7 +229,7 @@ int RunDefineCommand(std::span<const std::string_view> args) {
         std::cout << TerminalSafe(text);
         return kExitFound;
     } catch (const LookupError& error) {
-        return Fail(std::string(error.what()) + " (is the wordnet-base package installed?)");
+        return Fail(WithInstallHint(error, " (is the wordnet-base package installed?)"));
     }
 }
 
@@ -254,7 +265,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
         } catch (const ClueError& error) {
             return UsageError(error.what(), "synonyms");
         } catch (const LookupError& error) {
-            return Fail(std::string(error.what()) + std::string(kClueTrouble));
+            return Fail(WithInstallHint(error, kClueTrouble));
         }
     };
     const std::vector<std::string_view>& operands = request.options.operands;
@@ -388,7 +399,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
         } catch (const ClueError& error) {
             return UsageError(error.what(), "solve");
         } catch (const LookupError& error) {
-            return Fail(std::string(error.what()) + std::string(kClueTrouble));
+            return Fail(WithInstallHint(error, kClueTrouble));
         } catch (const CException& failure) {
             return Fail(DamagedDictionary(failure, request.options.Value("dict")));
         }

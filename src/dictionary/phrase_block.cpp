@@ -60,13 +60,17 @@ std::string EncodePhrases(const Phrases& phrases) {
         entries += static_cast<char>(count);
         entries += ordered[i].text;
     }
-    std::string bytes(kPhrasesSignature);
-    AppendUInt32(bytes, static_cast<std::uint32_t>(ordered.size()));
+    std::string body;
+    AppendUInt32(body, static_cast<std::uint32_t>(ordered.size()));
+    AppendUInt32(body, static_cast<std::uint32_t>(entries.size()));
     for (std::size_t g = 0; g < PhraseBlock::kGroups; ++g) {
-        AppendUInt32(bytes, starts[g]);
-        AppendUInt32(bytes, ordinals[g]);
+        AppendUInt32(body, starts[g]);
+        AppendUInt32(body, ordinals[g]);
     }
-    return bytes + entries;
+    body += entries;
+    std::string bytes(kPhrasesSignature);
+    AppendUInt32(bytes, RecordIndexChecksum(body));
+    return bytes + body;
 }
 
 std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount) {
@@ -77,7 +81,12 @@ std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wor
         block.size() - kWordRanksHeaderSize >= wordCount) {
         block.remove_prefix(kWordRanksHeaderSize + wordCount);
     }
-    return block.starts_with(kPhrasesSignature) ? block : std::string_view();
+    if (const std::optional<std::size_t> index = RecordIndexStart(block)) {
+        return block.substr(0, *index);
+    }
+    return block.starts_with(kPhrasesSignature) || block.starts_with(kFirstPhrasesSignature)
+               ? block
+               : std::string_view();
 }
 
 bool IsFoldedPhrase(std::string_view text) {
@@ -95,14 +104,36 @@ bool IsFoldedPhrase(std::string_view text) {
 }
 
 PhraseBlock::PhraseBlock(std::string_view block) {
-    const std::size_t header = kPhrasesSignature.size() + 4;
-    if (block.size() < header || !block.starts_with(kPhrasesSignature)) {
+    if (block.empty()) {
         return;
     }
+    m_damaged = true;
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
-    const std::uint32_t count = LoadUInt32(bytes + kPhrasesSignature.size());
+    std::size_t header = 0;
+    if (block.starts_with(kPhrasesSignature)) {
+        // Signature, checksum, count and the entries' size; the size bounds the block.
+        header = kPhrasesSignature.size() + 12;
+        if (block.size() < header + kGroups * 8) {
+            return;
+        }
+        const std::size_t size = LoadUInt32(bytes + kPhrasesSignature.size() + 8);
+        if (size > block.size() - header - kGroups * 8) {
+            return;
+        }
+        block = block.substr(0, header + kGroups * 8 + size);
+        const std::string_view body = block.substr(kPhrasesSignature.size() + 4);
+        if (RecordIndexChecksum(body) != LoadUInt32(bytes + kPhrasesSignature.size())) {
+            return;
+        }
+    } else if (block.starts_with(kFirstPhrasesSignature)) {
+        header = kFirstPhrasesSignature.size() + 4;
+    } else {
+        return;
+    }
+    const std::uint32_t count = LoadUInt32(bytes + kPhrasesSignature.size() +
+                                           (block.starts_with(kPhrasesSignature) ? 4 : 0));
     const std::size_t table = kGroups * 8;
-    if (block.size() - header < table) {
+    if (block.size() < header + table) {
         return;
     }
     std::uint32_t starts[kGroups] = {};
@@ -127,6 +158,7 @@ PhraseBlock::PhraseBlock(std::string_view block) {
     std::copy(std::begin(ordinals), std::end(ordinals), m_ordinals);
     m_entries = block;
     m_count = count;
+    m_damaged = false;
 }
 
 std::string_view DictionaryPhraseBlock(std::string_view bytes) {

@@ -4,10 +4,14 @@
 // command line's searches only. A phrase in the word records would be matched by the program's
 // letter boxes as though its spaces were letters, so phrases live in a block of their own, which
 // the program's reader never sees: after the ranks block (or the last record, when there is
-// none) and before the record index. The block is its signature "LLPHRAS1", a 32-bit
-// little-endian count, and each phrase as its rank byte (0 unknown, else as a word's rank), its
-// length byte and its characters: capitals A-Z, words separated by single spaces. A damaged
-// block is ignored, as a missing one.
+// none) and before the record index. The block is its signature "LLPHRAS2", a checksum of all
+// that follows it (as the record index's, 32-bit little-endian like every number here), the
+// phrase count, the entries' size in bytes, a table of where each letter count's phrases start
+// (64 pairs of byte offset and ordinal), and the entries: each phrase as its rank byte (0
+// unknown, else as a word's rank), its length byte and its characters (capitals A-Z, words
+// separated by single spaces), in order of their letter counts. A block of the first layout
+// ("LLPHRAS1": no checksum and no size) is still read. A damaged block is read as none, and
+// says it is damaged, so that the phrases are never left out unsaid.
 
 #include "dictionary/word_ranks.h"
 
@@ -25,7 +29,8 @@ struct Phrase {
 };
 using Phrases = std::vector<Phrase>;
 
-inline constexpr std::string_view kPhrasesSignature = "LLPHRAS1";
+inline constexpr std::string_view kPhrasesSignature = "LLPHRAS2";
+inline constexpr std::string_view kFirstPhrasesSignature = "LLPHRAS1";
 inline constexpr std::size_t kLongestPhrase = 255;
 
 // An entry written as dictionaries and word lists write phrases (old_maid, T-shirt, St. Peter's,
@@ -42,9 +47,10 @@ bool IsFoldedPhrase(std::string_view text);
 // written in order of them).
 std::string EncodePhrases(const Phrases& phrases);
 
-// The bytes from the phrases block on, after a dictionary's records (afterRecords: from the
-// records' end to the file's, the ranks block of wordCount words skipped when there is one);
-// empty when there is no block.
+// The bytes of the phrases block, after a dictionary's records (afterRecords: from the records'
+// end to the file's, the ranks block of wordCount words skipped when there is one); empty when
+// there is no block. Where the file ends with a record index, whatever lies between the ranks
+// and the index is given, a block or its damaged remains.
 std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount);
 // The block of a whole dictionary file's bytes, found after its words; empty when it keeps none,
 // or when the file is damaged (the search that reaches the damage says so).
@@ -59,6 +65,8 @@ public:
     explicit PhraseBlock(std::string_view block);
 
     [[nodiscard]] bool Empty() const { return m_count == 0; }
+    // Whether there were bytes for a block that is not one whole: its phrases are left out.
+    [[nodiscard]] bool Damaged() const { return m_damaged; }
     [[nodiscard]] std::size_t Count() const { return m_count; }
 
     static constexpr std::size_t kGroups = 64;
@@ -98,4 +106,5 @@ private:
     std::uint32_t m_count = 0;
     std::uint32_t m_starts[kGroups] = {};   // byte offsets into m_entries
     std::uint32_t m_ordinals[kGroups] = {}; // the first phrase of each group
+    bool m_damaged = false;
 };

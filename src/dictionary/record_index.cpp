@@ -37,6 +37,22 @@ std::uint32_t RecordIndexChecksum(std::string_view bytes) {
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
+std::optional<std::size_t> RecordIndexStart(std::string_view bytes) {
+    if (bytes.size() < kFooterSize || !bytes.ends_with(kRecordIndexSignature)) {
+        return std::nullopt;
+    }
+    const std::size_t footer = bytes.size() - kFooterSize;
+    const std::size_t blocks =
+        (std::size_t{ReadUInt32(bytes, footer)} + kRecordsPerBlock - 1) / kRecordsPerBlock;
+    const std::size_t columnBytes = blocks * kColumns * 4;
+    if (columnBytes > footer ||
+        RecordIndexChecksum(bytes.substr(footer - columnBytes, columnBytes + 8)) !=
+            ReadUInt32(bytes, footer + 8)) {
+        return std::nullopt;
+    }
+    return footer - columnBytes;
+}
+
 std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
     if (file.size() < kFooterSize || !file.ends_with(kRecordIndexSignature)) {
         return std::nullopt;

@@ -29,8 +29,12 @@ inline constexpr std::string_view kRecordIndexSignature = "LLINDEX3";
 // The count, the records' end, the checksum and the signature.
 inline constexpr std::size_t kRecordIndexFooterSize = 12 + kRecordIndexSignature.size();
 
-// The checksum of the index's columns, count and records' end, as the footer holds it.
+// The checksum of the index's columns, count and records' end, as the footer holds it (the
+// phrase block carries the same checksum of its own bytes).
 std::uint32_t RecordIndexChecksum(std::string_view bytes);
+// Where the index's columns start in bytes that end with an index whose checksum holds (the whole
+// file, or any tail of it that holds the index), or none.
+std::optional<std::size_t> RecordIndexStart(std::string_view bytes);
 
 // The bit of a character in the character masks.
 constexpr std::uint32_t CharacterBit(unsigned char c) {

@@ -1,5 +1,6 @@
 #include "dictionary/scowl_source.h"
 
+#include "base/whole_file.h"
 #include "dictionary/word_list_filter.h"
 #include "dictionary/word_list_text.h"
 
@@ -79,13 +80,9 @@ bool Takes(const ListName& list, const ScowlOptions& options) {
 }
 
 std::string ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        throw std::runtime_error("cannot read " + path.string());
+    std::string text;
+    if (const std::string error = ReadWholeFile(path, text); !error.empty()) {
+        throw std::runtime_error("cannot read " + path.string() + ": " + error);
     }
     return text;
 }

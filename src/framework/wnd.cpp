@@ -94,6 +94,20 @@ void AfxShowPending(WindowState* state) {
     state->lastShownNs = NowNs();
 }
 
+namespace {
+
+// Any other failure (a file system error, say), reported by its own text.
+class CUnforeseenException : public CException {
+public:
+    explicit CUnforeseenException(std::string text) : m_text(std::move(text)) {}
+    [[nodiscard]] std::string GetErrorMessage() const override { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+} // namespace
+
 bool AfxReportException() {
     try {
         throw;
@@ -101,6 +115,8 @@ bool AfxReportException() {
         AfxGetApp()->ProcessWndProcException(failure);
     } catch (const std::bad_alloc&) {
         AfxGetApp()->ProcessWndProcException(CMemoryException());
+    } catch (const std::exception& failure) {
+        AfxGetApp()->ProcessWndProcException(CUnforeseenException(failure.what()));
     }
     return false;
 }

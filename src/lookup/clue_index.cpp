@@ -1,23 +1,39 @@
 #include "lookup/clue_index.h"
 
+#include "base/replace_file.h"
 #include "lookup/wordnet_phrases.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
+
+// What a failed read means: the file locked by a writer, cut short, or damaged.
+[[noreturn]] void ThrowReadError(sqlite3* database, const std::filesystem::path& path, int step) {
+    const int code = step & 0xFF;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        throw LookupError(path.string() + " is locked by another program");
+    }
+    if (code == SQLITE_NOTADB) {
+        throw LookupError(path.string() + " is no clue index");
+    }
+    throw LookupError(path.string() + " is damaged (" + sqlite3_errmsg(database) + ")");
+}
 
 // A prepared statement, finalised when it goes.
 class Statement {
 public:
     Statement(sqlite3* database, const char* sql, const std::filesystem::path& path) {
-        if (sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
-            throw LookupError(path.string() + " is no clue index or is damaged (" +
-                              sqlite3_errmsg(database) + ")");
+        if (const int prepared = sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr);
+            prepared != SQLITE_OK) {
+            ThrowReadError(database, path, prepared);
         }
     }
     ~Statement() { sqlite3_finalize(m_statement); }
@@ -29,12 +45,27 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
+// Why writing failed: SQLite's word for it and, where a system call failed, the system's.
+[[noreturn]] void ThrowWriteError(sqlite3* database, const std::filesystem::path& path) {
+    std::string reason = sqlite3_errmsg(database);
+    if (const int error = sqlite3_system_errno(database); error != 0) {
+        reason += std::string(" (") + std::strerror(error) + ")";
+    }
+    throw LookupError("cannot write clue index " + path.string() + ": " + reason);
+}
+
 void Execute(sqlite3* database, const char* sql, const std::filesystem::path& path) {
-    char* message = nullptr;
-    if (sqlite3_exec(database, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message != nullptr ? message : "unknown error";
-        sqlite3_free(message);
-        throw LookupError("cannot write clue index " + path.string() + ": " + text);
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ThrowWriteError(database, path);
+    }
+}
+
+// Runs a written statement once and readies it for the next row.
+void Step(sqlite3_stmt* statement, sqlite3* database, const std::filesystem::path& path) {
+    const int step = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (step != SQLITE_DONE) {
+        ThrowWriteError(database, path);
     }
 }
 
@@ -130,12 +161,22 @@ void ForEachSynset(const std::filesystem::path& wordnet, WordNetDatabase& databa
                 onSynset(database.ReadSynset(part, static_cast<std::uint32_t>(offset)));
             }
         }
+        // A read that failed part way (a folder in the file's place) is no database read whole.
+        if (data.bad()) {
+            throw LookupError("cannot read " + (wordnet / name).string());
+        }
     }
 }
 
 } // namespace
 
 void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesystem::path& output) {
+    // A target that cannot be written is told before the work, not after it.
+    FileReplacement replacement(output);
+    if (!replacement.Error().empty()) {
+        throw LookupError("cannot write clue index " + output.string() + ": " +
+                          replacement.Error());
+    }
     WordNetDatabase database(wordnet);
     std::map<std::string, Entry> entries;
     Genera genera;
@@ -186,19 +227,20 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
         }
     });
 
-    std::filesystem::path partial = output;
-    partial += ".partial";
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
     sqlite3* raw = nullptr;
-    if (sqlite3_open(partial.c_str(), &raw) != SQLITE_OK) {
+    if (sqlite3_open_v2(replacement.TemporaryPath().c_str(), &raw, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK) {
+        const std::string reason = raw != nullptr ? sqlite3_errmsg(raw) : "out of memory";
         sqlite3_close(raw);
-        throw LookupError("cannot write clue index " + partial.string());
+        throw LookupError("cannot write clue index " + output.string() + ": " + reason);
     }
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> written(raw, sqlite3_close);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> written(raw, sqlite3_close);
+    // No journal: its name would be longer than the file's, and a failed write is thrown away
+    // whole anyway.
+    Execute(raw, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", output);
     Execute(raw, ("PRAGMA user_version=" + std::to_string(kVersion)).c_str(), output);
     Execute(raw,
-            "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
+            "BEGIN;"
             "CREATE VIRTUAL TABLE entries USING fts5(lemma UNINDEXED, definitions, words, "
             "tokenize='porter unicode61');"
             "CREATE TABLE taxa(lemma TEXT PRIMARY KEY) WITHOUT ROWID;"
@@ -221,11 +263,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
             BindText(statement, 2, lemma);
             BindText(statement, 3, entry.definitions);
             BindText(statement, 4, entry.words);
-            if (sqlite3_step(statement) != SQLITE_DONE) {
-                throw LookupError("cannot write clue index " + output.string() + ": " +
-                                  sqlite3_errmsg(raw));
-            }
-            sqlite3_reset(statement);
+            Step(statement, raw, output);
             if (lemma.find_first_of("_-") != std::string::npos) {
                 std::string letters;
                 for (const char c : lemma) {
@@ -235,34 +273,59 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
                 }
                 BindText(join.Get(), 1, letters);
                 BindText(join.Get(), 2, lemma);
-                sqlite3_step(join.Get());
-                sqlite3_reset(join.Get());
+                Step(join.Get(), raw, output);
                 for (const std::string& word : PhraseWords(lemma)) {
                     BindText(part.Get(), 1, word);
                     BindText(part.Get(), 2, lemma);
-                    sqlite3_step(part.Get());
-                    sqlite3_reset(part.Get());
+                    Step(part.Get(), raw, output);
                 }
             }
             if ((taxonSynonyms.contains(lemma) && !otherNames.contains(lemma)) ||
                 binomials.contains(lemma) ||
                 (lemma.find('_') != std::string::npos && IsTaxonomicName(lemma, genera))) {
                 BindText(taxon.Get(), 1, TaxonKey(lemma));
-                sqlite3_step(taxon.Get());
-                sqlite3_reset(taxon.Get());
+                Step(taxon.Get(), raw, output);
             }
         }
     }
     Execute(raw, "INSERT INTO entries(entries) VALUES('optimize'); COMMIT; VACUUM;", output);
     if (sqlite3_close(written.get()) != SQLITE_OK) {
-        throw LookupError("cannot write clue index " + output.string());
+        ThrowWriteError(written.get(), output);
     }
-    std::filesystem::rename(partial, output);
+    static_cast<void>(written.release());
+    if (!replacement.Commit()) {
+        throw LookupError("cannot write clue index " + output.string() + ": " +
+                          replacement.Error());
+    }
 }
 
+namespace {
+
+// What keeps the file at path from being read as an index, or nothing when it is a file that can
+// be opened.
+std::string Unusable(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT ? path.string() + " is missing"
+                               : "cannot read " + path.string() + ": " + std::strerror(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return path.string() + " is a folder, not a clue index";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return path.string() + " is not a regular file (a device or a pipe), not a clue index";
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        return "cannot read " + path.string() + ": " + std::strerror(errno);
+    }
+    return {};
+}
+
+} // namespace
+
 ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
-    if (!std::filesystem::is_regular_file(path)) {
-        throw LookupError(path.string() + " is missing");
+    if (const std::string why = Unusable(path); !why.empty()) {
+        throw LookupError(why);
     }
     if (sqlite3_open_v2(path.c_str(), &m_database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_database);
@@ -270,20 +333,48 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
         m_database = nullptr;
         throw LookupError("cannot read " + path.string() + ": " + reason);
     }
-    // Read through a mapping: a search touches pages all over the file.
-    sqlite3_exec(m_database, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     try {
-        // A file that is no index fails here, not at the first search.
-        const Statement check(m_database,
-                              "SELECT lemma FROM taxa UNION ALL SELECT lemma FROM joined LIMIT 1",
-                              m_path);
-        if (sqlite3_step(check.Get()) == SQLITE_ERROR) {
-            throw LookupError(path.string() + " is no clue index or is damaged");
+        // Read, never mapped: a file cut short under a running search is an error to report,
+        // not a signal that ends the program. A writer replaces the file whole, so a lock is
+        // brief; one held longer is named.
+        if (const int set =
+                sqlite3_exec(m_database, "PRAGMA mmap_size=0", nullptr, nullptr, nullptr);
+            set != SQLITE_OK) {
+            ThrowReadError(m_database, path, set);
+        }
+        sqlite3_busy_timeout(m_database, 2000);
+        // The file's own account of its size, and the small tables' structure: damage found
+        // here, not as a wrong answer later. (The full-text table is checked as it is read.)
+        const auto one = [&](const char* sql) {
+            const Statement statement(m_database, sql, m_path);
+            const int step = sqlite3_step(statement.Get());
+            if (step != SQLITE_ROW) {
+                ThrowReadError(m_database, m_path, step);
+            }
+            return sqlite3_column_int64(statement.Get(), 0);
+        };
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        if (error || static_cast<std::uintmax_t>(one("PRAGMA page_count") *
+                                                 one("PRAGMA page_size")) != size) {
+            throw LookupError(path.string() + " is damaged (cut short or grown)");
+        }
+        for (const char* check : {"PRAGMA quick_check(taxa)", "PRAGMA quick_check(joined)",
+                                  "PRAGMA quick_check(parts)"}) {
+            const Statement statement(m_database, check, m_path);
+            const int step = sqlite3_step(statement.Get());
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement.Get(), 0));
+            if (step != SQLITE_ROW || text == nullptr || std::string_view(text) != "ok") {
+                throw LookupError(path.string() + " is damaged (" +
+                                  (step == SQLITE_ROW && text != nullptr
+                                       ? std::string(text)
+                                       : std::string(sqlite3_errmsg(m_database))) +
+                                  ")");
+            }
         }
         // An index of an older layout would find nothing of the lengths asked for.
-        const Statement version(m_database, "PRAGMA user_version", m_path);
-        if (sqlite3_step(version.Get()) != SQLITE_ROW ||
-            sqlite3_column_int(version.Get(), 0) != kVersion) {
+        if (one("PRAGMA user_version") != kVersion) {
             throw LookupError(path.string() +
                               " was written by another version: write it again with "
                               "letterloom-cli index");
@@ -336,7 +427,7 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
         }
     }
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
-        throw LookupError(m_path.string() + " is damaged (" + sqlite3_errmsg(m_database) + ")");
+        ThrowReadError(m_database, m_path, step);
     }
     return hits;
 }
@@ -345,9 +436,13 @@ std::vector<std::string> ClueIndex::Lemmas(const char* query, std::string_view k
     const Statement find(m_database, query, m_path);
     BindText(find.Get(), 1, key);
     std::vector<std::string> lemmas;
-    while (sqlite3_step(find.Get()) == SQLITE_ROW) {
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(find.Get())) == SQLITE_ROW) {
         const auto* lemma = reinterpret_cast<const char*>(sqlite3_column_text(find.Get(), 0));
         lemmas.emplace_back(lemma != nullptr ? lemma : "");
+    }
+    if (step != SQLITE_DONE) {
+        ThrowReadError(m_database, m_path, step);
     }
     return lemmas;
 }
@@ -363,5 +458,9 @@ std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
 bool ClueIndex::IsTaxon(std::string_view lemma) {
     const Statement find(m_database, "SELECT 1 FROM taxa WHERE lemma = ?", m_path);
     BindText(find.Get(), 1, TaxonKey(lemma));
-    return sqlite3_step(find.Get()) == SQLITE_ROW;
+    const int step = sqlite3_step(find.Get());
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        ThrowReadError(m_database, m_path, step);
+    }
+    return step == SQLITE_ROW;
 }

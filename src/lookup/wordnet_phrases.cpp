@@ -1,5 +1,6 @@
 #include "lookup/wordnet_phrases.h"
 
+#include "base/whole_file.h"
 #include "dictionary/phrase_block.h"
 #include "lookup/wordnet_database.h"
 
@@ -23,23 +24,26 @@ struct IndexLine {
     bool noun = false; // read from index.noun
 };
 
-bool ParseIndexLine(const std::string& line, IndexLine& parsed) {
+// False for the licence at the head of the file; throws LookupError for a line whose fields
+// are not all there (a pointer count larger than the line).
+bool ParseIndexLine(const std::string& line, IndexLine& parsed, const std::filesystem::path& path) {
     if (line.empty() || line.front() == ' ') {
-        return false; // the licence at the head of the file
+        return false;
     }
     std::istringstream fields(line);
     std::string part;
     std::size_t synsets = 0;
     std::size_t pointers = 0;
-    if (!(fields >> parsed.lemma >> part >> synsets >> pointers)) {
-        return false;
-    }
     std::string symbol;
-    for (std::size_t i = 0; i < pointers; ++i) {
-        fields >> symbol;
+    bool whole = static_cast<bool>(fields >> parsed.lemma >> part >> synsets >> pointers);
+    for (std::size_t i = 0; whole && i < pointers; ++i) {
+        whole = static_cast<bool>(fields >> symbol);
     }
     std::size_t senses = 0;
-    return static_cast<bool>(fields >> senses >> parsed.tagged);
+    if (!whole || !(fields >> senses >> parsed.tagged)) {
+        throw LookupError(path.string() + " is damaged");
+    }
+    return true;
 }
 
 bool EndsWith(std::string_view word, std::string_view ending) {
@@ -120,15 +124,21 @@ WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
     Genera genera;
     bool anyIndex = false;
     for (const char* part : {"noun", "verb", "adj", "adv"}) {
-        std::ifstream index(directory / (std::string("index.") + part));
-        if (!index) {
-            continue;
+        const std::filesystem::path path = directory / (std::string("index.") + part);
+        std::string text;
+        if (const std::string error = ReadWholeFile(path, text); !error.empty()) {
+            std::error_code ignored;
+            if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
+                continue; // a part of speech the database leaves out
+            }
+            throw LookupError("cannot read " + path.string() + ": " + error);
         }
         anyIndex = true;
         IndexLine parsed;
         parsed.noun = std::string_view(part) == "noun";
+        std::istringstream index(std::move(text));
         for (std::string line; std::getline(index, line);) {
-            if (!ParseIndexLine(line, parsed)) {
+            if (!ParseIndexLine(line, parsed, path)) {
                 continue;
             }
             if (parsed.lemma.starts_with("genus_")) {

@@ -61,8 +61,9 @@ Thesaurus& SharedThesaurus() {
     static std::unique_ptr<Thesaurus> thesaurus;
     static std::filesystem::path openedAt;
     if (thesaurus == nullptr || openedAt != DataDirectory()) {
+        thesaurus.reset();
+        thesaurus = std::make_unique<Thesaurus>(DataDirectory());
         openedAt = DataDirectory();
-        thesaurus = std::make_unique<Thesaurus>(openedAt);
     }
     return *thesaurus;
 }
@@ -75,8 +76,9 @@ ClueContext& SharedClueContext() {
                                       "letterloom-clues.sqlite"
                                 : ClueIndexPath();
     if (context == nullptr || openedAt != DataDirectory() / index) {
-        openedAt = DataDirectory() / index;
+        context.reset();
         context = std::make_unique<ClueContext>(DataDirectory(), index);
+        openedAt = DataDirectory() / index;
     }
     return *context;
 }
@@ -156,7 +158,7 @@ CString DescribeResult(const CString& result) {
             }
             start = end + 1;
         }
-    } catch (const LookupError& error) {
+    } catch (const std::exception& error) {
         return Replace(CString(AfxLoadString(IDS_LOOK_UP_UNREADABLE)), error.what());
     }
     return text;
@@ -223,7 +225,9 @@ void CLookUpDlg::ShowAnswers() {
         return; // a clue still being typed: no words yet, or too many
     } catch (const PatternError&) {
         return;
-    } catch (const LookupError& error) {
+    } catch (const std::exception& error) {
+        // An index or dictionary that cannot be read, whatever the reason: said, and the
+        // window goes on.
         shown.Add(Replace(CString(AfxLoadString(IDS_CLUE_UNREADABLE)), error.what()));
     }
     m_answers.AddStrings(shown);
