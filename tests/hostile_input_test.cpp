@@ -8,6 +8,8 @@
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/phrase_block.h"
+#include "dictionary/record_index.h"
 
 #include <algorithm>
 #include <fstream>
@@ -348,6 +350,66 @@ TEST_F(HostileDictionary, MessagesEscapeControlCharacters) {
     const CommandResult missing = RunCli("find C?T -d " + ShellQuote(Path("\x1B[2J.bdc")));
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.output.find('\x1B'), std::string::npos) << missing.output;
+}
+
+// A newline in a file name is shown, not obeyed: a message stays one line.
+TEST_F(HostileDictionary, MessagesStayOnOneLine) {
+    const CommandResult missing = RunCli("find C?T -d " + ShellQuote(Path("two\nlines.bdc")));
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(std::ranges::count(missing.output, '\n'), 1) << missing.output;
+    EXPECT_NE(missing.output.find("two\\x0Alines.bdc"), std::string::npos) << missing.output;
+}
+
+// What no file system call foresaw is one line and exit status 2, never an abort: a folder given
+// for a word list or for word counts, an option whose value is missing at the end.
+TEST_F(HostileDictionary, ArgumentsThatCannotBeReadAreOneLineOfTrouble) {
+    std::ofstream(Path("words.txt")) << "CAT\n";
+    const std::string build = "dict build " + Path("words.txt") + " -o " + Path("w.bdc");
+    const std::pair<std::string, std::string> cases[] = {
+        {"dict build " + m_directory.string() + " -o " + Path("w.bdc"),
+         "letterloom-cli: cannot read word list " + m_directory.string() + ": Is a directory\n"},
+        {build + " --word-counts " + m_directory.string(),
+         "letterloom-cli: cannot read word counts " + m_directory.string() + ": Is a directory\n"},
+        {build + " --wordnet-phrases",
+         "letterloom-cli: --wordnet-phrases needs a value\nTry 'letterloom-cli dict build "
+         "--help' for more.\n"},
+    };
+    for (const auto& [command, message] : cases) {
+        const CommandResult result = RunCli(command);
+        EXPECT_EQ(result.exitCode, 2) << command;
+        EXPECT_EQ(result.output, message);
+        EXPECT_FALSE(std::filesystem::exists(Path("w.bdc"))) << command;
+    }
+}
+
+// A phrase block that does not check out (its signature, checksum, count, size, table or a
+// phrase) is said to be damaged and its phrases left out; the words are searched all the same.
+TEST_F(HostileDictionary, ADamagedPhraseBlockIsSaidNeverDroppedUnsaid) {
+    std::string whole = EncodeWordList({"CAT", "OLD"});
+    const std::size_t block = whole.size();
+    whole += EncodePhrases({{"OLD MAID", 0, 0}, {"HOT SOUP", 0, 0}});
+    const std::size_t blockEnd = whole.size();
+    whole += EncodeRecordIndex(whole);
+    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), whole).empty());
+    const std::string find = "find '(3,4)' -d " + Path("w.bdc");
+    const std::string anagram = "anagram OLDMAID -p '(3,4)' -d " + Path("w.bdc");
+    EXPECT_EQ(RunCli(find).output, "OLD MAID\nHOT SOUP\n");
+    EXPECT_EQ(RunCli(anagram).output, "OLD MAID\n");
+    const std::string warning = "letterloom-cli: warning: the phrases of " + Path("w.bdc") +
+                                " are damaged and were left out; build the dictionary again\n";
+    for (const std::size_t at : {std::size_t{3}, std::size_t{9}, std::size_t{13}, std::size_t{17},
+                                 std::size_t{40}, blockEnd - block - 2}) {
+        std::string damaged = whole;
+        damaged[block + at] = static_cast<char>(damaged[block + at] ^ 0x04);
+        ASSERT_TRUE(ReplaceFile(Path("w.bdc"), damaged).empty());
+        const CommandResult found = RunCli(find);
+        EXPECT_EQ(found.exitCode, 1) << at;
+        EXPECT_EQ(found.output, warning) << at;
+        EXPECT_EQ(RunCli(anagram).output, warning) << at;
+        const CommandResult word = RunCli("find C?T -d " + Path("w.bdc"));
+        EXPECT_EQ(word.exitCode, 0) << at;
+        EXPECT_EQ(word.output, warning + "CAT\n") << at;
+    }
 }
 
 // --sort common with a limit keeps only the best answers while it collects: the same answers as

@@ -103,6 +103,10 @@ TEST_F(ThesaurusFixture, HostileFilesAreDamageNeverAHangOrACrash) {
          replaced(goodData, "true_cat 0 002", "true_cat 0 99999")},
     };
     const std::string wordnet = " --wordnet " + m_directory.string();
+    std::ofstream(m_directory / "words.txt") << "CAT\n";
+    const std::string phrases = "dict build " + (m_directory / "words.txt").string() + " -o " +
+                                (m_directory / "w.bdc").string() + " --wordnet-phrases " +
+                                m_directory.string();
     for (const auto& c : cases) {
         std::ofstream(index, std::ios::binary) << c.index;
         std::ofstream(data, std::ios::binary) << c.data;
@@ -115,8 +119,31 @@ TEST_F(ThesaurusFixture, HostileFilesAreDamageNeverAHangOrACrash) {
         }
         EXPECT_TRUE(definitions.empty()) << c.name;
         EXPECT_EQ(RunCli("synonyms cat" + wordnet).exitCode, 2) << c.name;
+        if (std::string_view(c.name) == "pointer kinds past the fields") {
+            // The phrase builder reads the same pointers, and calls them damaged too.
+            const CommandResult built = RunCli(phrases);
+            EXPECT_EQ(built.exitCode, 2) << c.name;
+            EXPECT_EQ(built.output, "letterloom-cli: " + index.string() + " is damaged\n");
+        }
     }
     std::ofstream(data, std::ios::binary) << goodData;
+
+    // A folder in a file's place: the phrase builder and the index build say they cannot read
+    // it, never write what they could read.
+    const std::pair<const char*, std::string> folders[] = {
+        {"index.noun", phrases},
+        {"data.verb", "index" + wordnet + " -o " + (m_directory / "i.sqlite").string()}};
+    for (const auto& [name, command] : folders) {
+        const std::filesystem::path file = m_directory / name;
+        std::filesystem::rename(file, m_directory / "kept");
+        std::filesystem::create_directory(file);
+        const CommandResult result = RunCli(command);
+        EXPECT_EQ(result.exitCode, 2) << command;
+        EXPECT_NE(result.output.find("cannot read " + file.string()), std::string::npos)
+            << result.output;
+        std::filesystem::remove(file);
+        std::filesystem::rename(m_directory / "kept", file);
+    }
 
     // A FIFO by the index's name: refused at once.
     std::filesystem::remove(index);

@@ -202,6 +202,17 @@ bool FileReplacement::Write(std::string_view bytes) {
     return true;
 }
 
+std::string FileReplacement::WriteFailure() const {
+    const int descriptor = ::open(m_temporary.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    const ssize_t written = ::write(descriptor, "", 1);
+    const int error = errno;
+    ::close(descriptor);
+    return written == 1 ? std::string() : std::strerror(error);
+}
+
 bool FileReplacement::Commit() {
     if (m_descriptor < 0) {
         return false;

@@ -35,6 +35,10 @@ public:
     // Appends to the temporary file. False, with Error() set, when the bytes could not be
     // written.
     bool Write(std::string_view bytes);
+    // Why a write to the temporary file fails now (a size limit, a full disk), found by trying
+    // one past its end; empty when it does not. For a writer whose library saw only a short
+    // write.
+    [[nodiscard]] std::string WriteFailure() const;
     // Syncs the temporary file and puts it in the target's place, keeping the target's
     // permissions. False, with Error() set and the temporary file removed, on failure.
     bool Commit();

@@ -130,12 +130,12 @@ PhraseBlock::PhraseBlock(std::string_view block) {
     } else {
         return;
     }
-    const std::uint32_t count = LoadUInt32(bytes + kPhrasesSignature.size() +
-                                           (block.starts_with(kPhrasesSignature) ? 4 : 0));
     const std::size_t table = kGroups * 8;
     if (block.size() < header + table) {
         return;
     }
+    const std::uint32_t count = LoadUInt32(bytes + kPhrasesSignature.size() +
+                                           (block.starts_with(kPhrasesSignature) ? 4 : 0));
     std::uint32_t starts[kGroups] = {};
     std::uint32_t ordinals[kGroups] = {};
     for (std::size_t g = 0; g < kGroups; ++g) {

@@ -45,27 +45,36 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-// Why writing failed: SQLite's word for it and, where a system call failed, the system's.
-[[noreturn]] void ThrowWriteError(sqlite3* database, const std::filesystem::path& path) {
+// The index being written: its name, for messages, and its temporary file.
+struct IndexFile {
+    const std::filesystem::path& name;
+    const FileReplacement& file;
+};
+
+// Why writing failed: SQLite's word for it and the system's, asked of the file itself when a
+// short write left SQLite none (a size limit, a full disk).
+[[noreturn]] void ThrowWriteError(sqlite3* database, const IndexFile& index) {
     std::string reason = sqlite3_errmsg(database);
-    if (const int error = sqlite3_system_errno(database); error != 0) {
-        reason += std::string(" (") + std::strerror(error) + ")";
+    const int error = sqlite3_system_errno(database);
+    const std::string system = error != 0 ? std::strerror(error) : index.file.WriteFailure();
+    if (!system.empty()) {
+        reason += " (" + system + ")";
     }
-    throw LookupError("cannot write clue index " + path.string() + ": " + reason);
+    throw LookupError("cannot write clue index " + index.name.string() + ": " + reason);
 }
 
-void Execute(sqlite3* database, const char* sql, const std::filesystem::path& path) {
+void Execute(sqlite3* database, const char* sql, const IndexFile& index) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        ThrowWriteError(database, path);
+        ThrowWriteError(database, index);
     }
 }
 
 // Runs a written statement once and readies it for the next row.
-void Step(sqlite3_stmt* statement, sqlite3* database, const std::filesystem::path& path) {
+void Step(sqlite3_stmt* statement, sqlite3* database, const IndexFile& index) {
     const int step = sqlite3_step(statement);
     sqlite3_reset(statement);
     if (step != SQLITE_DONE) {
-        ThrowWriteError(database, path);
+        ThrowWriteError(database, index);
     }
 }
 
@@ -235,10 +244,11 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
         throw LookupError("cannot write clue index " + output.string() + ": " + reason);
     }
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> written(raw, sqlite3_close);
+    const IndexFile index{output, replacement};
     // No journal: its name would be longer than the file's, and a failed write is thrown away
     // whole anyway.
-    Execute(raw, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", output);
-    Execute(raw, ("PRAGMA user_version=" + std::to_string(kVersion)).c_str(), output);
+    Execute(raw, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", index);
+    Execute(raw, ("PRAGMA user_version=" + std::to_string(kVersion)).c_str(), index);
     Execute(raw,
             "BEGIN;"
             "CREATE VIRTUAL TABLE entries USING fts5(lemma UNINDEXED, definitions, words, "
@@ -247,7 +257,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
             "CREATE TABLE joined(letters TEXT, lemma TEXT, PRIMARY KEY (letters, lemma)) "
             "WITHOUT ROWID;"
             "CREATE TABLE parts(word TEXT, lemma TEXT, PRIMARY KEY (word, lemma)) WITHOUT ROWID;",
-            output);
+            index);
     {
         const Statement insert(
             raw, "INSERT INTO entries(rowid, lemma, definitions, words) VALUES (?, ?, ?, ?)",
@@ -263,7 +273,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
             BindText(statement, 2, lemma);
             BindText(statement, 3, entry.definitions);
             BindText(statement, 4, entry.words);
-            Step(statement, raw, output);
+            Step(statement, raw, index);
             if (lemma.find_first_of("_-") != std::string::npos) {
                 std::string letters;
                 for (const char c : lemma) {
@@ -273,24 +283,24 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
                 }
                 BindText(join.Get(), 1, letters);
                 BindText(join.Get(), 2, lemma);
-                Step(join.Get(), raw, output);
+                Step(join.Get(), raw, index);
                 for (const std::string& word : PhraseWords(lemma)) {
                     BindText(part.Get(), 1, word);
                     BindText(part.Get(), 2, lemma);
-                    Step(part.Get(), raw, output);
+                    Step(part.Get(), raw, index);
                 }
             }
             if ((taxonSynonyms.contains(lemma) && !otherNames.contains(lemma)) ||
                 binomials.contains(lemma) ||
                 (lemma.find('_') != std::string::npos && IsTaxonomicName(lemma, genera))) {
                 BindText(taxon.Get(), 1, TaxonKey(lemma));
-                Step(taxon.Get(), raw, output);
+                Step(taxon.Get(), raw, index);
             }
         }
     }
-    Execute(raw, "INSERT INTO entries(entries) VALUES('optimize'); COMMIT; VACUUM;", output);
+    Execute(raw, "INSERT INTO entries(entries) VALUES('optimize'); COMMIT; VACUUM;", index);
     if (sqlite3_close(written.get()) != SQLITE_OK) {
-        ThrowWriteError(written.get(), output);
+        ThrowWriteError(written.get(), index);
     }
     static_cast<void>(written.release());
     if (!replacement.Commit()) {

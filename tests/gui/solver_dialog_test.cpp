@@ -393,6 +393,51 @@ QStringList Rows(const QListView* view) {
     return rows;
 }
 
+// The Look Up window found for Ctrl+L, once it shows.
+QWidget* OpenLookUp(QWidget* letterCount) {
+    QTest::keyClick(letterCount, Qt::Key_L, Qt::ControlModifier);
+    QWidget* lookUp = nullptr;
+    WaitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == "Look Up") {
+                lookUp = window;
+            }
+        }
+        return lookUp != nullptr;
+    });
+    return lookUp;
+}
+
+// A clue index that cannot be read (here a symbolic link to itself) is said in the answers list,
+// and the program goes on.
+TEST_F(SolverDialogTest, AClueIndexThatCannotBeReadIsSaidInTheList) {
+    const std::filesystem::path wordnet =
+        std::filesystem::temp_directory_path() / ("letterloom-loop-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(wordnet);
+    WriteSmallWordNet(wordnet);
+    std::filesystem::create_symlink(wordnet / "clues.sqlite", wordnet / "clues.sqlite");
+    CLookUpDlg::SetDataDirectoryForTesting(wordnet);
+    CLookUpDlg::SetClueIndexForTesting(wordnet / "clues.sqlite");
+    Run([&] {
+        QWidget* lookUp = OpenLookUp(Item(IDC_LETTER_COUNT));
+        ASSERT_NE(lookUp, nullptr);
+        auto* clue = lookUp->findChild<QLineEdit*>();
+        auto* answers = lookUp->findChild<QListView*>();
+        ASSERT_NE(clue, nullptr);
+        QTest::keyClicks(clue, "feline");
+        const QStringList rows = Rows(answers);
+        ASSERT_EQ(rows.size(), 1) << rows.join(",").toStdString();
+        EXPECT_TRUE(rows[0].startsWith("The answers cannot be found: ")) << rows[0].toStdString();
+        EXPECT_TRUE(rows[0].contains("Too many levels of symbolic links")) << rows[0].toStdString();
+        clue->clear();
+        QTest::keyClicks(clue, "cat");
+        EXPECT_EQ(Rows(answers), rows);
+    });
+    CLookUpDlg::SetDataDirectoryForTesting({});
+    CLookUpDlg::SetClueIndexForTesting({});
+    std::filesystem::remove_all(wordnet);
+}
+
 // Ctrl+L opens the Look Up window for a clue: as the clue is typed its answers are listed, of any
 // length while no letter box is open, and fitting the boxes once they are.
 TEST_F(SolverDialogTest, CtrlLSolvesAClueToFitTheLetterBoxes) {
@@ -404,16 +449,8 @@ TEST_F(SolverDialogTest, CtrlLSolvesAClueToFitTheLetterBoxes) {
     CLookUpDlg::SetDataDirectoryForTesting(wordnet);
     CLookUpDlg::SetClueIndexForTesting(wordnet / "clues.sqlite");
     Run([&] {
-        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_L, Qt::ControlModifier);
-        QWidget* lookUp = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->isVisible() && window->windowTitle() == "Look Up") {
-                    lookUp = window;
-                }
-            }
-            return lookUp != nullptr;
-        }));
+        QWidget* lookUp = OpenLookUp(Item(IDC_LETTER_COUNT));
+        ASSERT_NE(lookUp, nullptr);
         auto* clue = lookUp->findChild<QLineEdit*>();
         auto* answers = lookUp->findChild<QListView*>();
         ASSERT_NE(clue, nullptr);
