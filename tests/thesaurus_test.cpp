@@ -63,8 +63,9 @@ TEST_F(ThesaurusFixture, MissingOrDamagedFilesNameTheFile) {
         (void)missing.Define("cat");
         ADD_FAILURE() << "no error";
     } catch (const LookupError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "cannot read " + (m_directory / "absent/index.noun").string());
+        EXPECT_EQ(std::string(error.what()), "cannot read " +
+                                                 (m_directory / "absent/index.noun").string() +
+                                                 ": No such file or directory");
     }
     std::ofstream(m_directory / "index.noun", std::ios::binary) << "cat n 1 0 1 0 0000000x  \n";
     Thesaurus damaged(m_directory);

@@ -192,8 +192,8 @@ std::string AnswerLines(const std::vector<ClueAnswer>& answers, bool explain) {
 // folder in the way is named alone.
 std::string WithInstallHint(const LookupError& error, std::string_view hint) {
     const std::string_view what = error.what();
-    const bool missing = what.ends_with(" is missing") ||
-                         (what.starts_with("cannot read ") && what.find(": ") == std::string::npos);
+    const bool missing =
+        what.ends_with(" is missing") || what.ends_with(": No such file or directory");
     return std::string(what) + (missing ? std::string(hint) : std::string());
 }
 

@@ -3,7 +3,9 @@
 #include "base/mapped_bytes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,12 +15,13 @@ public:
     explicit MappedFile(const std::filesystem::path& path) : m_path(path) {
         // Non-blocking, so that a FIFO by the file's name cannot hang the look-up.
         const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (descriptor < 0) {
+            throw LookupError("cannot read " + path.string() + ": " + std::strerror(errno));
+        }
         struct stat status {};
-        if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-            if (descriptor >= 0) {
-                ::close(descriptor);
-            }
-            throw LookupError("cannot read " + path.string());
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(descriptor);
+            throw LookupError("cannot read " + path.string() + ": not a regular file");
         }
         const auto size = static_cast<std::size_t>(status.st_size);
         m_bytes = MappedBytes::Map(descriptor, size);

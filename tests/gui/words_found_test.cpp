@@ -290,7 +290,8 @@ TEST_F(LookUpTest, UnreadableDefinitionsAreSaidInTheWindow) {
         EXPECT_EQ(LookUpRow(dialog, 0),
                   QString::fromStdString("The definitions cannot be read: cannot read " +
                                          (m_directory / "absent/index.noun").string() +
-                                         ". They come with the wordnet-base package."));
+                                         ": No such file or directory. They come with the "
+                                         "wordnet-base package."));
     });
 }
 
