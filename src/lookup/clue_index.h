@@ -39,12 +39,14 @@ std::vector<std::string> PhraseWords(std::string_view lemma);
 
 class ClueIndex {
 public:
-    // Writes the index for the WordNet database in wordnet to output (replaced whole). Throws
-    // LookupError when WordNet cannot be read or the index cannot be written.
+    // Writes the index for the WordNet database in wordnet to output (replaced whole, as
+    // FileReplacement does: a target that cannot be written is told before the work). Throws
+    // LookupError, with the reason, when WordNet cannot be read or the index cannot be written.
     static void Build(const std::filesystem::path& wordnet, const std::filesystem::path& output);
 
-    // Opens an index read-only. Throws LookupError, naming the file, when it is missing, is no
-    // index or is damaged.
+    // Opens an index read-only, read and never mapped (a file cut short under a search is an
+    // error, not a signal), and checks its size and its small tables. Throws LookupError, naming
+    // the file, when it is missing, no regular file, unreadable, locked, no index or damaged.
     explicit ClueIndex(const std::filesystem::path& path);
     ~ClueIndex();
     ClueIndex(const ClueIndex&) = delete;
@@ -59,6 +61,7 @@ public:
                                      std::size_t fewest = 0, std::size_t most = SIZE_MAX,
                                      bool every = false,
                                      const std::function<bool(std::string_view)>& keep = {});
+    // These look-ups, like Search, throw LookupError when the index turns out damaged.
     // The phrases whose letters, spaces and marks left out, are these (lower case).
     std::vector<std::string> PhrasesSpelt(std::string_view letters);
     // The phrases that hold this word (lower case letters): taj, taj_mahal.
