@@ -76,9 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         ClueIndex index(path);
         (void)index.Search(words, 20);
-        (void)index.Search(words, 5, 3, 8, true, [](std::string_view lemma) {
-            return lemma.size() % 2 == 0;
-        });
+        (void)index.Search(words, 5, 3, 8, true,
+                           [](std::string_view lemma) { return lemma.size() % 2 == 0; });
         for (const std::string& word : words) {
             (void)index.PhrasesSpelt(word);
             (void)index.PhrasesWith(word);
