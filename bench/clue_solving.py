@@ -2,7 +2,7 @@
 """How well `letterloom-cli solve` answers published crossword clues, measured on the development
 sample ../shared/clues/dev.tsv when it is there.
 
-    bench/clue_solving.py [--cli PATH] [--clues FILE] [--limit N]
+    bench/clue_solving.py [--cli PATH] [--dict FILE] [--clues FILE] [--limit N]
 
 Runs `solve -` once a case, every clue a line (PATTERN, a tab, CLUE), and prints where the
 answer stands in each list: first, among the first ten, for
@@ -10,7 +10,8 @@ answer stands in each list: first, among the first ten, for
     answers give them;
   - cryptic clues whole, with their enumeration and every other letter;
   - American clues with their length alone; cryptic clues with their enumeration alone;
-and the CPU time a clue. The sample is for measurement only: nothing here keeps or copies it."""
+and how many American answers are in the list at all (every letter known), and the CPU time a
+clue. The sample is for measurement only: nothing here keeps or copies it."""
 
 import argparse
 import csv
@@ -34,17 +35,20 @@ def enumeration(row):
 
 def pattern_for(row, known):
     answer = row["answer"]
+    if known == "all":
+        return answer
     if row["source"] == "nyt":
         return every_other(answer) if known else "?" * len(answer)
     letters = every_other(answer) if known else ""
     return letters + enumeration(row)
 
 
-def solve(cli, rows, known, limit):
+def solve(cli, dictionary, rows, known, limit):
     lines = "".join("%s\t%s\n" % (pattern_for(r, known), r["clue"].replace("\t", " "))
                     for r in rows)
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    done = subprocess.run([cli, "solve", "-", "-n", str(limit)], input=lines,
+    command = [cli, "solve", "-", "-n", str(limit)] + (["-d", dictionary] if dictionary else [])
+    done = subprocess.run(command, input=lines,
                           capture_output=True, text=True, encoding="utf-8", errors="replace",
                           check=False)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -76,6 +80,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--cli", default=os.path.join(HERE, "..", "build", "dev", "bin",
                                                       "letterloom-cli"))
+    parser.add_argument("--dict", default="", help="a dictionary other than the default one")
     parser.add_argument("--clues", default=os.path.join(HERE, "..", "..", "shared", "clues",
                                                         "dev.tsv"))
     parser.add_argument("--limit", type=int, default=0, help="at most this many clues a source")
@@ -93,10 +98,11 @@ def main():
     cases = (("nyt, every other letter", "nyt", True),
              ("cryptic, enumeration and every other letter", "guardian", True),
              ("nyt, length alone", "nyt", False),
-             ("cryptic, enumeration alone", "guardian", False))
+             ("cryptic, enumeration alone", "guardian", False),
+             ("nyt, in the list (every letter known)", "nyt", "all"))
     for name, source, known in cases:
         chosen = by_source.get(source, [])
-        lists, cpu, rss = solve(options.cli, chosen, known, 10)
+        lists, cpu, rss = solve(options.cli, options.dict, chosen, known, 10)
         first = ten = 0
         for row, lines in zip(chosen, lists):
             at = place(row["answer"], source == "nyt", lines)

@@ -29,6 +29,8 @@ protected:
             {"variant_1-words.50", "catalog\n"},
             {"variant_3-words.50", "catalogue\n"},
             {"english-abbreviations.10", "cwt\ncat\nmph\n"},
+            {"english-abbreviations.70", "R.S.V.P.\nAIDS's\nPh.D.\nx\nmph\n"},
+            {"canadian-abbreviations.10", "eh\n"},
             {"english-contractions.10", "can't\n"},
             {"special-roman-numerals.35", "xxxviii\n"},
             {"special-hacker.50", "foo\n"},
@@ -81,6 +83,36 @@ TEST_F(ScowlTree, OptionsChooseSizesVariantsAndNames) {
               (WordList{"CAFE",  "CAT",   "CATALOG", "COLOR", "COLOUR", "CROSS", "CROWS", "CWM",
                         "DROSS", "EDE",   "EPEE",    "ETUI",  "JANE",   "OPRY",  "ORCS",  "PARIS",
                         "ROW",   "SWORD", "SWORDS",  "WORDS", "XHOSA",  "XYLYL"}));
+}
+
+// Abbreviations come apart from the words, as grids write them (stops dropped, no possessives,
+// no single letters, none that is a word), each at its smallest size level; only solve lists
+// them, below every word, while find and the letter boxes never see them.
+TEST_F(ScowlTree, AbbreviationsAreAClassApartThatOnlySolveLists) {
+    const RankedWordList list = Read();
+    EXPECT_EQ(list.abbreviations, (WordList{"CWT", "MPH", "PHD", "RSVP"}));
+    EXPECT_EQ(list.abbreviationRanks, (WordRanks{10, 10, 70, 70}));
+    EXPECT_EQ(Read({.abbreviationsSize = 50}).abbreviations, (WordList{"CWT", "MPH"}));
+    EXPECT_TRUE(Read({.abbreviationsSize = 0}).abbreviations.empty());
+
+    ASSERT_EQ(
+        RunCli("dict build --scowl " + m_directory.string() + " -o " + Path("d.bdc")).exitCode, 0);
+    const std::string dictionary = " -d " + Path("d.bdc");
+    EXPECT_EQ(RunCli("find '...'" + dictionary).output, "CAT\nCWM\nEDE\nROW\n");
+    // No WordNet entry reaches the clue: the words that fit by commonness, then the
+    // abbreviations.
+    std::filesystem::create_directory(Path("wordnet"));
+    for (const char* part : {"noun", "verb", "adj", "adv"}) {
+        std::ofstream(Path("wordnet/index." + std::string(part)));
+        std::ofstream(Path("wordnet/data." + std::string(part)));
+    }
+    const CommandResult solved =
+        RunCli("solve 'Xyzzy plugh' --pattern '...' --wordnet " + Path("wordnet") + dictionary);
+    EXPECT_EQ(solved.output, "CAT\nCWM\nROW\nEDE\nCWT\nMPH\nPHD\n");
+    EXPECT_EQ(
+        RunCli("solve 'Xyzzy plugh' --pattern 'R??P' --wordnet " + Path("wordnet") + dictionary)
+            .output,
+        "RSVP\n");
 }
 
 TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {

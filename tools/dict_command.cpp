@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/phrase_block.h"
+#include "dictionary/rank_scale.h"
 #include "dictionary/record_index.h"
 #include "dictionary/scored_words.h"
 #include "dictionary/scowl_source.h"
@@ -72,9 +73,10 @@ constexpr std::string_view kBuildUsage =
     "\n"
     "options for a SCOWL tree (the scowl package: /usr/share/dict/scowl):\n"
     "  --scowl DIR            the English, American and British words, capitalised words and\n"
-    "                         proper names of the tree, without abbreviations, contractions,\n"
-    "                         Roman numerals or jargon, cleaned as --crossword cleans, each\n"
-    "                         with its commonness rank; the default dictionary is made so\n"
+    "                         proper names of the tree (abbreviations kept apart, as below;\n"
+    "                         no contractions, Roman numerals or jargon), cleaned as\n"
+    "                         --crossword cleans, each with its commonness rank; the default\n"
+    "                         dictionary is made so\n"
     "  --size N               words up to size level N (10 to 95; default 80)\n"
     "  --names-size N         capitalised words and names up to size level N (default 95)\n"
     "  --no-names             no capitalised words and names\n"
@@ -83,6 +85,9 @@ constexpr std::string_view kBuildUsage =
     "  --short-size N         short words and names, the staples of crossword fill, up to\n"
     "                         size level N (default 95)\n"
     "  --short-length N       of at most N letters (default 6)\n"
+    "  --abbreviations-size N abbreviations grids use (RSVP, TLC) up to size level N (0 none;\n"
+    "                         default 95), kept with the phrases, ranked below every word;\n"
+    "                         only solve lists them\n"
     "  --report               print on standard error how many words came from each list\n"
     "\n"
     "  --word-counts FILE     refine the commonness ranks with how often words occur in a\n"
@@ -164,6 +169,7 @@ std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& req
         {"--variants", {&ScowlOptions::variants, 3}},
         {"--short-size", {&ScowlOptions::shortSize, 95}},
         {"--short-length", {&ScowlOptions::shortLength, 15}},
+        {"--abbreviations-size", {&ScowlOptions::abbreviationsSize, 95}},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -279,8 +285,19 @@ bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
 // levels rarer for a phrase, and ten commoner for one WordNet's tagged texts hold. Nothing, having
 // said why, when WordNet cannot be read.
 std::optional<std::string> ReadPhrases(const BuildRequest& request, RankedWordList& list) {
+    Phrases phrases;
+    // The list's abbreviations go in the same block, a class of their own (entries of one
+    // word), ranked below every word: the commonest of them a hundred levels rarer than the
+    // words of its level.
+    constexpr long kAbbreviationCost = 100;
+    for (std::size_t i = 0; i < list.abbreviations.size(); ++i) {
+        phrases.push_back({list.abbreviations[i],
+                           static_cast<std::uint8_t>(std::clamp(
+                               list.abbreviationRanks[i] + kAbbreviationCost, 1L, kLowestRank)),
+                           0});
+    }
     if (request.wordnetPhrases.empty()) {
-        return std::string();
+        return phrases.empty() ? std::string() : EncodePhrases(phrases);
     }
     WordNetPhrases found;
     try {
@@ -302,8 +319,7 @@ std::optional<std::string> ReadPhrases(const BuildRequest& request, RankedWordLi
     for (std::size_t i = 0; i < list.words.size(); ++i) {
         rankOf.emplace(list.words[i], i < list.ranks.size() ? list.ranks[i] : 0);
     }
-    Phrases phrases;
-    phrases.reserve(found.phrases.size());
+    phrases.reserve(phrases.size() + found.phrases.size());
     for (const auto& [text, tagged] : found.phrases) {
         long sum = 0;
         long words = 0;

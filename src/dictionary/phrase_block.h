@@ -1,10 +1,11 @@
 #pragma once
 
 // Multi-word entries (OLD MAID, T SHIRT, DADDY LONGLEGS), kept in a dictionary file for the
-// command line's searches only. A phrase in the word records would be matched by the program's
-// letter boxes as though its spaces were letters, so phrases live in a block of their own, which
-// the program's reader never sees: after the ranks block (or the last record, when there is
-// none) and before the record index. The block is its signature "LLPHRAS2", a checksum of all
+// command line's searches only, and with them the abbreviations grids use (RSVP, TLC): entries of
+// one word, which only the clue solver lists. A phrase in the word records would be matched by the
+// program's letter boxes as though its spaces were letters, so phrases live in a block of their
+// own, which the program's reader never sees: after the ranks block (or the last record, when there
+// is none) and before the record index. The block is its signature "LLPHRAS2", a checksum of all
 // that follows it (as the record index's, 32-bit little-endian like every number here), the
 // phrase count, the entries' size in bytes, a table of where each letter count's phrases start
 // (64 pairs of byte offset and ordinal), and the entries: each phrase as its rank byte (0

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -79,6 +81,31 @@ bool Takes(const ListName& list, const ScowlOptions& options) {
     return false; // abbreviations, contractions, Roman numerals, hacker jargon
 }
 
+bool TakesAbbreviations(const ListName& list, const ScowlOptions& options) {
+    const int variant = VariantLevel(list.spelling);
+    return list.category == "abbreviations" && variant >= 0 && variant <= options.variants &&
+           list.size <= options.abbreviationsSize;
+}
+
+// An abbreviation as a grid writes it: capitals, stops dropped (e.g. -> EG, Ph.D. -> PHD); none
+// for one with anything but letters and stops (AIDS's, AT&T) or of fewer than two letters.
+std::optional<std::string> FoldAbbreviation(std::string_view entry) {
+    std::string folded;
+    for (const char c : entry) {
+        if (c >= 'a' && c <= 'z') {
+            folded += static_cast<char>(c - 'a' + 'A');
+        } else if (c >= 'A' && c <= 'Z') {
+            folded += c;
+        } else if (c != '.') {
+            return std::nullopt;
+        }
+    }
+    if (folded.size() < 2) {
+        return std::nullopt;
+    }
+    return folded;
+}
+
 std::string ReadWhole(const std::filesystem::path& path) {
     std::string text;
     if (const std::string error = ReadWholeFile(path, text); !error.empty()) {
@@ -91,6 +118,34 @@ struct Entry {
     std::uint8_t rank;
     std::string category;
 };
+
+// The abbreviation lists' entries that are no word already taken, each at the smallest size level
+// it appears at (lists comes sorted by size).
+void TakeAbbreviations(const std::vector<std::filesystem::path>& lists, const ScowlOptions& options,
+                       const std::unordered_map<std::string, Entry>& words,
+                       RankedWordList& result) {
+    std::map<std::string, std::uint8_t> found;
+    for (const std::filesystem::path& path : lists) {
+        ListName list;
+        const std::string name = path.filename().string();
+        ParseListName(name, list);
+        if (!TakesAbbreviations(list, options)) {
+            continue;
+        }
+        WordList entries;
+        AppendWordListLines(ReadWhole(path), entries);
+        for (const std::string& entry : entries) {
+            if (std::optional<std::string> folded = FoldAbbreviation(entry);
+                folded && !words.contains(*folded)) {
+                found.try_emplace(std::move(*folded), static_cast<std::uint8_t>(list.size));
+            }
+        }
+    }
+    for (auto& [abbreviation, rank] : found) {
+        result.abbreviations.push_back(abbreviation);
+        result.abbreviationRanks.push_back(rank);
+    }
+}
 
 } // namespace
 
@@ -113,7 +168,7 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
                                      (statusError ? statusError.message() : "not a file"));
         }
         anyList = true;
-        if (Takes(list, options)) {
+        if (Takes(list, options) || TakesAbbreviations(list, options)) {
             lists.push_back(it->path());
         }
     }
@@ -137,6 +192,9 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
         ListName list;
         const std::string name = path.filename().string();
         ParseListName(name, list);
+        if (list.category == "abbreviations") {
+            continue; // read once the words are known
+        }
         WordList words;
         WordListTextReport textReport;
         AppendWordListText(ReadWhole(path), {.foldAccents = true}, textReport, words);
@@ -158,6 +216,7 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
     }
 
     RankedWordList result;
+    TakeAbbreviations(lists, options, entries, result);
     result.words.reserve(entries.size());
     for (const auto& [word, entry] : entries) {
         result.words.push_back(word);

@@ -3,10 +3,10 @@
 // A crossword dictionary made from a SCOWL tree (Debian's scowl package keeps one in
 // /usr/share/dict/scowl): word lists named SPELLING-CATEGORY.SIZE, UTF-8, one word a line. It
 // takes the English, American and British words up to a size, and the capitalised words and
-// proper names up to another, never what comes only from the abbreviations, contractions, Roman
-// numerals or hacker jargon; folds accents, writes capitals, and keeps only words of A-Z with a
-// vowel (but for the real words without one). Each word's rank is the smallest size level it
-// appears at: how common it is.
+// proper names up to another, never what comes only from the abbreviations (kept apart, up to a
+// size of their own), contractions, Roman numerals or hacker jargon; folds accents, writes
+// capitals, and keeps only words of A-Z with a vowel (but for the real words without one). Each
+// word's rank is the smallest size level it appears at: how common it is.
 
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
@@ -27,6 +27,9 @@ struct ScowlOptions {
     // and names of at most shortLength letters come up to shortSize (0: no more than the rest).
     int shortSize = 95;
     int shortLength = 6;
+    // Abbreviations grids use (RSVP, TLC, ASAP) up to this size (0: none). They are no words:
+    // they come apart from the word list, a class of their own.
+    int abbreviationsSize = 95;
 };
 
 struct ScowlReport {
@@ -39,6 +42,10 @@ struct ScowlReport {
 struct RankedWordList {
     WordList words; // sorted in byte order, no repeats
     WordRanks ranks;
+    // The abbreviations that are no word of the list, as grids write them (capitals A-Z, stops
+    // dropped: RSVP, ETAL), sorted, no repeats, with the size level each first appears at.
+    WordList abbreviations;
+    WordRanks abbreviationRanks;
 };
 
 // Throws std::runtime_error when directory holds no SCOWL word list.

@@ -34,7 +34,7 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary,
         entries.push_back(
             {std::string(word), index < ranks.size() ? ranks[index] : std::uint8_t{0}});
     }
-    PhraseMatches(PhraseBlock(PhraseBlockAfter(after, records.count)))
+    PhraseMatches(PhraseBlock(PhraseBlockAfter(after, records.count)), true)
         .ForEachFit(pattern, [&](const Phrase& phrase) {
             if (entries.size() < most) {
                 entries.push_back({std::string(phrase.text), phrase.rank});
@@ -71,7 +71,7 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPatte
     }
     std::vector<FittingEntry> entries;
     std::unordered_set<std::string> phrases;
-    PhraseMatches(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())))
+    PhraseMatches(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())), true)
         .ForEachFit(pattern, [&](const Phrase& phrase) {
             if (entries.size() < most) {
                 entries.push_back({std::string(phrase.text), phrase.rank});

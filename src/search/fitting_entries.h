@@ -2,9 +2,9 @@
 
 // The entries of a dictionary file that fit a pattern, with how common each is: what a clue
 // solver lists besides what the clue itself suggests, so that no word that fits the letters
-// known is missing. A single-word pattern gives the words that fit and the phrases whose letters
-// do (find's single-word answers); a pattern of several words the phrases with its breaks, then
-// combinations of words, up to a limit.
+// known is missing. A single-word pattern gives the words that fit, the phrases whose letters do
+// (find's single-word answers) and the abbreviations that do (which find leaves out); a pattern of
+// several words the phrases with its breaks, then combinations of words, up to a limit.
 
 #include "dictionary/dictionary_reader.h"
 #include "search/query_pattern.h"

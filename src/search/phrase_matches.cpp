@@ -65,7 +65,7 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
     std::vector<Phrase> fits;
     const bool whole = m_phrases.ForEach(
         [&](const Phrase& phrase) {
-            if (Fits(pattern, phrase.text, phrase.letters, letters) &&
+            if (TakesPart(phrase.text) && Fits(pattern, phrase.text, phrase.letters, letters) &&
                 IsFoldedPhrase(phrase.text)) {
                 if (pattern.WordCount() > 1) {
                     Letters(phrase.text, letters);
@@ -91,7 +91,7 @@ void PhraseMatches::ForEachAnagram(std::string_view letters, const QueryPattern*
     std::vector<Phrase> fits;
     const bool whole = m_phrases.ForEach(
         [&](const Phrase& phrase) {
-            if (!IsFoldedPhrase(phrase.text)) {
+            if (!TakesPart(phrase.text) || !IsFoldedPhrase(phrase.text)) {
                 return;
             }
             Letters(phrase.text, sorted);

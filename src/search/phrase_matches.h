@@ -16,8 +16,11 @@
 
 class PhraseMatches {
 public:
-    // The block's bytes must outlive the matcher.
-    explicit PhraseMatches(PhraseBlock phrases) : m_phrases(phrases) {}
+    // The block's bytes must outlive the matcher. The block's entries of one word, the
+    // abbreviations, fit only when asked for (the clue solver lists them; find and anagram do
+    // not).
+    explicit PhraseMatches(PhraseBlock phrases, bool abbreviations = false)
+        : m_phrases(phrases), m_abbreviations(abbreviations) {}
 
     [[nodiscard]] bool Empty() const { return m_phrases.Empty(); }
 
@@ -36,5 +39,11 @@ private:
     static bool Fits(const QueryPattern& pattern, std::string_view phrase, std::size_t letterCount,
                      std::string& letters);
 
+    // Whether the entry takes part: a phrase always, an abbreviation when asked for.
+    [[nodiscard]] bool TakesPart(std::string_view entry) const {
+        return m_abbreviations || entry.find(' ') != std::string_view::npos;
+    }
+
     PhraseBlock m_phrases;
+    bool m_abbreviations = false;
 };
