@@ -149,8 +149,10 @@ struct ClueSetup {
             const std::string file(path.empty() ? DefaultDictionaryPath() : path);
             ReadDictionaryImage(file, dictionary, false);
             ranks.emplace(dictionary);
-            WarnIfPhrasesDamaged(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())), file);
+            phrases = PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes()));
+            WarnIfPhrasesDamaged(phrases, file);
         } catch (const std::exception&) {
+            phrases = PhraseBlock();
             dictionary = WordImage();
             ranks.reset();
         }
@@ -170,6 +172,7 @@ struct ClueSetup {
         return [this](std::string_view word) { return ranks ? ranks->Rank(word) : kNotListedRank; };
     }
     WordImage dictionary;
+    PhraseBlock phrases; // the dictionary's, checked once for every clue
     std::optional<DictionaryCommonness> ranks;
     std::filesystem::path index;
 };
@@ -384,12 +387,12 @@ int RunSolveCommand(std::span<const std::string_view> args) {
             solving.explain = explain;
             std::vector<FittingEntry> fitting;
             if (pattern && setup.ranks) {
-                fitting = FittingEntries(setup.dictionary, *pattern, kMostFitting);
+                fitting = FittingEntries(setup.dictionary, setup.phrases, *pattern, kMostFitting);
                 solving.fitting = &fitting;
                 if (pattern->WordCount() > 1) {
                     solving.anagrams = [&](std::string_view letters) {
-                        return AnagramEntries(setup.dictionary, *pattern, QueryCapitals(letters),
-                                              kMostAnagrams);
+                        return AnagramEntries(setup.dictionary, setup.phrases, *pattern,
+                                              QueryCapitals(letters), kMostAnagrams);
                     };
                 }
             }

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary,
+std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const PhraseBlock& phrases,
                                             const QueryPattern& pattern, std::size_t most) {
     struct Collect : ResultSteps {
         RecordFinder& finder;
@@ -34,12 +34,11 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary,
         entries.push_back(
             {std::string(word), index < ranks.size() ? ranks[index] : std::uint8_t{0}});
     }
-    PhraseMatches(PhraseBlock(PhraseBlockAfter(after, records.count)), true)
-        .ForEachFit(pattern, [&](const Phrase& phrase) {
-            if (entries.size() < most) {
-                entries.push_back({std::string(phrase.text), phrase.rank});
-            }
-        });
+    PhraseMatches(phrases, true).ForEachFit(pattern, [&](const Phrase& phrase) {
+        if (entries.size() < most) {
+            entries.push_back({std::string(phrase.text), phrase.rank});
+        }
+    });
     return entries;
 }
 
@@ -61,30 +60,29 @@ FittingEntry Combination(const WordViews& words, const WordRanks& ranks,
 
 } // namespace
 
-std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPattern& pattern,
-                                         std::size_t most) {
+std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const PhraseBlock& phrases,
+                                         const QueryPattern& pattern, std::size_t most) {
     if (pattern.WordCount() == 1) {
-        return SingleWordEntries(dictionary, pattern, most);
+        return SingleWordEntries(dictionary, phrases, pattern, most);
     }
     if (dictionary.words.empty() && dictionary.size != 0) {
         DecodeWordImage(dictionary);
     }
     std::vector<FittingEntry> entries;
-    std::unordered_set<std::string> phrases;
-    PhraseMatches(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())), true)
-        .ForEachFit(pattern, [&](const Phrase& phrase) {
-            if (entries.size() < most) {
-                entries.push_back({std::string(phrase.text), phrase.rank});
-                phrases.emplace(phrase.text);
-            }
-        });
+    std::unordered_set<std::string> listed;
+    PhraseMatches(phrases, true).ForEachFit(pattern, [&](const Phrase& phrase) {
+        if (entries.size() < most) {
+            entries.push_back({std::string(phrase.text), phrase.rank});
+            listed.emplace(phrase.text);
+        }
+    });
     // The commonest combinations come first, so that a limit keeps the likeliest.
     const auto add = [&](const std::vector<std::uint32_t>& answer) {
         if (entries.size() >= most) {
             return false;
         }
         FittingEntry entry = Combination(dictionary.words, dictionary.ranks, answer);
-        if (!phrases.contains(entry.text)) {
+        if (!listed.contains(entry.text)) {
             entries.push_back(std::move(entry));
         }
         return true;
@@ -99,25 +97,25 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPatte
     return entries;
 }
 
-std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const QueryPattern& pattern,
-                                         std::string_view letters, std::size_t most) {
+std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const PhraseBlock& phrases,
+                                         const QueryPattern& pattern, std::string_view letters,
+                                         std::size_t most) {
     QueryPattern spelt = pattern;
     spelt.RequireLetters(letters);
     if (spelt.WordCount() == 1) {
-        return FittingEntries(dictionary, spelt, most);
+        return FittingEntries(dictionary, phrases, spelt, most);
     }
     if (dictionary.words.empty() && dictionary.size != 0) {
         DecodeWordImage(dictionary);
     }
     std::vector<FittingEntry> entries;
     std::unordered_set<std::string> listed;
-    PhraseMatches(PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes())))
-        .ForEachAnagram(letters, &pattern, [&](const Phrase& phrase) {
-            if (entries.size() < most) {
-                entries.push_back({std::string(phrase.text), phrase.rank});
-                listed.emplace(phrase.text);
-            }
-        });
+    PhraseMatches(phrases).ForEachAnagram(letters, &pattern, [&](const Phrase& phrase) {
+        if (entries.size() < most) {
+            entries.push_back({std::string(phrase.text), phrase.rank});
+            listed.emplace(phrase.text);
+        }
+    });
     // Only the words the letters make take part.
     const LetterBudget budget(letters);
     WordViews within;

@@ -7,6 +7,7 @@
 // several words the phrases with its breaks, then combinations of words, up to a limit.
 
 #include "dictionary/dictionary_reader.h"
+#include "dictionary/phrase_block.h"
 #include "search/query_pattern.h"
 
 #include <cstddef>
@@ -19,12 +20,14 @@ struct FittingEntry {
     std::uint8_t rank = 0; // the dictionary's commonness rank, 0 unknown
 };
 
-// At most most entries (the combinations of words are the ones left out). Decodes the image's
-// words when the pattern has several. Throws as the dictionary's reader does when the file
-// turns out damaged.
-std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const QueryPattern& pattern,
-                                         std::size_t most);
+// At most most entries (the combinations of words are the ones left out). phrases is the
+// dictionary's phrase block (PhraseBlock(DictionaryPhraseBlock(bytes))), checked once by the
+// caller for all its searches. Decodes the image's words when the pattern has several. Throws as
+// the dictionary's reader does when the file turns out damaged.
+std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const PhraseBlock& phrases,
+                                         const QueryPattern& pattern, std::size_t most);
 // The entries of exactly these letters (capitals, any order) that fit a pattern: the phrases,
 // then the combinations of words, only the words those letters make taking part.
-std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const QueryPattern& pattern,
-                                         std::string_view letters, std::size_t most);
+std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const PhraseBlock& phrases,
+                                         const QueryPattern& pattern, std::string_view letters,
+                                         std::size_t most);
