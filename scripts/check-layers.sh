@@ -8,10 +8,13 @@ set -eu
 cd "$(dirname "$0")/.."
 
 status=0
-# check FOLDERS PATTERN WHY: no file of the folders includes a header the pattern matches.
+# check FOLDERS PATTERN WHY: no file of the folders includes a header the pattern matches, the
+# files as they lie (tracked or not, in a checkout or not), the header named with quotes or angle
+# brackets, from its folder or by a relative path ("../ui/x.h").
 check() {
     # shellcheck disable=SC2086
-    hits=$(git ls-files $1 | grep -E '\.(h|cpp)$' | xargs grep -nE "^#include +($2)" || true)
+    hits=$(find $1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+           xargs -0 grep -nE "^#include +($2)" || true)
     if [ -n "$hits" ]; then
         echo "$3:"
         echo "$hits"
@@ -19,12 +22,14 @@ check() {
     fi
 }
 
+# A header of a layer, however it is named: "ui/x.h", <ui/x.h>, "../ui/x.h".
+layer() { echo "[\"<](\\.\\./)*($1)/"; }
 check "src/base src/dictionary src/search src/lookup src/link_model tools" \
-      '<Q|"(framework|ui|controls|app|res)/' "plain code includes a Qt or dialog header"
-check "src/framework" '"(ui|controls|app|res)/' "the framework includes the program's headers"
-check "src/res" '"(ui|controls|app)/' "the resources include the program's code"
-check "src/controls" '"(ui|app|res)/' "the link control includes the program's dialogs"
-check "src/ui" '"app/' "the dialogs include the application object"
+      "<Q|$(layer 'framework|ui|controls|app|res')" "plain code includes a Qt or dialog header"
+check "src/framework" "$(layer 'ui|controls|app|res')" "the framework includes the program's headers"
+check "src/res" "$(layer 'ui|controls|app')" "the resources include the program's code"
+check "src/controls" "$(layer 'ui|app|res')" "the link control includes the program's dialogs"
+check "src/ui" "$(layer 'app')" "the dialogs include the application object"
 
 [ "$status" -eq 0 ] && echo "layers: clean"
 exit "$status"

@@ -2,6 +2,7 @@
 // input, one-line errors, --version, anagrams with known letters, and the completion script.
 
 #include "cli_fixture.h"
+#include "version.h"
 
 #include <fstream>
 #include <regex>
@@ -43,8 +44,9 @@ TEST_F(CliConventions, ExitCodesAndOneLineErrors) {
          "more.\n"},
         // The limit stops the walk at the first two found, in list order; they are then sorted.
         {"ShortOptionsAndLimit", "anagram listen -n 2 -l 3" + m_dict, 0, "SILENT\nTINSEL\n"},
-        {"Version", "--version", 0, "letterloom-cli (Letterloom) 1.0.0\n"},
-        {"VersionShortInACommand", "find -V", 0, "letterloom-cli (Letterloom) 1.0.0\n"},
+        {"Version", "--version", 0, "letterloom-cli (Letterloom) " LETTERLOOM_VERSION "\n"},
+        {"VersionShortInACommand", "find -V", 0,
+         "letterloom-cli (Letterloom) " LETTERLOOM_VERSION "\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = RunCli(c.arguments + "");

@@ -9,6 +9,7 @@
 #include "main_dialog_test.h"
 #include "res/resource.h"
 #include "testable_solver_dlg.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -20,6 +21,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The version as the program shows it: V, the major number, a stop and the minor one.
+const std::string kShownVersion =
+    "V" + std::to_string(LETTERLOOM_VERSION_MAJOR) + "." + std::to_string(LETTERLOOM_VERSION_MINOR);
 
 // The columns of the rectangle that hold anything but the background, as an x range.
 std::pair<int, int> InkColumns(QWidget* dialog, const QRect& rect) {
@@ -77,7 +82,7 @@ protected:
     // Checks the about box that the next action opens, then ends it with OK.
     std::shared_ptr<bool> CheckNextAboutBox() {
         return OnNextDialog("About Letterloom", [](CDialog& about) {
-            EXPECT_EQ(ShownText(about, IDC_VERSION), "V1.0");
+            EXPECT_EQ(ShownText(about, IDC_VERSION), QString::fromStdString(kShownVersion));
             EXPECT_EQ(QApplication::activeModalWidget(), about.widget()) << "the main dialog waits";
             ExpectLinksOverPlaceholders(about, {IDC_EMAIL_LINK, IDC_WEB_LINK});
 

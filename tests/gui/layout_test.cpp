@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "testable_solver_dlg.h"
 #include "ui/about_dlg.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The version as the program shows it: V, the major number, a stop and the minor one.
+const std::string kShownVersion =
+    "V" + std::to_string(LETTERLOOM_VERSION_MAJOR) + "." + std::to_string(LETTERLOOM_VERSION_MINOR);
 
 QString Plain(QString text) {
     return text.remove('&');
@@ -115,7 +120,8 @@ TEST(DialogLayout, ResultsDialogTextsFitAndControlsKeepApart) {
 TEST(DialogLayout, AboutBoxTextsFitAndControlsKeepApart) {
     CAboutDlg dialog;
     RunDialog(dialog, [&] {
-        CheckDialogLayout(dialog, IDD_ABOUTBOX, {{IDC_VERSION, "V1.0"}});
+        CheckDialogLayout(dialog, IDD_ABOUTBOX,
+                          {{IDC_VERSION, QString::fromStdString(kShownVersion)}});
         const QString path = QStringLiteral(LETTERLOOM_BIN_DIR "/../letterloom-about-%1.png")
                                  .arg(QApplication::platformName());
         EXPECT_TRUE(dialog.widget()->grab().save(path));

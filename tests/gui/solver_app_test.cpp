@@ -1,8 +1,13 @@
 #include "app/solver_app.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The version as the program shows it: V, the major number, a stop and the minor one.
+const std::string kShownVersion =
+    "V" + std::to_string(LETTERLOOM_VERSION_MAJOR) + "." + std::to_string(LETTERLOOM_VERSION_MINOR);
 
 struct DirectoryCase {
     const char* modulePath;
@@ -28,9 +33,9 @@ TEST(SolverApp, DirectoryAndNameComeFromTheExecutablesPath) {
 
 TEST(SolverApp, VersionIsAlwaysV10) {
     CString copy = theApp.GetVersionString();
-    EXPECT_EQ(copy, "V1.0");
+    EXPECT_EQ(copy, kShownVersion);
     copy += "changed";
-    EXPECT_EQ(theApp.GetVersionString(), "V1.0");
+    EXPECT_EQ(theApp.GetVersionString(), kShownVersion);
 }
 
 } // namespace
