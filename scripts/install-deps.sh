@@ -11,7 +11,7 @@ packages="
     fonts-liberation xvfb xauth xdotool xclip an wordplay
     openbox x11-utils libx11-dev libxfixes-dev dbus-daemon at-spi2-core python3-pyatspi
     librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
-    wordnet-base python3-xapian
+    wordnet-base python3-xapian libaiksaurus-1.2-data
 "
 
 missing=""

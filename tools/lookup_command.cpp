@@ -63,6 +63,9 @@ constexpr std::string_view kSynonymsUsage =
     "      --index FILE       the clue index (default: letterloom-clues.sqlite beside\n"
     "                         letterloom-cli, else the one installed with Letterloom; with\n"
     "                         --wordnet DIR, the one in DIR, else none)\n"
+    "      --aiksaurus DIR    a second thesaurus, read when it is there (default:\n"
+    "                         /usr/share/aiksaurus, from 'apt install libaiksaurus-1.2-data';\n"
+    "                         '' none)\n"
     "  -h, --help             this text\n"
     "\n"
     "examples:\n"
@@ -89,7 +92,7 @@ constexpr OptionSpec kIndexOptions[] = {
 
 constexpr OptionSpec kLookupOptions[] = {
     {"pattern", 'p', true}, {"limit", 'n', true},  {"dict", 'd', true},  {"wordnet", 0, true},
-    {"index", 0, true},     {"explain", 0, false}, {"help", 'h', false},
+    {"index", 0, true},     {"explain", 0, false}, {"help", 'h', false}, {"aiksaurus", 0, true},
 };
 
 std::string Phrase(const std::vector<std::string_view>& words) {
@@ -137,6 +140,13 @@ int Prepare(std::span<const std::string_view> args, std::string_view command,
     const std::string_view directory = request.options.Value("wordnet");
     request.wordnet = directory.empty() ? kDefaultWordNet : directory;
     return -1;
+}
+
+// Where the second thesaurus is read from: the option's folder (empty: none), else Debian's.
+std::filesystem::path AiksaurusOf(const LookupRequest& request) {
+    return request.options.Has("aiksaurus")
+               ? std::filesystem::path(request.options.Value("aiksaurus"))
+               : std::filesystem::path(kAiksaurusDirectory);
 }
 
 // What answering a clue needs beside WordNet: the dictionary, for commonness and the entries
@@ -257,7 +267,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     }
     const bool explain = request.options.Has("explain");
     ClueSetup setup(request);
-    ClueSolver solver(request.wordnet, setup.index);
+    ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request));
     const Commonness commonness = setup.Commonness();
     const auto answer = [&](std::string_view clue) {
         try {
@@ -340,6 +350,7 @@ constexpr std::string_view kSolveUsage =
     "  -d, --dict FILE        the dictionary (default: LETRLOOM.BDC beside letterloom-cli)\n"
     "      --wordnet DIR      WordNet's database (default: /usr/share/wordnet)\n"
     "      --index FILE       the clue index (as for 'synonyms')\n"
+    "      --aiksaurus DIR    a second thesaurus (as for 'synonyms')\n"
     "  -h, --help             this text\n"
     "\n"
     "examples:\n"
@@ -365,7 +376,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
     }
     const bool explain = request.options.Has("explain");
     ClueSetup setup(request);
-    ClueSolver solver(request.wordnet, setup.index);
+    ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request));
     const Commonness commonness = setup.Commonness();
     // One clue's list, or an exit code of 2 after a message.
     const auto solve = [&](std::string_view clue, std::string_view patternText, std::string& text) {

@@ -66,6 +66,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::DefinitionWord:
         score = weights.definitionWord - SensePenalty(evidence, weights);
         break;
+    case EvidenceSource::OtherThesaurus:
+        score = weights.otherThesaurus;
+        break;
     case EvidenceSource::Blank:
         score = weights.blank;
         break;

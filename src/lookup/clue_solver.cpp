@@ -75,9 +75,18 @@ const Definition& UsingMost(const std::vector<Definition>& definitions,
 
 } // namespace
 
-ClueSolver::ClueSolver(std::filesystem::path wordnet, std::filesystem::path index)
+ClueSolver::ClueSolver(std::filesystem::path wordnet, std::filesystem::path index,
+                       std::filesystem::path aiksaurus)
     : m_wordnet(std::move(wordnet)), m_indexPath(std::move(index)), m_thesaurus(m_wordnet),
-      m_database(m_wordnet) {
+      m_database(m_wordnet), m_aiksaurusPath(std::move(aiksaurus)) {
+}
+
+const AiksaurusThesaurus* ClueSolver::Aiksaurus() {
+    if (!m_aiksaurus) {
+        m_aiksaurus.emplace(m_aiksaurusPath.empty() ? std::nullopt
+                                                    : AiksaurusThesaurus::Open(m_aiksaurusPath));
+    }
+    return *m_aiksaurus ? &**m_aiksaurus : nullptr;
 }
 
 bool ClueSolver::WrittenInCapitals(const std::string& lemma) {
@@ -131,6 +140,7 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
     // A cryptic clue's definition is seldom a kind of kind of it: fewer levels there.
     AddRelations(entries, whole ? 3 : 2, whole ? clue.shown : AnswerText(spaced).value_or(""),
                  context, evidence, &synonyms);
+    AddOtherThesaurus(entries, context, evidence);
     if (whole) {
         AddBlankFillers(clue, context, evidence);
     }
@@ -175,6 +185,7 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
     SourceContext context{m_thesaurus,
                           m_database,
                           Index(),
+                          Aiksaurus(),
                           fewest,
                           most,
                           [&request, formed](const std::string& answer) {

@@ -12,6 +12,7 @@
 // of them is in the list, the clue deciding their order (solve); without, only what the clue
 // reaches (synonyms).
 
+#include "lookup/aiksaurus.h"
 #include "lookup/answer_ranking.h"
 #include "lookup/clue_index.h"
 #include "lookup/evidence.h"
@@ -54,8 +55,10 @@ struct SolveRequest {
 class ClueSolver {
 public:
     // Nothing is opened until the first clue. An index path that is empty means none: the
-    // related words alone.
-    ClueSolver(std::filesystem::path wordnet, std::filesystem::path index);
+    // related words alone. The Aiksaurus thesaurus is read from its folder when it is there
+    // (an empty path: not at all).
+    ClueSolver(std::filesystem::path wordnet, std::filesystem::path index,
+               std::filesystem::path aiksaurus = std::filesystem::path(kAiksaurusDirectory));
 
     // The likeliest answers, best first. Throws ClueError for a clue without words or of more
     // than kMaxClueWords words or kMaxClueLength characters, LookupError when WordNet or the
@@ -72,6 +75,7 @@ private:
         bool lemmasStay = false; // the formed word is a lemma too (Tears): lemmas keep their place
     };
     ClueIndex* Index();
+    const AiksaurusThesaurus* Aiksaurus();
     ClueForm FormOf(const ParsedClue& clue);
     // Every source's evidence for the whole clue, then for each run at its ends.
     std::vector<Evidence> Gather(const ParsedClue& clue, const SolveRequest& request,
@@ -104,4 +108,6 @@ private:
     Thesaurus m_thesaurus;
     WordNetDatabase m_database;
     std::optional<ClueIndex> m_index;
+    std::filesystem::path m_aiksaurusPath;
+    std::optional<std::optional<AiksaurusThesaurus>> m_aiksaurus; // outer: read yet
 };

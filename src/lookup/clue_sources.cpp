@@ -159,6 +159,24 @@ void AddRelations(const std::vector<std::string>& entries, int levels, std::stri
     }
 }
 
+void AddOtherThesaurus(const std::vector<std::string>& entries, SourceContext& context,
+                       std::vector<Evidence>& evidence) {
+    if (context.aiksaurus == nullptr) {
+        return;
+    }
+    for (const std::string& entry : entries) {
+        std::string spaced = entry;
+        std::ranges::replace(spaced, '_', ' ');
+        for (const std::string& word : context.aiksaurus->Synonyms(spaced)) {
+            std::optional<std::string> answer = AnswerText(word);
+            if (answer && context.fits(*answer)) {
+                evidence.push_back(Found(std::move(*answer), EvidenceSource::OtherThesaurus,
+                                         "a synonym in Aiksaurus"));
+            }
+        }
+    }
+}
+
 void AddFartherRelations(const std::vector<std::string>& entries, std::string_view shown,
                          SourceContext& context, std::vector<Evidence>& evidence) {
     for (const std::string& entry : entries) {

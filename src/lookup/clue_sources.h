@@ -7,6 +7,7 @@
 // cryptic sources (anagrams, hidden words) are cryptic_sources.h's. Answers are not yet checked
 // against the pattern: the caller keeps those that fit.
 
+#include "lookup/aiksaurus.h"
 #include "lookup/clue_index.h"
 #include "lookup/evidence.h"
 #include "lookup/parsed_clue.h"
@@ -24,7 +25,8 @@
 struct SourceContext {
     Thesaurus& thesaurus;
     WordNetDatabase& database;
-    ClueIndex* index = nullptr; // none: no reverse dictionary, no phrases
+    ClueIndex* index = nullptr;                    // none: no reverse dictionary, no phrases
+    const AiksaurusThesaurus* aiksaurus = nullptr; // none: WordNet's relations alone
     // The reverse dictionary reads only entries of these many letters.
     std::size_t fewest = 0;
     std::size_t most = SIZE_MAX;
@@ -51,6 +53,9 @@ std::vector<std::string> EntryForms(const ParsedClue& clue, std::string_view spa
 void AddRelations(const std::vector<std::string>& entries, int levels, std::string_view shown,
                   SourceContext& context, std::vector<Evidence>& evidence,
                   std::vector<std::string>* synonyms);
+// The words that share a meaning with the entries in the second thesaurus, when there is one.
+void AddOtherThesaurus(const std::vector<std::string>& entries, SourceContext& context,
+                       std::vector<Evidence>& evidence);
 // The words two steps from the entries.
 void AddFartherRelations(const std::vector<std::string>& entries, std::string_view shown,
                          SourceContext& context, std::vector<Evidence>& evidence);

@@ -16,6 +16,7 @@ enum class EvidenceSource {
     FartherRelation,  // a word two steps from the clue's entry
     HeadRelation,     // a related word of the clue's head word, the clue being no entry
     DefinitionWord,   // a word of the clue's own definitions
+    OtherThesaurus,   // shares a meaning with the clue in the Aiksaurus thesaurus
     Blank,            // fills the clue's ___ blank in a phrase
     ClueWord,         // a synonym of one word of the clue, or a word of its definitions
     Defined,          // the reverse dictionary: its definition uses the clue's words

@@ -24,6 +24,9 @@ struct SolverWeights {
     // The head word's relations, when the clue of several words is no entry (Sly look: LEER,
     // a kind of look): a share of their worth, the definitions deciding.
     double headWordShare = 0.4;
+    // A word that shares a meaning with the clue in the second thesaurus (Aiksaurus), whose
+    // meanings are broad: less than a synonym, added to what WordNet says.
+    double otherThesaurus = 5;
     // A word of the clue's own definitions (method, "a way of doing something": WAY), less for a
     // rarer sense.
     double definitionWord = 5;

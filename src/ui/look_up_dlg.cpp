@@ -38,8 +38,9 @@ struct ClueContext {
     ClueSolver solver;
     WordImage dictionary;
     std::optional<RankLookup> ranks;
-    ClueContext(const std::filesystem::path& wordnet, const std::filesystem::path& index)
-        : solver(wordnet, index) {
+    ClueContext(const std::filesystem::path& wordnet, const std::filesystem::path& index,
+                const std::filesystem::path& aiksaurus)
+        : solver(wordnet, index, aiksaurus) {
         try {
             const std::filesystem::path path =
                 FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC");
@@ -54,6 +55,12 @@ struct ClueContext {
 std::filesystem::path& DataDirectory() {
     static std::filesystem::path directory = "/usr/share/wordnet";
     return directory;
+}
+
+// The second thesaurus: Debian's, or none beside a data directory given for testing.
+std::filesystem::path AiksaurusDirectory() {
+    return DataDirectory() == "/usr/share/wordnet" ? std::filesystem::path(kAiksaurusDirectory)
+                                                   : DataDirectory();
 }
 
 // Made at the first look-up, so that the program's start costs nothing for it.
@@ -77,7 +84,7 @@ ClueContext& SharedClueContext() {
                                 : ClueIndexPath();
     if (context == nullptr || openedAt != DataDirectory() / index) {
         context.reset();
-        context = std::make_unique<ClueContext>(DataDirectory(), index);
+        context = std::make_unique<ClueContext>(DataDirectory(), index, AiksaurusDirectory());
         openedAt = DataDirectory() / index;
     }
     return *context;
