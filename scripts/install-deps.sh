@@ -6,12 +6,12 @@ set -eu
 packages="
     g++ clang libclang-rt-14-dev cmake ninja-build make pkgconf
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins libsqlite3-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins libsqlite3-dev zlib1g-dev
     scowl
     fonts-liberation xvfb xauth xdotool xclip an wordplay
     openbox x11-utils libx11-dev libxfixes-dev dbus-daemon at-spi2-core python3-pyatspi
     librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
-    wordnet-base python3-xapian libaiksaurus-1.2-data
+    wordnet-base python3-xapian libaiksaurus-1.2-data dict-gcide
 "
 
 missing=""

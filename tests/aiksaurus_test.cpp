@@ -98,7 +98,7 @@ TEST_F(Aiksaurus, SolveRanksItsWordsWithWordNets) {
     std::filesystem::create_directory(wordnet);
     WriteSmallWordNet(wordnet);
     const std::string solve = "solve cultivate --pattern 'T...' --explain --wordnet " +
-                              wordnet.string() + " --aiksaurus ";
+                              wordnet.string() + " --gcide-index '' --aiksaurus ";
     const CommandResult found = RunCli(solve + m_thesaurus.string());
     EXPECT_EQ(found.exitCode, 0) << found.output;
     EXPECT_EQ(found.output.substr(0, found.output.find('\n')), "TILL\ta synonym in Aiksaurus");

@@ -73,8 +73,8 @@ protected:
         const CommandResult built = RunCli("index --wordnet " + m_wordnet.string() + " -o " +
                                            (m_wordnet / "letterloom-clues.sqlite").string());
         ASSERT_EQ(built.exitCode, 0) << built.output;
-        // The fixture's WordNet alone: no second thesaurus.
-        m_options = " --wordnet " + m_wordnet.string() + " --aiksaurus ''";
+        // The fixture's WordNet alone: no second thesaurus or reverse dictionary.
+        m_options = " --wordnet " + m_wordnet.string() + " --aiksaurus '' --gcide-index ''";
     }
     std::filesystem::path m_wordnet;
     std::string m_options;

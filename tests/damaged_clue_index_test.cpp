@@ -25,7 +25,7 @@ protected:
 
     [[nodiscard]] CommandResult Solve(const std::string& clue, const std::string& index) const {
         return RunCli("synonyms " + ShellQuote(clue) + " --wordnet " + m_wordnet.string() +
-                      " --index " + index);
+                      " --aiksaurus '' --gcide-index '' --index " + index);
     }
 
     // The page where a table's tree starts, counted from 1.

@@ -118,8 +118,8 @@ TEST_F(ReplacedFiles, TwoWritersOfOneFileEachPublishAWholeOne) {
                                          "; s=$?; wait $! && exit $s"));
     EXPECT_EQ(both.exitCode, 0) << both.output;
     EXPECT_EQ(Names(), std::set<std::string>{"clues.sqlite"});
-    const CommandResult read = RunCli("synonyms feline --wordnet " + m_wordnet.string() +
-                                      " --index " + Path("clues.sqlite"));
+    const CommandResult read = RunCli("synonyms feline --aiksaurus '' --gcide-index '' --wordnet " +
+                                      m_wordnet.string() + " --index " + Path("clues.sqlite"));
     EXPECT_EQ(read.exitCode, 0) << read.output;
 }
 

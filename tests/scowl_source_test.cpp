@@ -103,16 +103,16 @@ TEST_F(ScowlTree, AbbreviationsAreAClassApartThatOnlySolveLists) {
     // abbreviations.
     std::filesystem::create_directory(Path("wordnet"));
     for (const char* part : {"noun", "verb", "adj", "adv"}) {
-        std::ofstream(Path("wordnet/index." + std::string(part)));
-        std::ofstream(Path("wordnet/data." + std::string(part)));
+        for (const char* kind : {"index.", "data."}) {
+            const std::ofstream empty(Path("wordnet/" + std::string(kind) + part));
+        }
     }
-    const CommandResult solved =
-        RunCli("solve 'Xyzzy plugh' --pattern '...' --wordnet " + Path("wordnet") + dictionary);
+    // Nothing but the fixture's files: no second thesaurus or reverse dictionary.
+    const std::string solve = "solve 'Xyzzy plugh' --wordnet " + Path("wordnet") +
+                              " --aiksaurus '' --gcide-index ''" + dictionary;
+    const CommandResult solved = RunCli(solve + " --pattern '...'");
     EXPECT_EQ(solved.output, "CAT\nCWM\nROW\nEDE\nCWT\nMPH\nPHD\n");
-    EXPECT_EQ(
-        RunCli("solve 'Xyzzy plugh' --pattern 'R??P' --wordnet " + Path("wordnet") + dictionary)
-            .output,
-        "RSVP\n");
+    EXPECT_EQ(RunCli(solve + " --pattern 'R..P'").output, "RSVP\n");
 }
 
 TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {

@@ -162,7 +162,8 @@ TEST_F(ThesaurusFixture, HostileFilesAreDamageNeverAHangOrACrash) {
 }
 
 TEST_F(ThesaurusFixture, CommandLineDefineAndSynonyms) {
-    const std::string wordnet = " --wordnet " + m_directory.string();
+    const std::string wordnet =
+        " --wordnet " + m_directory.string() + " --aiksaurus '' --gcide-index ''";
     EXPECT_EQ(RunCli("synonyms feline --pattern C?T" + wordnet).output, "CAT\n");
     EXPECT_EQ(RunCli("synonyms feline -p '(4,3)'" + wordnet).output, "TRUE CAT\n");
     EXPECT_EQ(RunCli("synonyms feline -p C1T" + wordnet).exitCode, 2);

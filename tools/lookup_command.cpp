@@ -6,6 +6,7 @@
 #include "dictionary/rank_scale.h"
 #include "lookup/clue_index.h"
 #include "lookup/clue_solver.h"
+#include "lookup/gcide_index.h"
 #include "lookup/thesaurus.h"
 #include "option_parser.h"
 #include "printable_word.h"
@@ -66,6 +67,9 @@ constexpr std::string_view kSynonymsUsage =
     "      --aiksaurus DIR    a second thesaurus, read when it is there (default:\n"
     "                         /usr/share/aiksaurus, from 'apt install libaiksaurus-1.2-data';\n"
     "                         '' none)\n"
+    "      --gcide-index FILE the second reverse dictionary, read when it is there (default:\n"
+    "                         ~/.cache/letterloom/gcide-clues.sqlite, written from the\n"
+    "                         dict-gcide package: see 'letterloom-cli index --help'; '' none)\n"
     "  -h, --help             this text\n"
     "\n"
     "examples:\n"
@@ -75,24 +79,32 @@ constexpr std::string_view kSynonymsUsage =
 
 constexpr std::string_view kIndexUsage =
     "usage: letterloom-cli index -o FILE [--wordnet DIR]\n"
+    "       letterloom-cli index --gcide [DIR] [-o FILE]\n"
     "\n"
     "Writes the clue index that 'synonyms' searches for the entries whose definitions use a\n"
     "clue's words: an SQLite full-text database of WordNet's definitions, examples and related\n"
     "words, with its Latin taxonomic names. The build makes letterloom-clues.sqlite so.\n"
+    "With --gcide, writes the index of a second reverse dictionary from your installed copy of\n"
+    "GCIDE, the Webster 1913 text ('sudo apt install dict-gcide'), into your cache\n"
+    "(~/.cache/letterloom/gcide-clues.sqlite), where solve and synonyms read it; its data is\n"
+    "GPL, so Letterloom never ships it.\n"
     "\n"
     "  -o, --output FILE  the index to write (replaced whole)\n"
     "      --wordnet DIR  WordNet's database (default: /usr/share/wordnet)\n"
+    "      --gcide [DIR]  GCIDE's dictd files (default: /usr/share/dictd)\n"
     "  -h, --help         this text\n";
 
 constexpr OptionSpec kIndexOptions[] = {
     {"output", 'o', true},
     {"wordnet", 0, true},
+    {"gcide", 0, false},
     {"help", 'h', false},
 };
 
 constexpr OptionSpec kLookupOptions[] = {
-    {"pattern", 'p', true}, {"limit", 'n', true},  {"dict", 'd', true},  {"wordnet", 0, true},
-    {"index", 0, true},     {"explain", 0, false}, {"help", 'h', false}, {"aiksaurus", 0, true},
+    {"pattern", 'p', true}, {"limit", 'n', true},   {"dict", 'd', true},
+    {"wordnet", 0, true},   {"index", 0, true},     {"explain", 0, false},
+    {"help", 'h', false},   {"aiksaurus", 0, true}, {"gcide-index", 0, true},
 };
 
 std::string Phrase(const std::vector<std::string_view>& words) {
@@ -147,6 +159,14 @@ std::filesystem::path AiksaurusOf(const LookupRequest& request) {
     return request.options.Has("aiksaurus")
                ? std::filesystem::path(request.options.Value("aiksaurus"))
                : std::filesystem::path(kAiksaurusDirectory);
+}
+
+// Where the second reverse dictionary is read from: the option's file (empty: none), else the
+// user's cache.
+std::filesystem::path GcideOf(const LookupRequest& request) {
+    return request.options.Has("gcide-index")
+               ? std::filesystem::path(request.options.Value("gcide-index"))
+               : GcideIndexPath();
 }
 
 // What answering a clue needs beside WordNet: the dictionary, for commonness and the entries
@@ -267,7 +287,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     }
     const bool explain = request.options.Has("explain");
     ClueSetup setup(request);
-    ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request));
+    ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
     const Commonness commonness = setup.Commonness();
     const auto answer = [&](std::string_view clue) {
         try {
@@ -308,6 +328,24 @@ int RunIndexCommand(std::span<const std::string_view> args) {
     }
     if (options.Has("help")) {
         std::cout << kIndexUsage;
+        return kExitFound;
+    }
+    if (options.Has("gcide")) {
+        // The folder of GCIDE's files is an operand, so that --gcide alone reads Debian's.
+        const std::filesystem::path output = options.Has("output")
+                                                 ? std::filesystem::path(options.Value("output"))
+                                                 : GcideIndexPath();
+        if (options.operands.size() > 1 || output.empty()) {
+            return UsageError("index --gcide takes at most one folder (and -o FILE without HOME)",
+                              "index");
+        }
+        try {
+            BuildGcideIndex(options.operands.empty() ? std::filesystem::path(kGcideDirectory)
+                                                     : std::filesystem::path(options.operands[0]),
+                            output);
+        } catch (const LookupError& error) {
+            return Fail(error.what());
+        }
         return kExitFound;
     }
     if (!options.Has("output") || !options.operands.empty()) {
@@ -351,6 +389,7 @@ constexpr std::string_view kSolveUsage =
     "      --wordnet DIR      WordNet's database (default: /usr/share/wordnet)\n"
     "      --index FILE       the clue index (as for 'synonyms')\n"
     "      --aiksaurus DIR    a second thesaurus (as for 'synonyms')\n"
+    "      --gcide-index FILE a second reverse dictionary (as for 'synonyms')\n"
     "  -h, --help             this text\n"
     "\n"
     "examples:\n"
@@ -376,7 +415,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
     }
     const bool explain = request.options.Has("explain");
     ClueSetup setup(request);
-    ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request));
+    ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
     const Commonness commonness = setup.Commonness();
     // One clue's list, or an exit code of 2 after a message.
     const auto solve = [&](std::string_view clue, std::string_view patternText, std::string& text) {

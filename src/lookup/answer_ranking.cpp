@@ -87,6 +87,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::DefinedEvery:
         score = weights.definedEvery;
         break;
+    case EvidenceSource::DefinedInGcide:
+        score = PlaceScore(weights.definedInGcide, evidence.place);
+        break;
     case EvidenceSource::Anagram:
         score = weights.anagram;
         break;

@@ -144,11 +144,6 @@ std::vector<std::string> PhraseWords(std::string_view lemma) {
 
 namespace {
 
-struct Entry {
-    std::string definitions;
-    std::string words;
-};
-
 // Every synset of WordNet's data files, by part of speech and offset.
 template <typename OnSynset>
 void ForEachSynset(const std::filesystem::path& wordnet, WordNetDatabase& database,
@@ -187,7 +182,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
                           replacement.Error());
     }
     WordNetDatabase database(wordnet);
-    std::map<std::string, Entry> entries;
+    ClueIndexEntries entries;
     Genera genera;
     // The other names of a taxon's synset ({genus_haliaeetus, haliaeetus}) are Latin names too,
     // unless they name something else as well (Paris, the genus, and Paris, the city).
@@ -225,7 +220,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
                 genera.insert(word.substr(6));
             }
             (taxon ? taxonSynonyms : otherNames).insert(word);
-            Entry& entry = entries[word];
+            ClueIndexEntry& entry = entries[word];
             entry.definitions += gloss + "\n";
             for (const std::string& other : synset.words) {
                 if (other != word) {
@@ -236,6 +231,17 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
         }
     });
 
+    const auto isTaxon = [&](const std::string& lemma) {
+        return (taxonSynonyms.contains(lemma) && !otherNames.contains(lemma)) ||
+               binomials.contains(lemma) ||
+               (lemma.find('_') != std::string::npos && IsTaxonomicName(lemma, genera));
+    };
+    Write(entries, isTaxon, replacement, output);
+}
+
+void ClueIndex::Write(const ClueIndexEntries& entries,
+                      const std::function<bool(const std::string&)>& isTaxon,
+                      FileReplacement& replacement, const std::filesystem::path& output) {
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(replacement.TemporaryPath().c_str(), &raw, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK) {
@@ -290,9 +296,7 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
                     Step(part.Get(), raw, index);
                 }
             }
-            if ((taxonSynonyms.contains(lemma) && !otherNames.contains(lemma)) ||
-                binomials.contains(lemma) ||
-                (lemma.find('_') != std::string::npos && IsTaxonomicName(lemma, genera))) {
+            if (isTaxon(lemma)) {
                 BindText(taxon.Get(), 1, TaxonKey(lemma));
                 Step(taxon.Get(), raw, index);
             }

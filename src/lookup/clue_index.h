@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,12 +38,27 @@ struct ClueIndexHit {
 // jack, o, lantern).
 std::vector<std::string> PhraseWords(std::string_view lemma);
 
+// What the index keeps of one lemma: the text of its definitions, and the words related to it.
+struct ClueIndexEntry {
+    std::string definitions;
+    std::string words;
+};
+using ClueIndexEntries = std::map<std::string, ClueIndexEntry>; // by lemma
+
+class FileReplacement;
+
 class ClueIndex {
 public:
     // Writes the index for the WordNet database in wordnet to output (replaced whole, as
     // FileReplacement does: a target that cannot be written is told before the work). Throws
     // LookupError, with the reason, when WordNet cannot be read or the index cannot be written.
     static void Build(const std::filesystem::path& wordnet, const std::filesystem::path& output);
+    // Writes entries in the index's layout through the replacement of output (begun before the
+    // work that made them), the lemmas isTaxon says are Latin names in the taxa table. Throws
+    // LookupError, with the reason, when it cannot be written.
+    static void Write(const ClueIndexEntries& entries,
+                      const std::function<bool(const std::string&)>& isTaxon,
+                      FileReplacement& replacement, const std::filesystem::path& output);
 
     // Opens an index read-only, read and never mapped (a file cut short under a search is an
     // error, not a signal), and checks its size and its small tables. Throws LookupError, naming

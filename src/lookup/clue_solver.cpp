@@ -76,9 +76,21 @@ const Definition& UsingMost(const std::vector<Definition>& definitions,
 } // namespace
 
 ClueSolver::ClueSolver(std::filesystem::path wordnet, std::filesystem::path index,
-                       std::filesystem::path aiksaurus)
+                       std::filesystem::path aiksaurus, std::filesystem::path gcide)
     : m_wordnet(std::move(wordnet)), m_indexPath(std::move(index)), m_thesaurus(m_wordnet),
-      m_database(m_wordnet), m_aiksaurusPath(std::move(aiksaurus)) {
+      m_database(m_wordnet), m_aiksaurusPath(std::move(aiksaurus)), m_gcidePath(std::move(gcide)) {
+}
+
+ClueIndex* ClueSolver::Gcide() {
+    if (!m_gcide && !m_gcidePath.empty()) {
+        std::error_code missing;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(m_gcidePath, missing))) {
+            m_gcidePath.clear(); // not built: the solver goes without
+            return nullptr;
+        }
+        m_gcide.emplace(m_gcidePath);
+    }
+    return m_gcide ? &*m_gcide : nullptr;
 }
 
 const AiksaurusThesaurus* ClueSolver::Aiksaurus() {
@@ -163,6 +175,12 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
     }
     AddDefined(synonyms, EvidenceSource::DefinedBySynonym, false, "defined by a synonym", context,
                evidence);
+    if (context.gcide != nullptr) {
+        SourceContext gcide = context;
+        gcide.index = context.gcide;
+        AddDefined(searched, EvidenceSource::DefinedInGcide, false, "defined so in GCIDE", gcide,
+                   evidence);
+    }
     // An entry whose definition or related words hold every word of the clue is worth more
     // than one that holds the commonest alone (Battery part: ANODE before WAIST).
     if (content.size() > 1) {
@@ -186,6 +204,7 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                           m_database,
                           Index(),
                           Aiksaurus(),
+                          Gcide(),
                           fewest,
                           most,
                           [&request, formed](const std::string& answer) {

@@ -16,6 +16,7 @@
 #include "lookup/answer_ranking.h"
 #include "lookup/clue_index.h"
 #include "lookup/evidence.h"
+#include "lookup/gcide_index.h"
 #include "lookup/parsed_clue.h"
 #include "lookup/thesaurus.h"
 #include "lookup/word_forms.h"
@@ -58,7 +59,8 @@ public:
     // related words alone. The Aiksaurus thesaurus is read from its folder when it is there
     // (an empty path: not at all).
     ClueSolver(std::filesystem::path wordnet, std::filesystem::path index,
-               std::filesystem::path aiksaurus = std::filesystem::path(kAiksaurusDirectory));
+               std::filesystem::path aiksaurus = std::filesystem::path(kAiksaurusDirectory),
+               std::filesystem::path gcide = GcideIndexPath());
 
     // The likeliest answers, best first. Throws ClueError for a clue without words or of more
     // than kMaxClueWords words or kMaxClueLength characters, LookupError when WordNet or the
@@ -76,6 +78,8 @@ private:
     };
     ClueIndex* Index();
     const AiksaurusThesaurus* Aiksaurus();
+    // The GCIDE index, when its path is given and it is there.
+    ClueIndex* Gcide();
     ClueForm FormOf(const ParsedClue& clue);
     // Every source's evidence for the whole clue, then for each run at its ends.
     std::vector<Evidence> Gather(const ParsedClue& clue, const SolveRequest& request,
@@ -110,4 +114,6 @@ private:
     std::optional<ClueIndex> m_index;
     std::filesystem::path m_aiksaurusPath;
     std::optional<std::optional<AiksaurusThesaurus>> m_aiksaurus; // outer: read yet
+    std::filesystem::path m_gcidePath;
+    std::optional<ClueIndex> m_gcide;
 };

@@ -27,6 +27,7 @@ struct SourceContext {
     WordNetDatabase& database;
     ClueIndex* index = nullptr;                    // none: no reverse dictionary, no phrases
     const AiksaurusThesaurus* aiksaurus = nullptr; // none: WordNet's relations alone
+    ClueIndex* gcide = nullptr; // the second reverse dictionary, when its index is built
     // The reverse dictionary reads only entries of these many letters.
     std::size_t fewest = 0;
     std::size_t most = SIZE_MAX;

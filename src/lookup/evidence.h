@@ -23,6 +23,7 @@ enum class EvidenceSource {
     DefinedWidened,   // ... uses words near the clue's
     DefinedBySynonym, // ... uses the clue's synonyms
     DefinedEvery,     // ... uses every word of the clue
+    DefinedInGcide,   // the second reverse dictionary's (GCIDE's) definition uses them
     Anagram,          // spelt by a run of the clue's words rearranged
     Hidden,           // spelt inside consecutive words of the clue
     Fits,             // fits the letters known, nothing more

@@ -40,6 +40,9 @@ struct SolverWeights {
     double defined = 10;
     double definedWidened = 4;
     double definedBySynonym = 6;
+    // The second reverse dictionary (GCIDE, the Webster 1913 text), placed as the first; nearly
+    // as much as WordNet's, its definitions being as often what a setter had in mind.
+    double definedInGcide = 9;
     // Besides: an entry whose definitions hold every word of the clue (Battery part: ANODE).
     double definedEvery = 4;
     // The answer in the clue's form (Kilns: OASTS) where the lemmas give way: this much more,

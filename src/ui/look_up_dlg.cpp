@@ -39,8 +39,8 @@ struct ClueContext {
     WordImage dictionary;
     std::optional<RankLookup> ranks;
     ClueContext(const std::filesystem::path& wordnet, const std::filesystem::path& index,
-                const std::filesystem::path& aiksaurus)
-        : solver(wordnet, index, aiksaurus) {
+                const std::filesystem::path& aiksaurus, const std::filesystem::path& gcide)
+        : solver(wordnet, index, aiksaurus, gcide) {
         try {
             const std::filesystem::path path =
                 FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC");
@@ -57,10 +57,16 @@ std::filesystem::path& DataDirectory() {
     return directory;
 }
 
-// The second thesaurus: Debian's, or none beside a data directory given for testing.
+// The second thesaurus and reverse dictionary: Debian's and the user's cache, or none beside a
+// data directory given for testing.
+bool TestingData() {
+    return DataDirectory() != "/usr/share/wordnet";
+}
 std::filesystem::path AiksaurusDirectory() {
-    return DataDirectory() == "/usr/share/wordnet" ? std::filesystem::path(kAiksaurusDirectory)
-                                                   : DataDirectory();
+    return TestingData() ? std::filesystem::path() : std::filesystem::path(kAiksaurusDirectory);
+}
+std::filesystem::path GcideIndex() {
+    return TestingData() ? std::filesystem::path() : GcideIndexPath();
 }
 
 // Made at the first look-up, so that the program's start costs nothing for it.
@@ -84,7 +90,8 @@ ClueContext& SharedClueContext() {
                                 : ClueIndexPath();
     if (context == nullptr || openedAt != DataDirectory() / index) {
         context.reset();
-        context = std::make_unique<ClueContext>(DataDirectory(), index, AiksaurusDirectory());
+        context = std::make_unique<ClueContext>(DataDirectory(), index, AiksaurusDirectory(),
+                                                GcideIndex());
         openedAt = DataDirectory() / index;
     }
     return *context;
