@@ -124,4 +124,58 @@ void BM_ClueProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ClueProcess)->Unit(benchmark::kMillisecond);
 
+// solve's clues, written for the benchmark: a definition with every other letter known, and
+// cryptic clues with their enumeration, an anagram and a hidden word among them.
+constexpr std::pair<const char*, const char*> kSolveClues[] = {
+    {"Wading bird", "C.A.E"},
+    {"Seed covering", "A.I."},
+    {"Cultivate", "T.L."},
+    {"Silent listen, rearranged", "S.L.N.(6)"},
+    {"Dormitory gets dirty room", "D.R.I.O.Y(9)"},
+    {"Some camel kinder than a relative", "K.N(3)"},
+    {"Card game for an old maid", "(3,4)"},
+    {"Sly look", "L..R"},
+};
+
+// A batch of clues on standard input to solve, as a script sends them: the time per clue.
+void BM_SolveBatch(benchmark::State& state) {
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / "letterloom-bench-solve.txt";
+    {
+        std::ofstream out(input);
+        for (int round = 0; round < 5; ++round) {
+            for (const auto& [clue, pattern] : kSolveClues) {
+                out << pattern << '\t' << clue << '\n';
+            }
+        }
+    }
+    const std::size_t clues = 5 * std::size(kSolveClues);
+    const std::string command =
+        std::string(LETTERLOOM_CLI) + " solve - -n 10 >/dev/null < " + input.string();
+    std::vector<double> perClue;
+    for (auto _ : state) {
+        const ProcessRun run = RunProcess(command);
+        perClue.push_back(run.seconds * 1000 / static_cast<double>(clues));
+        state.SetIterationTime(run.seconds);
+    }
+    std::sort(perClue.begin(), perClue.end());
+    state.counters["ms_per_clue"] = perClue.empty() ? 0 : perClue[perClue.size() / 2];
+    std::filesystem::remove(input);
+}
+BENCHMARK(BM_SolveBatch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A whole solve process for one cryptic clue.
+void BM_SolveProcess(benchmark::State& state) {
+    const std::string command = std::string(LETTERLOOM_CLI) +
+                                " solve 'Silent listen, rearranged' --pattern 'S.L.N.(6)' -n 10 "
+                                ">/dev/null";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) == -1) {
+            state.SkipWithError("cannot run letterloom-cli");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SolveProcess)->Unit(benchmark::kMillisecond);
+
 } // namespace
