@@ -175,7 +175,9 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
     }
     AddDefined(synonyms, EvidenceSource::DefinedBySynonym, false, "defined by a synonym", context,
                evidence);
-    if (context.gcide != nullptr) {
+    // The second reverse dictionary for the whole clue alone: a definition at an end is
+    // looked for in WordNet's, so that a cryptic clue costs no more than before.
+    if (context.gcide != nullptr && whole) {
         SourceContext gcide = context;
         gcide.index = context.gcide;
         AddDefined(searched, EvidenceSource::DefinedInGcide, false, "defined so in GCIDE", gcide,
