@@ -10,30 +10,6 @@ namespace {
 
 constexpr std::uint16_t kEnd = 0xFFFF;
 
-// Reads 16-bit numbers up to FF FF; false when the bytes end first.
-bool ReadNumbers(std::string_view bytes, std::size_t& at, std::vector<std::uint16_t>& numbers) {
-    for (;;) {
-        if (at + 2 > bytes.size()) {
-            return false;
-        }
-        const auto number = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) << 8 |
-                                                       static_cast<unsigned char>(bytes[at + 1]));
-        at += 2;
-        if (number == kEnd) {
-            return true;
-        }
-        numbers.push_back(number);
-    }
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == ':' ? ' ' : c;
-    }
-    return lower;
-}
-
 // Reads a file whole; false when it is not there at all.
 bool ReadData(const std::filesystem::path& path, std::string& bytes) {
     std::error_code missing;
@@ -51,45 +27,74 @@ bool ReadData(const std::filesystem::path& path, std::string& bytes) {
 
 } // namespace
 
+std::uint16_t AiksaurusThesaurus::NumberAt(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) << 8 |
+                                      static_cast<unsigned char>(bytes[at + 1]));
+}
+
 std::optional<AiksaurusThesaurus> AiksaurusThesaurus::Open(const std::filesystem::path& directory) {
     const std::filesystem::path wordsPath = directory / "words.dat";
     const std::filesystem::path meaningsPath = directory / "meanings.dat";
-    std::string words;
-    std::string meanings;
-    if (!ReadData(wordsPath, words) || !ReadData(meaningsPath, meanings)) {
+    AiksaurusThesaurus thesaurus;
+    thesaurus.m_wordBytes = std::make_unique<std::string>();
+    thesaurus.m_meaningBytes = std::make_unique<std::string>();
+    if (!ReadData(wordsPath, *thesaurus.m_wordBytes) ||
+        !ReadData(meaningsPath, *thesaurus.m_meaningBytes)) {
         return std::nullopt;
     }
-    AiksaurusThesaurus thesaurus;
+    // Numbers up to FF FF from at; false when the bytes end first.
+    const auto readNumbers = [](std::string_view bytes, std::size_t& at, Numbers& numbers) {
+        numbers = {static_cast<std::uint32_t>(at), 0};
+        for (; at + 2 <= bytes.size(); at += 2, ++numbers.count) {
+            if (NumberAt(bytes, at) == kEnd) {
+                at += 2;
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string& words = *thesaurus.m_wordBytes;
     for (std::size_t at = 0; at < words.size();) {
         const std::size_t end = words.find('\0', at);
-        std::vector<std::uint16_t> numbers;
         if (end == std::string::npos || thesaurus.m_words.size() >= kEnd) {
             throw LookupError(wordsPath.string() + " is damaged");
         }
-        thesaurus.m_words.push_back(Lower(std::string_view(words).substr(at, end - at)));
+        for (std::size_t i = at; i < end; ++i) {
+            char& c = words[i];
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == ':' ? ' ' : c;
+        }
+        thesaurus.m_words.emplace_back(words.data() + at, end - at);
         at = end + 1;
-        if (!ReadNumbers(words, at, numbers)) {
+        Numbers meanings;
+        if (!readNumbers(words, at, meanings)) {
             throw LookupError(wordsPath.string() + " is damaged");
         }
-        thesaurus.m_meaningsOf.push_back(std::move(numbers));
+        thesaurus.m_meaningsOf.push_back(meanings);
     }
+    const std::string_view meanings = *thesaurus.m_meaningBytes;
     for (std::size_t at = 0; at < meanings.size();) {
-        std::vector<std::uint16_t> numbers;
         // The two title words are among the meaning's words: they are passed over.
-        if (at + 4 > meanings.size() || !ReadNumbers(meanings, at += 4, numbers)) {
+        Numbers members;
+        if (at + 4 > meanings.size() || !readNumbers(meanings, at += 4, members)) {
             throw LookupError(meaningsPath.string() + " is damaged");
         }
-        thesaurus.m_wordsOf.push_back(std::move(numbers));
+        thesaurus.m_wordsOf.push_back(members);
     }
-    const auto past = [](const std::vector<std::vector<std::uint16_t>>& lists, std::size_t size) {
-        return std::ranges::any_of(lists, [size](const std::vector<std::uint16_t>& numbers) {
-            return std::ranges::any_of(numbers, [size](std::uint16_t n) { return n >= size; });
+    const auto past = [](std::string_view bytes, const std::vector<Numbers>& lists,
+                         std::size_t size) {
+        return std::ranges::any_of(lists, [&](const Numbers& numbers) {
+            for (std::uint32_t k = 0; k < numbers.count; ++k) {
+                if (NumberAt(bytes, numbers.at + 2 * k) >= size) {
+                    return true;
+                }
+            }
+            return false;
         });
     };
-    if (past(thesaurus.m_meaningsOf, thesaurus.m_wordsOf.size())) {
+    if (past(words, thesaurus.m_meaningsOf, thesaurus.m_wordsOf.size())) {
         throw LookupError(wordsPath.string() + " is damaged");
     }
-    if (past(thesaurus.m_wordsOf, thesaurus.m_words.size())) {
+    if (past(meanings, thesaurus.m_wordsOf, thesaurus.m_words.size())) {
         throw LookupError(meaningsPath.string() + " is damaged");
     }
     thesaurus.m_numbers.reserve(thesaurus.m_words.size());
@@ -100,16 +105,23 @@ std::optional<AiksaurusThesaurus> AiksaurusThesaurus::Open(const std::filesystem
 }
 
 std::vector<std::string> AiksaurusThesaurus::Synonyms(std::string_view entry) const {
-    const auto found = m_numbers.find(Lower(entry));
+    std::string key(entry);
+    for (char& c : key) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const auto found = m_numbers.find(key);
     if (found == m_numbers.end()) {
         return {};
     }
     std::set<std::uint16_t> seen = {found->second};
     std::vector<std::string> synonyms;
-    for (const std::uint16_t meaning : m_meaningsOf[found->second]) {
-        for (const std::uint16_t word : m_wordsOf[meaning]) {
+    const Numbers meanings = m_meaningsOf[found->second];
+    for (std::uint32_t i = 0; i < meanings.count; ++i) {
+        const Numbers members = m_wordsOf[NumberAt(*m_wordBytes, meanings.at + 2 * i)];
+        for (std::uint32_t k = 0; k < members.count; ++k) {
+            const std::uint16_t word = NumberAt(*m_meaningBytes, members.at + 2 * k);
             if (seen.insert(word).second) {
-                synonyms.push_back(m_words[word]);
+                synonyms.emplace_back(m_words[word]);
             }
         }
     }
