@@ -44,11 +44,7 @@ close_function_offered() {
 close_function_withdrawn() { ! close_function_offered; }
 
 # openbox, started on this display, manages every window from here on.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_until xprop -root _NET_SUPPORTING_WM_CHECK
-wait_until sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-    fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
+start_window_manager || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
 
 # A dictionary long enough for a search to run for a while: three million words of three
 # letters, each of which a three-letter search examines.

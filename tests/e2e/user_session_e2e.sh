@@ -45,10 +45,7 @@ start_in() {
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus_pid=$!
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_until sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-    fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
+start_window_manager || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
 
 # 1. No word list beside the program: the user is told at start which file and why, once; the
 #    dialog goes on.
