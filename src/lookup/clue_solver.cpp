@@ -175,9 +175,11 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
     }
     AddDefined(synonyms, EvidenceSource::DefinedBySynonym, false, "defined by a synonym", context,
                evidence);
-    // The second reverse dictionary for the whole clue alone: a definition at an end is
-    // looked for in WordNet's, so that a cryptic clue costs no more than before.
-    if (context.gcide != nullptr && whole) {
+    // The second reverse dictionary for the whole clue alone, and only a short one: a
+    // definition at an end, or within a long cryptic clue, is looked for in WordNet's, so that
+    // a cryptic clue costs little more than before.
+    constexpr std::size_t kMostGcideWords = 4;
+    if (context.gcide != nullptr && whole && clue.content.size() <= kMostGcideWords) {
         SourceContext gcide = context;
         gcide.index = context.gcide;
         AddDefined(searched, EvidenceSource::DefinedInGcide, false, "defined so in GCIDE", gcide,
