@@ -11,8 +11,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
@@ -168,7 +170,22 @@ TEST(DialogLayout, ScreenshotOfTheMainDialog) {
         dialog.ShowPendingValues();
         const QString path = QStringLiteral(LETTERLOOM_BIN_DIR "/../letterloom-%1.png")
                                  .arg(QApplication::platformName());
-        EXPECT_TRUE(dialog.widget()->grab().save(path));
+        const QPixmap picture = dialog.widget()->grab();
+        ASSERT_TRUE(picture.save(path));
+        // The file holds the whole dialog as shown: a box with a letter looks unlike a blank
+        // one, and the two blank boxes alike.
+        const QImage saved(path);
+        EXPECT_EQ(saved.size(), picture.size());
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), dialog.widget()->size());
+        const auto boxImage = [&](int id) {
+            QWidget* box = ItemWidget(dialog, id);
+            const qreal ratio = picture.devicePixelRatio();
+            return saved.copy(
+                QRect(box->mapTo(dialog.widget(), QPoint(0, 0)) * ratio, box->size() * ratio));
+        };
+        EXPECT_NE(boxImage(IDC_LETTER1), boxImage(IDC_LETTER1 + 2))
+            << "the C is not in the picture";
+        EXPECT_EQ(boxImage(IDC_LETTER1 + 2), boxImage(IDC_LETTER1 + 6));
     });
 }
 
