@@ -115,24 +115,6 @@ constexpr std::string_view kStatsUsage =
     "Prints the number of words in a dictionary, how many there are of each length and, when\n"
     "the dictionary records how common its words are, of each rank.\n";
 
-// Standard input to its end, read from the descriptor itself so that a read error (a closed or
-// unreadable input) is told apart from an empty one.
-bool ReadStandardInput(std::string& text, std::string& error) {
-    text.clear();
-    std::array<char, 1 << 16> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
-        if (got > 0) {
-            text.append(buffer.data(), static_cast<std::size_t>(got));
-        } else if (got == 0) {
-            return true;
-        } else if (errno != EINTR) {
-            error = std::strerror(errno);
-            return false;
-        }
-    }
-}
-
 bool ParseSize(std::string_view text, int& value, int low, int high) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= low &&
@@ -228,7 +210,7 @@ std::optional<RankedWordList> ReadWordLists(const BuildRequest& request) {
     std::string text;
     for (std::string_view input : request.inputs) {
         if (input == "-") {
-            if (std::string error; !ReadStandardInput(text, error)) {
+            if (const std::string error = ReadWholeDescriptor(STDIN_FILENO, text); !error.empty()) {
                 Fail("cannot read standard input: " + error);
                 return std::nullopt;
             }

@@ -6,25 +6,30 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-std::string ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+std::string ReadWholeDescriptor(int descriptor, std::string& text) {
     text.clear();
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return std::strerror(errno);
-    }
     std::array<char, 1 << 16> buffer{};
     for (;;) {
         const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
         if (got > 0) {
             text.append(buffer.data(), static_cast<std::size_t>(got));
         } else if (got == 0) {
-            ::close(descriptor);
             return {};
         } else if (errno != EINTR) {
             const int error = errno;
-            ::close(descriptor);
             text.clear();
             return std::strerror(error);
         }
     }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+    text.clear();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    std::string error = ReadWholeDescriptor(descriptor, text);
+    ::close(descriptor);
+    return error;
 }
