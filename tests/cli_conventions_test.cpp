@@ -36,6 +36,10 @@ TEST_F(CliConventions, ExitCodesAndOneLineErrors) {
         {"MissingDictionary", "find C?T -d " + Path("absent.bdc"), 2,
          "letterloom-cli: cannot open dictionary " + Path("absent.bdc") +
              ": missing, unreadable, not a file, or in use\n"},
+        // The clue's list is the dictionary's entries: no dictionary is no list, not damage.
+        {"MissingDictionaryForAClue", "solve cat --pattern C?T -d " + Path("absent.bdc"), 2,
+         "letterloom-cli: cannot open dictionary " + Path("absent.bdc") +
+             ": missing, unreadable, not a file, or in use\n"},
         {"BadCharacter", "find C1T" + m_dict, 2,
          "letterloom-cli: '1' is not a letter or a pattern sign at character 2 of 'C1T'\n"
          "Try 'letterloom-cli find --help' for more.\n"},

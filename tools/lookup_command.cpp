@@ -175,12 +175,14 @@ struct ClueSetup {
     explicit ClueSetup(const LookupRequest& request) {
         // A damaged dictionary only costs the order.
         const std::string_view path = request.options.Value("dict");
+        file = path.empty() ? DefaultDictionaryPath() : std::string(path);
         try {
-            const std::string file(path.empty() ? DefaultDictionaryPath() : path);
-            ReadDictionaryImage(file, dictionary, false);
-            ranks.emplace(dictionary);
-            phrases = PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes()));
-            WarnIfPhrasesDamaged(phrases, file);
+            opened = ReadDictionaryImage(file, dictionary, false);
+            if (opened) {
+                ranks.emplace(dictionary);
+                phrases = PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes()));
+                WarnIfPhrasesDamaged(phrases, file);
+            }
         } catch (const std::exception&) {
             phrases = PhraseBlock();
             dictionary = WordImage();
@@ -201,6 +203,8 @@ struct ClueSetup {
     [[nodiscard]] ::Commonness Commonness() const {
         return [this](std::string_view word) { return ranks ? ranks->Rank(word) : kNotListedRank; };
     }
+    std::string file;
+    bool opened = false; // the file could be read, whole or damaged
     WordImage dictionary;
     PhraseBlock phrases; // the dictionary's, checked once for every clue
     std::optional<DictionaryCommonness> ranks;
@@ -415,6 +419,11 @@ int RunSolveCommand(std::span<const std::string_view> args) {
     }
     const bool explain = request.options.Has("explain");
     ClueSetup setup(request);
+    // The list is the dictionary's entries: without it, there is none to give.
+    if (!setup.opened) {
+        return Fail("cannot open dictionary " + setup.file +
+                    ": missing, unreadable, not a file, or in use");
+    }
     ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
     const Commonness commonness = setup.Commonness();
     // One clue's list, or an exit code of 2 after a message.
