@@ -41,15 +41,20 @@ protected:
                 {"mound 0 knoll 0", 2, {}, "a small natural rise of land"},
                 {"DNA 0 deoxyribonucleic_acid 0", 2, {}, "a nucleic acid of the genes"},
                 {"acid 0", 1, {}, "a sour compound"},
+                {"Adam_Smith 0 Smith 0", 2, {}, "Scottish economist who advocated free trade"},
+                {"Gila_monster 0", 1, {}, "a large orange and black lizard"},
+                {"Smith 0 David_Smith 0", 2, {}, "United States sculptor"},
             },
-            {{"acid", {15}},       {"carnivore", {0}},    {"deoxyribonucleic_acid", {14}},
-             {"dna", {14}},        {"cat", {2}},          {"commotion", {5}},
-             {"disturbance", {8}}, {"elbe", {10}},        {"aire", {9}},
-             {"cairn", {12}},      {"felid", {1}},        {"feline", {1}},
-             {"felis", {3}},       {"felis_catus", {2}},  {"genus_felis", {3}},
-             {"heap", {11}},       {"knoll", {13}},       {"lion", {7}},
-             {"mound", {11, 13}},  {"panthera_leo", {7}}, {"old_maid", {4}},
-             {"ruckus", {5}},      {"stir", {6}},         {"true_cat", {2}}});
+            {{"acid", {15}},        {"carnivore", {0}},    {"deoxyribonucleic_acid", {14}},
+             {"dna", {14}},         {"cat", {2}},          {"commotion", {5}},
+             {"disturbance", {8}},  {"elbe", {10}},        {"aire", {9}},
+             {"cairn", {12}},       {"felid", {1}},        {"feline", {1}},
+             {"felis", {3}},        {"felis_catus", {2}},  {"genus_felis", {3}},
+             {"heap", {11}},        {"knoll", {13}},       {"lion", {7}},
+             {"mound", {11, 13}},   {"panthera_leo", {7}}, {"old_maid", {4}},
+             {"ruckus", {5}},       {"stir", {6}},         {"true_cat", {2}},
+             {"adam_smith", {16}},  {"smith", {16, 18}},   {"david_smith", {18}},
+             {"gila_monster", {17}}});
         WriteWordNet(m_wordnet, 'a',
                      {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"},
                       {"stirring 0", 1, {}, "causing a commotion"},
@@ -117,6 +122,11 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
         {"synonyms 'German river' --pattern '....' -n 1", "ELBE\n"},
         // A sibling in the clue's form.
         {"synonyms Lions --pattern '....'", "CATS\n"},
+        // The rest of a name whose definition holds the clue's other word, not another's.
+        {"synonyms 'Economist Smith' --pattern '....' -n 1 --explain",
+         "ADAM\tthe rest of ADAM SMITH, defined as \"Scottish economist"},
+        // The rest of a phrase with the word a clue names.
+        {"synonyms 'Kind of monster' --pattern '....' -n 1", "GILA\n"},
         // A word of the clue's definition: ruckus, "a noisy disturbance".
         {"synonyms ruckus --pattern '...........' --explain",
          "DISTURBANCE\tused in its definition\n"},

@@ -113,6 +113,11 @@ TEST_F(ScowlTree, AbbreviationsAreAClassApartThatOnlySolveLists) {
     const CommandResult solved = RunCli(solve + " --pattern '...'");
     EXPECT_EQ(solved.output, "CAT\nCWM\nROW\nEDE\nCWT\nMPH\nPHD\n");
     EXPECT_EQ(RunCli(solve + " --pattern 'R..P'").output, "RSVP\n");
+    // A clue that asks for an abbreviation puts them first, each as common as its list.
+    EXPECT_EQ(RunCli("solve 'Xyzzy plugh, briefly' --wordnet " + Path("wordnet") +
+                     " --aiksaurus '' --gcide-index ''" + dictionary + " --pattern '...'")
+                  .output,
+              "CWT\nMPH\nPHD\nCAT\nCWM\nROW\nEDE\n");
 }
 
 TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {

@@ -271,7 +271,6 @@ std::optional<std::string> ReadPhrases(const BuildRequest& request, RankedWordLi
     // The list's abbreviations go in the same block, a class of their own (entries of one
     // word), ranked below every word: the commonest of them a hundred levels rarer than the
     // words of its level.
-    constexpr long kAbbreviationCost = 100;
     for (std::size_t i = 0; i < list.abbreviations.size(); ++i) {
         phrases.push_back({list.abbreviations[i],
                            static_cast<std::uint8_t>(std::clamp(

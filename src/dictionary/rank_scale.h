@@ -18,3 +18,6 @@ inline constexpr int kNotListedRank = 256;
 // The rank of a one-letter word (A, I, or the letter a pattern gives): no dictionary word, but
 // among the commonest of all.
 inline constexpr std::uint8_t kOneLetterWordRank = 10;
+// What an abbreviation's rank adds to its list's size, so that a word of the same size comes
+// first wherever the clue does not ask for an abbreviation.
+inline constexpr long kAbbreviationCost = 100;

@@ -72,6 +72,12 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::Blank:
         score = weights.blank;
         break;
+    case EvidenceSource::PhraseRest:
+        score = weights.phraseRest;
+        break;
+    case EvidenceSource::PhraseWith:
+        score = weights.phraseWith;
+        break;
     case EvidenceSource::ClueWord:
         score = weights.clueWord;
         break;
@@ -95,6 +101,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
         break;
     case EvidenceSource::Hidden:
         score = weights.hidden;
+        break;
+    case EvidenceSource::Abbreviation:
+        score = weights.abbreviation;
         break;
     case EvidenceSource::Fits:
         break;

@@ -1,9 +1,11 @@
 #include "lookup/clue_solver.h"
 
+#include "dictionary/rank_scale.h"
 #include "lookup/clue_sources.h"
 #include "lookup/cryptic_sources.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -155,6 +157,7 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
     AddOtherThesaurus(entries, context, evidence);
     if (whole) {
         AddBlankFillers(clue, context, evidence);
+        AddPhraseRests(clue, context, evidence);
     }
     AddDefinitionWords(entries, context, evidence);
     if (whole) {
@@ -202,19 +205,27 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
 std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequest& request,
                                          const ClueForm& form, std::size_t fewest,
                                          std::size_t most) {
-    // An answer the clue's form will change is checked against the pattern once it has it.
-    const bool formed = form.form != WordForm::Base;
-    SourceContext context{m_thesaurus,
-                          m_database,
-                          Index(),
-                          Aiksaurus(),
-                          Gcide(),
-                          fewest,
-                          most,
-                          [&request, formed](const std::string& answer) {
-                              return formed || request.pattern == nullptr ||
-                                     Fits(*request.pattern, answer);
-                          }};
+    // An answer the clue's form will change may be offered when it fits as it is or in that
+    // form (Turns tail: RETREAT, as RETREATS): the pattern then keeps the reverse dictionary's
+    // places for those that may fit.
+    const auto fits = [this, &request, &form](const std::string& answer) {
+        if (request.pattern == nullptr || Fits(*request.pattern, answer)) {
+            return true;
+        }
+        if (form.form == WordForm::Base) {
+            return false;
+        }
+        const std::string base = LemmaOf(answer);
+        return std::ranges::any_of(std::array{false, true}, [&](bool verb) {
+            return std::ranges::any_of(
+                m_thesaurus.Forms().Inflect(base, form.form, verb), [&](const std::string& lemma) {
+                    const std::optional<std::string> text = AnswerText(lemma);
+                    return text && Fits(*request.pattern, *text);
+                });
+        });
+    };
+    SourceContext context{m_thesaurus, m_database, Index(), Aiksaurus(),
+                          Gcide(),     fewest,     most,    fits};
     std::vector<Evidence> evidence;
     GatherFor(clue, {0, clue.words.size()}, context, evidence);
     for (const ClueSpan span : clue.ends) {
@@ -351,8 +362,8 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
             throw;
         }
         std::vector<Evidence> fits;
-        AddListed(request, fits);
-        return Listed(RankAnswers(fits, Listing(request), false), request, nullptr, {});
+        AddListed(request, false, fits);
+        return Listed(RankAnswers(fits, Listing(request, false), false), request, nullptr, {});
     }
     const ParsedClue& clue = *parsed;
     const ClueForm form = FormOf(clue);
@@ -374,29 +385,38 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         AddClueForms(form, evidence, clueForms);
     }
     AddCryptic(clue, request, evidence);
-    AddListed(request, evidence);
+    AddListed(request, clue.abbreviated, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
     });
-    return Listed(
-        RankAnswers(evidence, Listing(request), form.form != WordForm::Base && !form.lemmasStay),
-        request, &clue, form);
+    return Listed(RankAnswers(evidence, Listing(request, clue.abbreviated),
+                              form.form != WordForm::Base && !form.lemmasStay),
+                  request, &clue, form);
 }
 
-void ClueSolver::AddListed(const SolveRequest& request, std::vector<Evidence>& evidence) {
+void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
+                           std::vector<Evidence>& evidence) {
     if (request.fitting != nullptr) {
         for (const FittingEntry& entry : *request.fitting) {
             evidence.push_back(Found(entry.text, EvidenceSource::Fits));
+            if (abbreviated && entry.abbreviation) {
+                evidence.push_back(Found(entry.text, EvidenceSource::Abbreviation,
+                                         "an abbreviation, as the clue asks"));
+            }
         }
     }
 }
 
-Commonness ClueSolver::Listing(const SolveRequest& request) {
+Commonness ClueSolver::Listing(const SolveRequest& request, bool abbreviated) {
     auto listed = std::make_shared<std::unordered_map<std::string_view, std::uint8_t>>();
     if (request.fitting != nullptr) {
         for (const FittingEntry& entry : *request.fitting) {
-            listed->emplace(entry.text, entry.rank);
+            // Where the clue asks for an abbreviation, one is as common as its list says.
+            listed->emplace(entry.text, abbreviated && entry.abbreviation && entry.rank != 0
+                                            ? static_cast<std::uint8_t>(
+                                                  std::max<long>(entry.rank - kAbbreviationCost, 1))
+                                            : entry.rank);
         }
     }
     return [listed, &request](std::string_view answer) {

@@ -97,9 +97,10 @@ private:
     // takes no plural or past.
     bool WrittenInCapitals(const std::string& lemma);
     // Each entry that fits, as evidence that it does and nothing more.
-    static void AddListed(const SolveRequest& request, std::vector<Evidence>& evidence);
+    static void AddListed(const SolveRequest& request, bool abbreviated,
+                          std::vector<Evidence>& evidence);
     // Commonness: the fitting entries' own ranks, else the dictionary's.
-    static Commonness Listing(const SolveRequest& request);
+    static Commonness Listing(const SolveRequest& request, bool abbreviated);
     // The ranked answers that may be offered, up to the limit.
     std::vector<ClueAnswer> Listed(const std::vector<RankedAnswer>& ranked,
                                    const SolveRequest& request, const ParsedClue* clue,

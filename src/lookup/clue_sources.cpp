@@ -1,6 +1,7 @@
 #include "lookup/clue_sources.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <unordered_map>
 
@@ -281,6 +282,87 @@ void AddBlankFillers(const ParsedClue& clue, SourceContext& context,
         if (answer && context.fits(*answer)) {
             evidence.push_back(Found(std::move(*answer), EvidenceSource::Blank,
                                      "fills the blank of " + AnswerText(phrase).value_or(phrase)));
+        }
+    }
+}
+
+namespace {
+
+// Words that say a clue names a phrase's word and nothing of the phrase (Kind of monster).
+bool NamesAPhrase(std::string_view word) {
+    static const std::set<std::string_view> kWords = {
+        "kind", "type", "sort", "word", "words", "follower", "start", "end", "preceder", "partner"};
+    return kWords.contains(word);
+}
+
+// Whether the text holds the word, or a longer form of it (northwest: "northwestern").
+bool HoldsWord(std::string_view text, std::string_view word) {
+    constexpr std::size_t kShortestStem = 4;
+    for (std::size_t at = text.find(word); at != std::string_view::npos;
+         at = text.find(word, at + 1)) {
+        const bool starts = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+        const std::size_t end = at + word.size();
+        const bool ends =
+            end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
+        if (starts && (ends || word.size() >= kShortestStem)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void AddPhraseRests(const ParsedClue& clue, SourceContext& context,
+                    std::vector<Evidence>& evidence) {
+    constexpr std::size_t kMostWords = 4;
+    if (context.index == nullptr || !clue.blanked.empty() || clue.content.size() < 1 ||
+        clue.content.size() > kMostWords) {
+        return;
+    }
+    std::vector<std::string> others;
+    for (const std::string& word : clue.content) {
+        if (!NamesAPhrase(word)) {
+            others.push_back(word);
+        }
+    }
+    const bool namesAPhrase = others.size() < clue.content.size();
+    for (const std::string& word : clue.content) {
+        if (NamesAPhrase(word)) {
+            continue;
+        }
+        for (const std::string& phrase : context.index->PhrasesWith(word)) {
+            std::vector<std::string> words = PhraseWords(phrase);
+            if (std::ranges::count(words, word) != 1) {
+                continue;
+            }
+            std::erase(words, word);
+            std::string rest;
+            for (const std::string& part : words) {
+                rest += (rest.empty() ? "" : " ") + part;
+            }
+            std::optional<std::string> answer = AnswerText(rest);
+            if (!answer || !context.fits(*answer)) {
+                continue;
+            }
+            const std::string shown = AnswerText(phrase).value_or(phrase);
+            if (namesAPhrase) {
+                evidence.push_back(
+                    Found(std::move(*answer), EvidenceSource::PhraseWith, "the rest of " + shown));
+                continue;
+            }
+            // The other words of the clue in one of the phrase's definitions.
+            for (const Definition& definition : context.thesaurus.Define(phrase)) {
+                const auto held = std::ranges::find_if(others, [&](const std::string& other) {
+                    return other != word && HoldsWord(definition.text, other);
+                });
+                if (held != others.end()) {
+                    evidence.push_back(
+                        Found(std::move(*answer), EvidenceSource::PhraseRest,
+                              "the rest of " + shown + ", defined as \"" + definition.text + "\""));
+                    break;
+                }
+            }
         }
     }
 }

@@ -72,6 +72,11 @@ void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Ev
 // The rest of a phrase the words around the clue's blank begin or end.
 void AddBlankFillers(const ParsedClue& clue, SourceContext& context,
                      std::vector<Evidence>& evidence);
+// The rest of a phrase that holds a word of a short clue: a name's other part where the phrase's
+// definition holds the clue's other words (Actress Turner: LANA, "United States film actress");
+// for a clue that names a word alone (Kind of monster, Word with eye), every phrase's rest.
+void AddPhraseRests(const ParsedClue& clue, SourceContext& context,
+                    std::vector<Evidence>& evidence);
 // The reverse dictionary's entries for the words (each may name alternatives, a space
 // between), best first: any of the words, or every one when every. Those of Defined keep the
 // lemma whose definition explains them.

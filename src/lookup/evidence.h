@@ -18,6 +18,8 @@ enum class EvidenceSource {
     DefinitionWord,   // a word of the clue's own definitions
     OtherThesaurus,   // shares a meaning with the clue in the Aiksaurus thesaurus
     Blank,            // fills the clue's ___ blank in a phrase
+    PhraseRest,       // the rest of a phrase that holds a clue word, defined by the others
+    PhraseWith,       // the rest of a phrase that holds the word a clue names (Kind of monster)
     ClueWord,         // a synonym of one word of the clue, or a word of its definitions
     Defined,          // the reverse dictionary: its definition uses the clue's words
     DefinedWidened,   // ... uses words near the clue's
@@ -26,6 +28,7 @@ enum class EvidenceSource {
     DefinedInGcide,   // the second reverse dictionary's (GCIDE's) definition uses them
     Anagram,          // spelt by a run of the clue's words rearranged
     Hidden,           // spelt inside consecutive words of the clue
+    Abbreviation,     // an abbreviation, where the clue asks for one (School org.)
     Fits,             // fits the letters known, nothing more
 };
 

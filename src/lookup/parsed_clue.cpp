@@ -57,6 +57,40 @@ std::vector<std::string> Written(const std::string& folded) {
     return words;
 }
 
+// A title, a Latin tag or a stop ends a word with a full stop without asking for an
+// abbreviation.
+bool AbbreviationSignal(const std::string& folded) {
+    static const std::unordered_set<std::string_view> kNotAsked = {
+        "MR", "MRS", "MS", "MESSRS", "DR", "AL", "ETC", "EG", "IE", "VS", "JR", "SR"};
+    const std::vector<std::string> words = Words(folded);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "abbr" || words[i] == "briefly" ||
+            (i + 1 < words.size() && (words[i] == "for" || words[i] == "in") &&
+             (words[i + 1] == "short" || words[i + 1] == "brief"))) {
+            return true;
+        }
+    }
+    // A word of letters that a full stop ends, the stop not a sentence's last.
+    std::string word;
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        const char c = folded[i];
+        if (c >= 'A' && c <= 'Z') {
+            word += c;
+            continue;
+        }
+        const bool dotted = c == '.' && word.size() >= 2 && !kNotAsked.contains(word) &&
+                            (i + 1 == folded.size() || folded[i + 1] != '.') &&
+                            (i == 0 || folded[i - 1] != '.');
+        const bool lastOfSentence =
+            folded.find_first_not_of(" )\"'", i + 1) == std::string::npos && word.size() > 5;
+        if (dotted && !lastOfSentence) {
+            return true;
+        }
+        word.clear();
+    }
+    return false;
+}
+
 std::string HeadWord(const std::vector<std::string>& words) {
     static const std::unordered_set<std::string_view> kPrepositions = {
         "of", "for", "in", "on", "with", "from", "at", "by", "to", "into", "about"};
@@ -174,6 +208,7 @@ ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
     parsed.head = HeadWord(parsed.words);
     parsed.blanked = BlankedWords(folded);
     parsed.written = Written(folded);
+    parsed.abbreviated = AbbreviationSignal(folded);
     constexpr std::size_t kMinCryptic = 3;
     constexpr std::size_t kLongestDefinition = 4;
     const std::size_t count = parsed.words.size();

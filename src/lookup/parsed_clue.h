@@ -48,6 +48,9 @@ struct ParsedClue {
     // The letters of each word as written (lower case, apostrophes dropped, "'s" kept), which a
     // hidden answer or an anagram is made of.
     std::vector<std::string> written;
+    // Whether the clue asks for an abbreviation, as grids signal one: "Abbr.", "briefly", "for
+    // short", "in brief", or an abbreviated word of its own (School org., Wall St. fixture).
+    bool abbreviated = false;
 
     // The span's words, a space between.
     [[nodiscard]] std::string Words(ClueSpan span) const;

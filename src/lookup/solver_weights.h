@@ -35,6 +35,11 @@ struct SolverWeights {
     double clueWord = 2.5;
     // The rest of a phrase around the clue's ___ blank (Taj ___: MAHAL): more than a synonym.
     double blank = 12;
+    // The rest of a phrase that holds a word of the clue, where the phrase's definition holds
+    // the clue's other words (Actress Turner: LANA): as much as a synonym; the rest of any phrase
+    // with the word a clue names (Kind of monster: GILA) less.
+    double phraseRest = 10;
+    double phraseWith = 9;
     // The reverse dictionary: the best hit is worth this much, each place after it less by
     // log2(place + 1).
     double defined = 10;
@@ -56,6 +61,9 @@ struct SolverWeights {
     // in them, the definition at the other end deciding among those.
     double anagram = 9;
     double hidden = 7;
+    // An abbreviation where the clue asks for one (School org.: PTA), which then also costs only
+    // its list's rarity.
+    double abbreviation = 4;
     // Rarity: a ranked word costs its rank divided by this; a word of no known rank, listed or
     // not, costs unranked (a phrase half that: phrases are seldom ranked).
     double rankDivisor = 40;

@@ -34,9 +34,11 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
         entries.push_back(
             {std::string(word), index < ranks.size() ? ranks[index] : std::uint8_t{0}});
     }
+    // The phrase block's entries of one word are its abbreviations.
     PhraseMatches(phrases, true).ForEachFit(pattern, [&](const Phrase& phrase) {
         if (entries.size() < most) {
-            entries.push_back({std::string(phrase.text), phrase.rank});
+            entries.push_back({std::string(phrase.text), phrase.rank,
+                               phrase.text.find(' ') == std::string_view::npos});
         }
     });
     return entries;

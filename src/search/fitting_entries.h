@@ -18,6 +18,9 @@
 struct FittingEntry {
     std::string text;      // capitals, a space between a phrase's words
     std::uint8_t rank = 0; // the dictionary's commonness rank, 0 unknown
+    // One of the abbreviations grids use (RSVP), whose rank is its list's plus
+    // kAbbreviationCost.
+    bool abbreviation = false;
 };
 
 // At most most entries (the combinations of words are the ones left out). phrases is the
