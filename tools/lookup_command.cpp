@@ -5,12 +5,12 @@
 #include "dictionary/dictionary_file.h"
 #include "dictionary/rank_scale.h"
 #include "lookup/clue_index.h"
+#include "lookup/clue_list.h"
 #include "lookup/clue_solver.h"
 #include "lookup/gcide_index.h"
 #include "lookup/thesaurus.h"
 #include "option_parser.h"
 #include "printable_word.h"
-#include "search/fitting_entries.h"
 #include "search/query_pattern.h"
 
 #include <algorithm>
@@ -401,11 +401,6 @@ constexpr std::string_view kSolveUsage =
     "  letterloom-cli solve 'Quiet listen' --pattern '(6)' --explain\n"
     "  printf '?????\\tSeed covering\\n' | letterloom-cli solve -\n";
 
-// The most entries that fit listed for one clue: every word of a length, the commonest
-// combinations of several words.
-constexpr std::size_t kMostFitting = 20000;
-constexpr std::size_t kMostAnagrams = 2000;
-
 } // namespace
 
 int RunSolveCommand(std::span<const std::string_view> args) {
@@ -438,24 +433,14 @@ int RunSolveCommand(std::span<const std::string_view> args) {
             }
         }
         try {
-            SolveRequest solving;
+            ClueListRequest solving;
             solving.clue = clue;
             solving.pattern = pattern ? &*pattern : nullptr;
-            solving.commonness = commonness;
             solving.limit = limit;
             solving.explain = explain;
-            std::vector<FittingEntry> fitting;
-            if (pattern && setup.ranks) {
-                fitting = FittingEntries(setup.dictionary, setup.phrases, *pattern, kMostFitting);
-                solving.fitting = &fitting;
-                if (pattern->WordCount() > 1) {
-                    solving.anagrams = [&](std::string_view letters) {
-                        return AnagramEntries(setup.dictionary, setup.phrases, *pattern,
-                                              QueryCapitals(letters), kMostAnagrams);
-                    };
-                }
-            }
-            const std::vector<ClueAnswer> answers = solver.Solve(solving);
+            // A damaged dictionary (left empty) only costs the entries that fit.
+            const std::vector<ClueAnswer> answers =
+                SolveOverDictionary(solver, setup.dictionary, setup.phrases, commonness, solving);
             text = AnswerLines(answers, explain);
             return answers.empty() ? kExitNotFound : kExitFound;
         } catch (const ClueError& error) {

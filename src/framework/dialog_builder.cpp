@@ -158,6 +158,10 @@ void ConnectNotifications(CDialog* dialog, WindowState* state) {
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
         });
     } else if (auto* list = qobject_cast<QListView*>(state->widget)) {
+        // A double click on a row tells the dialog, as a list box that notifies does.
+        QObject::connect(list, &QAbstractItemView::doubleClicked, list, [dialog, id] {
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), LBN_DBLCLK), 0);
+        });
         QObject::connect(list, &QWidget::customContextMenuRequested, list,
                          [dialog, state, list](const QPoint& at) {
                              const QPoint global = list->viewport()->mapToGlobal(at);

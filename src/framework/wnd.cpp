@@ -347,6 +347,10 @@ BOOL CWnd::IsIconic() const {
     return m_state != nullptr && m_state->widget->isMinimized() ? TRUE : FALSE;
 }
 
+BOOL CWnd::IsWindowVisible() const {
+    return m_state != nullptr && m_state->widget->isVisible() ? TRUE : FALSE;
+}
+
 void CWnd::SetIcon(IconHandle* icon, BOOL /*big*/) {
     if (m_state == nullptr || icon == nullptr) {
         return;

@@ -120,6 +120,8 @@ public:
 
     [[nodiscard]] CMenu* GetSystemMenu(BOOL revert) const;
     [[nodiscard]] BOOL IsIconic() const;
+    // Whether the window and every window it lies in are shown; FALSE before it is created.
+    [[nodiscard]] BOOL IsWindowVisible() const;
     // The big icon shows in the task switcher, the small one in the caption.
     void SetIcon(IconHandle* icon, BOOL big);
 

@@ -58,11 +58,13 @@ void CSolverDlg::OnShowLetters() {
         AfxLoadString(m_mode == 0 ? IDS_LIST_WORDS : IDS_LIST_COMBINATIONS));
 
     m_firstLetterBox.SetFocus();
+    OnBoxesChanged();
 }
 
 void CSolverDlg::OnChangeLetterBox(UINT nID) {
+    OnBoxesChanged();
     CWnd* box = GetDlgItem(static_cast<int>(nID));
-    if (box == nullptr || box->GetWindowText().empty()) {
+    if (box == nullptr || box->GetWindowText().empty() || m_fillingBoxes) {
         return;
     }
     // The next enabled window in window order, visible or not: the next open box, or after the

@@ -7,6 +7,7 @@
 #include "framework/data_exchange.h"
 #include "framework/menu.h"
 #include "framework/outline_text.h"
+#include "lookup/clue_list.h"
 #include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
 #include "res/resource.h"
@@ -21,10 +22,15 @@ constexpr std::size_t kRelatedShown = 40;
 constexpr std::size_t kAnswersShown = 50;
 constexpr WPARAM kCtrlC = 3;
 constexpr UINT kCopyCommand = 1;
+constexpr UINT kPutCommand = 2;
 
-std::function<CString()>& PatternSource() {
-    static std::function<CString()> source;
-    return source;
+struct LetterBoxes {
+    std::function<CLookUpDlg::Boxes()> read;
+    std::function<void(const CString&)> fill;
+};
+LetterBoxes& TheLetterBoxes() {
+    static LetterBoxes boxes;
+    return boxes;
 }
 
 std::filesystem::path& ClueIndexPath() {
@@ -36,7 +42,8 @@ std::filesystem::path& ClueIndexPath() {
 // the dictionary beside the program, read where the file lies.
 struct ClueContext {
     ClueSolver solver;
-    WordImage dictionary;
+    WordImage dictionary; // left empty when it cannot be read
+    PhraseBlock phrases;
     std::optional<RankLookup> ranks;
     ClueContext(const std::filesystem::path& wordnet, const std::filesystem::path& index,
                 const std::filesystem::path& aiksaurus, const std::filesystem::path& gcide)
@@ -46,9 +53,13 @@ struct ClueContext {
                 FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC");
             if (ReadDictionaryImage(path, dictionary, false)) {
                 ranks.emplace(dictionary.Bytes());
+                phrases = PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes()));
             }
         } catch (const std::exception&) {
-            ranks.reset(); // a damaged list only costs the order
+            // A damaged list only costs the order and the entries that fit.
+            ranks.reset();
+            dictionary = WordImage();
+            phrases = PhraseBlock();
         }
     }
 };
@@ -185,8 +196,15 @@ void CLookUpDlg::SetDataDirectoryForTesting(const std::filesystem::path& directo
     DataDirectory() = directory.empty() ? std::filesystem::path("/usr/share/wordnet") : directory;
 }
 
-void CLookUpDlg::SetPatternSource(std::function<CString()> source) {
-    PatternSource() = std::move(source);
+void CLookUpDlg::SetLetterBoxes(std::function<Boxes()> read,
+                                std::function<void(const CString&)> fill) {
+    TheLetterBoxes() = {std::move(read), std::move(fill)};
+}
+
+void CLookUpDlg::BoxesChanged() {
+    if (IsWindowVisible() != FALSE) {
+        ShowAnswers();
+    }
 }
 
 void CLookUpDlg::SetClueIndexForTesting(const std::filesystem::path& index) {
@@ -203,23 +221,25 @@ void CLookUpDlg::SolveClue(CWnd* owner) {
     Create(owner);
     UpdateData(FALSE);
     SetWindowText("Look Up");
-    // The clue is typed at once.
+    // The clue is typed at once; a clue already there is answered for the boxes as they are.
     SetForegroundWindow();
     GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE).SetFocus();
+    ShowAnswers();
 }
 
 void CLookUpDlg::ShowAnswers() {
     const CString clue = GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE).GetWindowText();
     m_answers.ResetContent();
+    m_answerCount = 0;
     if (clue.find_first_not_of(' ') == CString::npos) {
         return;
     }
     StringBlock shown;
     try {
-        const CString boxes = PatternSource() ? PatternSource()() : CString();
+        const Boxes boxes = TheLetterBoxes().read ? TheLetterBoxes().read() : Boxes();
         std::optional<QueryPattern> pattern;
-        if (!boxes.empty()) {
-            pattern = QueryPattern::Parse(boxes);
+        if (!boxes.pattern.empty()) {
+            pattern = QueryPattern::Parse(boxes.pattern);
         }
         ClueContext& context = SharedClueContext();
         const Commonness commonness = [&context](std::string_view word) -> int {
@@ -227,11 +247,17 @@ void CLookUpDlg::ShowAnswers() {
                 context.ranks ? context.ranks->Rank(word) : std::nullopt;
             return rank ? *rank : kNotListedRank;
         };
-        const std::vector<ClueAnswer> answers =
-            context.solver.Solve(clue, pattern ? &*pattern : nullptr, commonness, kAnswersShown);
+        ClueListRequest request;
+        request.clue = clue;
+        request.pattern = pattern ? &*pattern : nullptr;
+        request.letters = boxes.letters;
+        request.limit = kAnswersShown;
+        const std::vector<ClueAnswer> answers = SolveOverDictionary(
+            context.solver, context.dictionary, context.phrases, commonness, request);
         for (const ClueAnswer& answer : answers) {
             shown.Add(answer.answer);
         }
+        m_answerCount = answers.size();
         if (answers.empty()) {
             shown.Add(AfxLoadString(IDS_NO_ANSWERS));
         }
@@ -257,18 +283,39 @@ void CLookUpDlg::CopyAnswer() {
     AfxSetClipboardText(answer);
 }
 
+void CLookUpDlg::PutInBoxes() {
+    const int selected = m_answers.GetCurSel();
+    if (selected < 0 || !TheLetterBoxes().fill ||
+        static_cast<std::size_t>(selected) >= m_answerCount) {
+        return;
+    }
+    CString answer;
+    m_answers.GetText(selected, answer);
+    TheLetterBoxes().fill(answer);
+}
+
 BOOL CLookUpDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == static_cast<UINT>(IDC_LOOK_UP_CLUE)) {
         ShowAnswers();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == LBN_DBLCLK && LOWORD(wParam) == static_cast<UINT>(IDC_LOOK_UP_ANSWERS)) {
+        PutInBoxes();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CLookUpDlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlC && pMsg->hwnd != nullptr &&
-        pMsg->hwnd->GetDlgCtrlID() == IDC_LOOK_UP_ANSWERS) {
+    const bool inAnswers =
+        pMsg->hwnd != nullptr && pMsg->hwnd->GetDlgCtrlID() == IDC_LOOK_UP_ANSWERS;
+    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlC && inAnswers) {
         CopyAnswer();
+        return TRUE;
+    }
+    // Enter on an answer puts it in the boxes rather than closing the window.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && inAnswers) {
+        PutInBoxes();
         return TRUE;
     }
     return CDialog::PreTranslateMessage(pMsg);
@@ -279,9 +326,20 @@ void CLookUpDlg::OnContextMenu(CWnd* window, CPoint point) {
         return;
     }
     CMenu menu;
-    menu.AppendMenu(m_answers.GetCurSel() < 0 ? MF_GRAYED : MF_STRING, kCopyCommand, "&Copy");
-    if (menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this) == kCopyCommand) {
+    const int selected = m_answers.GetCurSel();
+    menu.AppendMenu(selected < 0 ? MF_GRAYED : MF_STRING, kCopyCommand, "&Copy");
+    const bool puttable = selected >= 0 && TheLetterBoxes().fill &&
+                          static_cast<std::size_t>(selected) < m_answerCount;
+    menu.AppendMenu(puttable ? MF_STRING : MF_GRAYED, kPutCommand, "&Put in the Boxes");
+    switch (menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this)) {
+    case kCopyCommand:
         CopyAnswer();
+        break;
+    case kPutCommand:
+        PutInBoxes();
+        break;
+    default:
+        break;
     }
 }
 

@@ -4,9 +4,11 @@
 // chosen there (of each of its words, for a combination), from WordNet, read when first asked
 // for. A word without an entry, or definitions that cannot be read, are said so in the window.
 // The window is titled with the result, and can be made larger. Its clue field solves a clue as
-// it is typed: the answers that fit the main dialog's letter boxes (a blank box an unknown
-// letter, as many letters as boxes), or of any length when the boxes say nothing, the likeliest
-// first; Ctrl+C or the list's menu copies one. Opened from the main dialog, it is for a clue.
+// it is typed: one list of every entry that fits the main dialog's letter boxes (a blank box an
+// unknown letter, as many letters as boxes; in the anagram search, the words their letters
+// spell), ranked by the clue, or what the clue reaches of any length when no boxes are open. The
+// list follows the boxes as they change. Ctrl+C or the list's menu copies an answer; a double
+// click, Enter or the menu puts it in the boxes. Opened from the main dialog, it is for a clue.
 
 #include "framework/controls.h"
 #include "framework/dialog.h"
@@ -24,9 +26,17 @@ public:
     // Opens the window beside owner, or brings it forward, with the focus in the clue field.
     void SolveClue(CWnd* owner);
 
-    // Where the pattern of the answers comes from: the main dialog's letter boxes ("C?T"), or ""
-    // for any length. Without a source, any length.
-    static void SetPatternSource(std::function<CString()> source);
+    // The main dialog's letter boxes as the clue pane reads them.
+    struct Boxes {
+        CString pattern; // "C?T"; empty: no boxes open, any length
+        CString letters; // the anagram search's letters, every box filled; else empty
+    };
+    // Where the boxes are read from, and what puts an answer in them. Without them, any length
+    // and nowhere to put an answer.
+    static void SetLetterBoxes(std::function<Boxes()> read,
+                               std::function<void(const CString&)> fill);
+    // The boxes changed: the clue's answers are found again.
+    void BoxesChanged();
     // The clue index: letterloom-clues.sqlite beside the program unless a test says otherwise.
     static void SetClueIndexForTesting(const std::filesystem::path& index);
 
@@ -42,12 +52,15 @@ protected:
     // The answers to the clue as it stands.
     void ShowAnswers();
     void CopyAnswer();
+    // The selected answer into the main dialog's boxes.
+    void PutInBoxes();
     // The text grows with the window; Close keeps to its bottom-right corner.
     void OnSize(UINT type, int cx, int cy) override;
 
     CString m_text;
     CListBox m_answers;
-    SizeFollowers m_followers; // the clue, the answers, the text and Close
+    std::size_t m_answerCount = 0; // the list's first rows that are answers, not a message
+    SizeFollowers m_followers;     // the clue, the answers, the text and Close
 };
 
 // What the Look Up window shows for a result.

@@ -98,26 +98,55 @@ void CSolverDlg::OnSysCommand(UINT id, LPARAM lParam) {
 }
 
 // The letter boxes as a pattern: in the word finder a blank box is an unknown letter, in the
-// anagram search every box is (the answer has their letters, in some order); nothing before
-// the boxes are open.
-CString CSolverDlg::CluePattern() {
+// anagram search every box is, the answer spelt by their letters once every box has one;
+// nothing before the boxes are open.
+CLookUpDlg::Boxes CSolverDlg::CluePattern() {
     if (GetDlgItem<CWnd>(IDC_LETTER1).IsWindowEnabled() == FALSE) {
         return {};
     }
     UpdateData(TRUE);
+    bool allFilled = false;
+    CString boxes = ReadLetterBoxes("?", &allFilled);
     if (m_mode != 0) {
-        return CString(m_letterCount, '?');
+        return {CString(boxes.size(), '?'), allFilled ? boxes : CString()};
     }
     // A box left blank or given a space is an unknown letter.
-    CString boxes = ReadLetterBoxes("?");
     std::ranges::replace(boxes, ' ', '?');
-    return boxes;
+    return {boxes, {}};
+}
+
+void CSolverDlg::PutInBoxes(const CString& answer) {
+    CString letters;
+    for (const char c : answer) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            letters += c;
+        }
+    }
+    if (letters.size() < 3 || letters.size() > 15 || m_searchRunning ||
+        GetDlgItem<CWnd>(IDC_SHOW_LETTERS).IsWindowEnabled() == FALSE) {
+        return;
+    }
+    // As many boxes as the answer has letters, opened as Show Letters opens them, then filled.
+    m_letterCount = static_cast<BYTE>(letters.size());
+    UpdateData(FALSE);
+    m_fillingBoxes = true;
+    OnShowLetters();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        GetDlgItem<CWnd>(IDC_LETTER1 + static_cast<int>(i)).SetWindowText(CString(1, letters[i]));
+    }
+    m_fillingBoxes = false;
+    OnBoxesChanged();
+}
+
+void CSolverDlg::OnBoxesChanged() {
+    if (m_lookUp != nullptr && !m_fillingBoxes) {
+        m_lookUp->BoxesChanged();
+    }
 }
 
 void CSolverDlg::OnSolveClue() {
     if (m_lookUp == nullptr) {
         m_lookUp = std::make_unique<CLookUpDlg>(this);
-        CLookUpDlg::SetPatternSource([this] { return CluePattern(); });
     }
     m_lookUp->SolveClue(this);
 }
@@ -184,6 +213,9 @@ BOOL CSolverDlg::OnInitDialog() {
     m_spinnerPhase = 0;
 
     LoadDictionary();
+    // Every clue pane reads and fills these boxes, the results dialog's too.
+    CLookUpDlg::SetLetterBoxes([this] { return CluePattern(); },
+                               [this](const CString& answer) { PutInBoxes(answer); });
 
     // Only a dictionary read to its end gets here; a damaged one leaves the dialog without the
     // link.
@@ -210,7 +242,7 @@ IconHandle* CSolverDlg::OnQueryDragIcon() {
 
 void CSolverDlg::OnDestroy() {
     // The Look Up window goes before the dialog whose boxes it reads.
-    CLookUpDlg::SetPatternSource({});
+    CLookUpDlg::SetLetterBoxes({}, {});
     m_lookUp.reset();
     if (m_hSmallIcon != nullptr) {
         DestroyIcon(m_hSmallIcon);
@@ -227,6 +259,7 @@ void CSolverDlg::OnModeWordFinder() {
     m_warningStatic.ShowWindow(SW_HIDE);
     m_promptText = AfxLoadString(IDS_PROMPT_WORD_FINDER);
     UpdateData(FALSE);
+    OnBoxesChanged();
 }
 
 void CSolverDlg::OnModeAnagram() {
@@ -234,6 +267,7 @@ void CSolverDlg::OnModeAnagram() {
     m_warningStatic.ShowWindow(SW_SHOWNORMAL);
     m_promptText = AfxLoadString(IDS_PROMPT_ANAGRAM);
     UpdateData(FALSE);
+    OnBoxesChanged();
 }
 
 void CSolverDlg::OnHelp() {

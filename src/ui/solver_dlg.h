@@ -8,6 +8,7 @@
 #include "framework/dialog.h"
 #include "framework/font.h"
 #include "framework/icon.h"
+#include "ui/look_up_dlg.h"
 
 #include <memory>
 
@@ -19,7 +20,6 @@ inline constexpr UINT WM_SELECT_BOX_TEXT = WM_APP + 1;
 inline constexpr UINT WM_TELL_DICTIONARY_PROBLEM = WM_APP + 2;
 
 class CWordsFoundDlg;
-class CLookUpDlg;
 
 class CSolverDlg : public CDialog {
 public:
@@ -42,9 +42,12 @@ protected:
     void OnModeAnagram();
     void OnHelp();
     void OnAbout();
-    // The Look Up window, for a clue: its answers fit the letter boxes.
+    // The Look Up window, for a clue: its answers fit the letter boxes and follow them.
     void OnSolveClue();
-    CString CluePattern();
+    CLookUpDlg::Boxes CluePattern();
+    // An answer's letters in the boxes, as many boxes opened as it has.
+    void PutInBoxes(const CString& answer);
+    void OnBoxesChanged();
     void LoadDictionary();
 
     void OnShowLetters();
@@ -112,4 +115,5 @@ protected:
     // A List command given while a search runs is ignored, so searches never nest.
     bool m_searchRunning = false;
     std::unique_ptr<CLookUpDlg> m_lookUp;
+    bool m_fillingBoxes = false; // an answer going into the boxes: one change, at the end
 };

@@ -439,15 +439,23 @@ TEST_F(SolverDialogTest, AClueIndexThatCannotBeReadIsSaidInTheList) {
 }
 
 // Ctrl+L opens the Look Up window for a clue: as the clue is typed its answers are listed, of any
-// length while no letter box is open, and fitting the boxes once they are.
-TEST_F(SolverDialogTest, CtrlLSolvesAClueToFitTheLetterBoxes) {
-    const std::filesystem::path wordnet =
-        std::filesystem::temp_directory_path() / ("letterloom-clue-" + std::to_string(::getpid()));
+// length while no letter box is open; once boxes are open, every word of the list that fits them,
+// the clue's answers first, and the list follows the boxes, the count and the mode without the
+// clue typed again. An answer goes into the boxes from a double click or Enter.
+TEST_F(DictionaryStartTest, CtrlLSolvesAClueToFitTheLetterBoxesAndFillsThem) {
+    WriteDictionary(EncodeWordList({"ACT", "CAT", "COT", "CUT", "DOG", "TOGA"}));
+    const std::filesystem::path wordnet = m_directory / "wordnet";
     std::filesystem::create_directories(wordnet);
     WriteSmallWordNet(wordnet);
     ClueIndex::Build(wordnet, wordnet / "clues.sqlite");
     CLookUpDlg::SetDataDirectoryForTesting(wordnet);
     CLookUpDlg::SetClueIndexForTesting(wordnet / "clues.sqlite");
+    // Each key to the next box, as typing moves the focus on.
+    const auto typeInBoxes = [this](const char* letters) {
+        for (int i = 0; letters[i] != 0; ++i) {
+            QTest::keyClick(Item(IDC_LETTER1 + i), letters[i]);
+        }
+    };
     Run([&] {
         QWidget* lookUp = OpenLookUp(Item(IDC_LETTER_COUNT));
         ASSERT_NE(lookUp, nullptr);
@@ -459,35 +467,71 @@ TEST_F(SolverDialogTest, CtrlLSolvesAClueToFitTheLetterBoxes) {
         QTest::keyClicks(clue, "feline");
         const QStringList any = Rows(answers);
         EXPECT_TRUE(any.contains("CAT")) << any.join(",").toStdString();
-        EXPECT_TRUE(any.contains("CARNIVORE")) << any.join(",").toStdString();
+        const auto carnivore = any.indexOf("CARNIVORE");
+        ASSERT_GE(carnivore, 0) << any.join(",").toStdString();
 
-        // Three boxes open, blanks typed as spaces: any three letters.
+        // A double click on an answer opens as many boxes as it has letters and fills them; the
+        // list follows the boxes.
+        answers->scrollTo(answers->model()->index(carnivore, 0));
+        const QPoint row = answers->visualRect(answers->model()->index(carnivore, 0)).center();
+        // As a desktop sends one: a click, then the double click.
+        QTest::mouseClick(answers->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(answers->viewport(), Qt::LeftButton, {}, row);
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "9");
+        QString boxes;
+        for (int id = IDC_LETTER1; id <= IDC_LETTER15; ++id) {
+            boxes += Text(id);
+        }
+        EXPECT_EQ(boxes, "CARNIVORE");
+        EXPECT_EQ(Rows(answers), QStringList{"CARNIVORE"});
+        for (int i = 0; i < 6; ++i) {
+            QTest::mouseClick(SpinArrow(1), Qt::LeftButton);
+        }
+        for (int id = IDC_LETTER1; id <= IDC_LETTER1 + 2; ++id) {
+            qobject_cast<QLineEdit*>(Item(id))->clear();
+        }
+
+        // Three boxes open: the list follows, the clue's answer first, then every word of three
+        // letters (the rest alike in commonness, in order).
         QTest::mouseClick(Item(IDC_SHOW_LETTERS), Qt::LeftButton);
-        QTest::keyClicks(Item(IDC_LETTER1), "   ");
-        clue->clear();
-        QTest::keyClicks(clue, "feline");
-        EXPECT_TRUE(Rows(answers).contains("CAT")) << Rows(answers).join(",").toStdString();
-        // C and T in the first and last: only CAT fits.
-        QTest::keyClicks(Item(IDC_LETTER1), "c t");
-        clue->clear();
-        QTest::keyClicks(clue, "feline");
-        EXPECT_EQ(Rows(answers), QStringList{"CAT"});
+        EXPECT_EQ(Rows(answers), (QStringList{"CAT", "ACT", "COT", "CUT", "DOG"}));
+        // C and T in the first and last.
+        typeInBoxes("c t");
+        EXPECT_EQ(Rows(answers), (QStringList{"CAT", "COT", "CUT"}));
+        // A clue that reaches nothing still lists what fits.
         clue->clear();
         QTest::keyClicks(clue, "xyzzy");
-        EXPECT_EQ(Rows(answers), QStringList{"No answer fits."});
+        EXPECT_EQ(Rows(answers), (QStringList{"CAT", "COT", "CUT"}));
 
-        // A listed answer is copied with Ctrl+C.
+        // The anagram search: the words the boxes' letters spell, the clue's answer first.
         clue->clear();
         QTest::keyClicks(clue, "feline");
+        Click(IDC_MODE_ANAGRAM);
+        for (int id = IDC_LETTER1; id <= IDC_LETTER1 + 2; ++id) {
+            qobject_cast<QLineEdit*>(Item(id))->clear();
+        }
+        QTest::mouseClick(Item(IDC_SHOW_LETTERS), Qt::LeftButton);
+        typeInBoxes("tca");
+        EXPECT_EQ(Rows(answers), (QStringList{"CAT", "ACT"}));
+
+        // Enter on an answer puts it in the boxes; back in the word finder the list follows.
         answers->setFocus();
+        QTest::mouseClick(answers->viewport(), Qt::LeftButton, {},
+                          answers->visualRect(answers->model()->index(1, 0)).center());
+        QTest::keyClick(answers, Qt::Key_Return);
+        EXPECT_TRUE(lookUp->isVisible()) << "Enter on an answer keeps the window open";
+        EXPECT_EQ(Text(IDC_LETTER1) + Text(IDC_LETTER1 + 1) + Text(IDC_LETTER1 + 2), "ACT");
+        Click(IDC_MODE_WORD_FINDER);
+        EXPECT_EQ(Rows(answers), QStringList{"ACT"});
+
+        // A listed answer is copied with Ctrl+C.
         QTest::mouseClick(answers->viewport(), Qt::LeftButton, {},
                           answers->visualRect(answers->model()->index(0, 0)).center());
         QTest::keyClick(answers, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), "CAT");
+        EXPECT_EQ(QApplication::clipboard()->text(), "ACT");
     });
     CLookUpDlg::SetDataDirectoryForTesting({});
     CLookUpDlg::SetClueIndexForTesting({});
-    std::filesystem::remove_all(wordnet);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+// The one list a solver holds for a clue and the letters known: every entry of the dictionary
+// that fits the pattern (or, given letters to rearrange, every entry they spell), ranked together
+// with what the clue suggests, so that no word that fits is missing because the clue does not
+// reach it. `solve` and the program's clue pane both read it.
+
+#include "dictionary/dictionary_reader.h"
+#include "dictionary/phrase_block.h"
+#include "lookup/clue_solver.h"
+#include "search/query_pattern.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+struct ClueListRequest {
+    std::string_view clue;
+    const QueryPattern* pattern = nullptr; // none: what the clue reaches, of any length
+    // Capitals the answer is made of, each once (the anagram search's boxes); empty: any
+    // letters that fit the pattern.
+    std::string_view letters;
+    std::size_t limit = 0; // at most so many answers; 0: all
+    bool explain = false;
+};
+
+// The dictionary's entries come in only where it was read (its image not empty); commonness
+// orders them. Throws as ClueSolver::Solve does, and as the dictionary's reader does for a file
+// that turns out damaged.
+std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, WordImage& dictionary,
+                                            const PhraseBlock& phrases,
+                                            const Commonness& commonness,
+                                            const ClueListRequest& request);
