@@ -11,3 +11,11 @@ BOOL AfxSetClipboardText(const CString& text) {
     clipboard->setText(QString::fromLatin1(text));
     return TRUE;
 }
+
+CString AfxGetClipboardText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        return {};
+    }
+    return clipboard->text().toLatin1().toStdString();
+}

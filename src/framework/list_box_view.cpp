@@ -1,5 +1,6 @@
 #include "framework/list_box_view.h"
 
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
@@ -31,4 +32,14 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
     if (current.isValid() && !selectionModel()->isSelected(current)) {
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
     }
+}
+
+void ListBoxView::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason || model() == nullptr || model()->rowCount() == 0 ||
+        selectionModel()->hasSelection()) {
+        return;
+    }
+    const QModelIndex current = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
 }

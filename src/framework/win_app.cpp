@@ -21,6 +21,8 @@ namespace {
 
 CWinApp* g_application = nullptr;
 CString g_moduleFileNameOverride;
+// The modifiers of the key being handled.
+Qt::KeyboardModifiers g_keyModifiers;
 
 // The virtual key of a Qt key, for the keys the dialogs look at.
 UINT VirtualKeyOf(int key) {
@@ -95,6 +97,7 @@ bool OpenSystemMenuFromKey(CDialog* dialog) {
 
 bool TranslateKey(const DialogTarget& target, const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
+    g_keyModifiers = modifiers;
     if ((modifiers & Qt::AltModifier) != 0) {
         // Alt combinations are system keys: the system menu, Close, and the mnemonics.
         if (event->key() == Qt::Key_Space && OpenSystemMenuFromKey(target.dialog)) {
@@ -160,6 +163,16 @@ void CWinApp::ProcessWndProcException(const CException& failure) {
         type |= MB_SYSTEMMODAL;
     }
     AfxMessageBox(failure.GetErrorMessage(), type);
+}
+
+short GetKeyState(int virtualKey) {
+    const Qt::KeyboardModifier modifier = virtualKey == VK_SHIFT     ? Qt::ShiftModifier
+                                          : virtualKey == VK_CONTROL ? Qt::ControlModifier
+                                          : virtualKey == VK_MENU    ? Qt::AltModifier
+                                                                     : Qt::NoModifier;
+    return modifier != Qt::NoModifier && (g_keyModifiers & modifier) != 0
+               ? static_cast<short>(0x8000)
+               : short{0};
 }
 
 CWinApp* AfxGetApp() {

@@ -38,6 +38,10 @@ inline constexpr UINT PM_NOREMOVE = 0x0000;
 BOOL PeekMessage(MSG* msg, CWnd* window, UINT filterMin, UINT filterMax, UINT removeMessage);
 
 // The full path of the running executable (the stand-in of the module file name).
+// Whether Shift, Ctrl or Alt (VK_SHIFT, VK_CONTROL, VK_MENU) was held for the key being
+// handled: negative when held, else 0.
+short GetKeyState(int virtualKey);
+
 CString AfxGetModuleFileName();
 // Tests point the module path elsewhere; an empty path restores the real one.
 void AfxSetModuleFileNameForTesting(const CString& path);

@@ -30,6 +30,9 @@ constexpr StringResource kStrings[] = {
     {IDS_SOLVE_CLUE, "&Solve a Clue...\tCtrl+L"},
     {IDS_CLUE_UNREADABLE, "The answers cannot be found: %1."},
     {IDS_NO_ANSWERS, "No answer fits."},
+    {IDS_MODE_WORD_FINDER, "&Word Finder\tCtrl+1"},
+    {IDS_MODE_ANAGRAM, "A&nagram Search\tCtrl+2"},
+    {IDS_OPEN_LINK, "Open the Thesaurus &Link"},
 };
 
 const DialogTemplate* const kTemplates[] = {&kAboutBoxTemplate, &kSolverDialogTemplate,

@@ -11,6 +11,9 @@ inline constexpr int IDD_LOOK_UP = 130;
 
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 inline constexpr int IDM_SOLVE_CLUE = 0x0020;
+inline constexpr int IDM_MODE_WORD_FINDER = 0x0030;
+inline constexpr int IDM_MODE_ANAGRAM = 0x0040;
+inline constexpr int IDM_OPEN_LINK = 0x0050;
 
 // The about box.
 inline constexpr int IDC_VERSION = 1000;
@@ -60,3 +63,6 @@ inline constexpr int IDS_DICTIONARY_PROBLEM = 12011;
 inline constexpr int IDS_SOLVE_CLUE = 12012;
 inline constexpr int IDS_CLUE_UNREADABLE = 12013;
 inline constexpr int IDS_NO_ANSWERS = 12014;
+inline constexpr int IDS_MODE_WORD_FINDER = 12015;
+inline constexpr int IDS_MODE_ANAGRAM = 12016;
+inline constexpr int IDS_OPEN_LINK = 12017;

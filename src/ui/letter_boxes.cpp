@@ -2,9 +2,13 @@
 // typing fills them and moves on, and the key filter lets only letters through.
 
 #include "framework/accessibility.h"
+#include "framework/clipboard.h"
 #include "framework/dc.h"
+#include "framework/win_app.h"
 #include "res/resource.h"
 #include "ui/solver_dlg.h"
+
+#include <cctype>
 
 namespace {
 
@@ -78,8 +82,36 @@ void CSolverDlg::OnChangeLetterBox(UINT nID) {
     }
 }
 
+void CSolverDlg::PasteIntoBoxes(int firstBox) {
+    UpdateData(TRUE);
+    const int last = IDC_LETTER1 + m_letterCount - 1;
+    int box = firstBox;
+    // A letter fills a box; in the word finder a space, ? or . leaves one blank; the rest (a
+    // hyphen, an apostrophe) is passed over.
+    m_fillingBoxes = true;
+    for (const char c : AfxGetClipboardText()) {
+        if (box > last) {
+            break;
+        }
+        if (IsLetter(static_cast<unsigned char>(c))) {
+            GetDlgItem<CWnd>(box++).SetWindowText(
+                CString(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c)))));
+        } else if (m_mode == 0 && (c == ' ' || c == '?' || c == '.')) {
+            GetDlgItem<CWnd>(box++).SetWindowText("");
+        }
+    }
+    m_fillingBoxes = false;
+    if (box != firstBox) {
+        // The focus moves on as typing would have moved it.
+        CWnd* next = box <= last ? GetDlgItem(box) : &m_listWordsButton;
+        next->SetFocus();
+        OnBoxesChanged();
+    }
+}
+
 namespace {
 constexpr WPARAM kCtrlL = 12;
+constexpr WPARAM kCtrlV = 22;
 } // namespace
 
 BOOL CSolverDlg::PreTranslateMessage(MSG* pMsg) {
@@ -98,10 +130,26 @@ BOOL CSolverDlg::PreTranslateMessage(MSG* pMsg) {
         }
     }
 
+    // Ctrl+1 and Ctrl+2 choose the word finder and the anagram search.
+    if (pMsg->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 &&
+        (pMsg->wParam == '1' || pMsg->wParam == '2')) {
+        SetMode(pMsg->wParam == '1' ? 0 : 1);
+        return TRUE;
+    }
+
     // Ctrl+L opens the Look Up window for a clue.
     if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlL) {
         OnSolveClue();
         return TRUE;
+    }
+
+    // Ctrl+V in a box fills the boxes from there with the clipboard's letters.
+    if (pMsg->message == WM_CHAR && pMsg->wParam == kCtrlV && pMsg->hwnd != nullptr) {
+        const int id = pMsg->hwnd->GetDlgCtrlID();
+        if (id >= IDC_LETTER1 && id <= IDC_LETTER15) {
+            PasteIntoBoxes(id);
+            return TRUE;
+        }
     }
 
     if (pMsg->message == WM_CHAR) {

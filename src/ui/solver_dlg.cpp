@@ -94,6 +94,16 @@ void CSolverDlg::OnSysCommand(UINT id, LPARAM lParam) {
         OnSolveClue();
         return;
     }
+    if ((id & 0xFFF0) == IDM_MODE_WORD_FINDER || (id & 0xFFF0) == IDM_MODE_ANAGRAM) {
+        SetMode((id & 0xFFF0) == IDM_MODE_WORD_FINDER ? 0 : 1);
+        return;
+    }
+    if ((id & 0xFFF0) == IDM_OPEN_LINK) {
+        if (m_thesaurusLink.IsAttached()) {
+            m_thesaurusLink.OpenLink();
+        }
+        return;
+    }
     CDialog::OnSysCommand(id, lParam);
 }
 
@@ -171,8 +181,14 @@ BOOL CSolverDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
-        // Solving a clue comes before the about box, which stays last.
+        // The modes, solving a clue and the link come before the about box, which stays last:
+        // each is reached from the keyboard here as well as by its own key.
+        systemMenu->AppendMenu(MF_SEPARATOR);
+        systemMenu->AppendMenu(MF_STRING, IDM_MODE_WORD_FINDER,
+                               AfxLoadString(IDS_MODE_WORD_FINDER));
+        systemMenu->AppendMenu(MF_STRING, IDM_MODE_ANAGRAM, AfxLoadString(IDS_MODE_ANAGRAM));
         systemMenu->AppendMenu(MF_STRING, IDM_SOLVE_CLUE, AfxLoadString(IDS_SOLVE_CLUE));
+        systemMenu->AppendMenu(MF_STRING, IDM_OPEN_LINK, AfxLoadString(IDS_OPEN_LINK));
         const CString aboutMenu = AfxLoadString(IDS_ABOUTBOX);
         if (!aboutMenu.empty()) {
             systemMenu->AppendMenu(MF_SEPARATOR);
@@ -252,6 +268,20 @@ void CSolverDlg::OnDestroy() {
         m_letterFont.DeleteObject();
     }
     CDialog::OnDestroy();
+}
+
+void CSolverDlg::SetMode(int mode) {
+    if (m_searchRunning || GetDlgItem<CWnd>(IDC_MODE_WORD_FINDER).IsWindowEnabled() == FALSE) {
+        return;
+    }
+    UpdateData(TRUE);
+    m_mode = mode;
+    UpdateData(FALSE);
+    if (mode == 0) {
+        OnModeWordFinder();
+    } else {
+        OnModeAnagram();
+    }
 }
 
 void CSolverDlg::OnModeWordFinder() {

@@ -40,6 +40,9 @@ protected:
     IconHandle* OnQueryDragIcon();
     void OnModeWordFinder();
     void OnModeAnagram();
+    // The mode chosen from the keyboard (0 the word finder, 1 the anagram search), as a click on
+    // its radio button chooses it.
+    void SetMode(int mode);
     void OnHelp();
     void OnAbout();
     // The Look Up window, for a clue: its answers fit the letter boxes and follow them.
@@ -52,6 +55,8 @@ protected:
 
     void OnShowLetters();
     void OnChangeLetterBox(UINT nID);
+    // The clipboard's letters into the boxes from this one on.
+    void PasteIntoBoxes(int firstBox);
     LRESULT OnSelectBoxText(WPARAM wParam, LPARAM lParam);
 
     // Running a search.

@@ -66,7 +66,8 @@ const KeyCase kKeys[] = {
     {"HyphenRefused", 0, Qt::Key_Minus, "-", Qt::NoModifier, "", 1},
     {"AccentedLetterRefused", 0, Qt::Key_Eacute, "\u00e9", Qt::NoModifier, "", 1},
     {"HighCodeRefused", 1, Qt::Key_unknown, "\u00bf", Qt::NoModifier, "", 1},
-    {"PasteRefused", 0, Qt::Key_V, "v", Qt::ControlModifier, "", 1},
+    // Ctrl+V pastes the clipboard's letter, Q, as the box's.
+    {"PasteFills", 0, Qt::Key_V, "v", Qt::ControlModifier, "Q", 2},
     {"CopyRefused", 1, Qt::Key_C, "c", Qt::ControlModifier, "", 1},
     {"UndoRefused", 0, Qt::Key_Z, "z", Qt::ControlModifier, "", 1},
     {"EnterDoesNothing", 0, Qt::Key_Return, "\r", Qt::NoModifier, "", 1},
@@ -192,12 +193,12 @@ TEST_F(LetterBoxTest, EscapeCancelsOnlyWhileCancelIsEnabled) {
     });
 }
 
-// Every way text reaches a Qt line edit but typing: Shift+Insert and Ctrl+V, the middle button
-// (the primary selection), a drop, an input method's commit. None of them gets round the key
-// filter, and the focus stays where it was.
-TEST_F(LetterBoxTest, PastedDroppedOrComposedTextNeverReachesABox) {
+// Ctrl+V fills the boxes from the focused one with the clipboard's letters; the other ways text
+// reaches a Qt line edit (Shift+Insert, the middle button's primary selection, a drop, an input
+// method's commit) never get round the key filter, and the focus stays where it was.
+TEST_F(LetterBoxTest, PasteFillsTheBoxesAndOtherTextNeverReachesThem) {
     Run([&] {
-        ShowLetters(3, 0);
+        ShowLetters(5, 0);
         QClipboard* clipboard = QApplication::clipboard();
         clipboard->setText(QStringLiteral("1x"));
         if (clipboard->supportsSelection()) {
@@ -206,7 +207,6 @@ TEST_F(LetterBoxTest, PastedDroppedOrComposedTextNeverReachesABox) {
         QLineEdit* box = Box(1);
         ASSERT_EQ(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("1x"));
@@ -218,7 +218,29 @@ TEST_F(LetterBoxTest, PastedDroppedOrComposedTextNeverReachesABox) {
         QApplication::sendEvent(box, &drop);
         EXPECT_EQ(box->text(), QString());
         EXPECT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(m_dialog.GetDlgItem(IDC_LETTER_COUNT)->GetWindowText(), "3");
+
+        // A letter fills a box, a space leaves one blank, a hyphen is passed over, and what
+        // does not fit is left out; the focus moves on as typing would.
+        clipboard->setText(QStringLiteral("c-a tsx"));
+        Box(2)->setFocus();
+        QTest::keyClick(Box(2), Qt::Key_V, Qt::ControlModifier);
+        Settle();
+        QStringList boxes;
+        for (int n = 1; n <= 5; ++n) {
+            boxes << Box(n)->text();
+        }
+        EXPECT_EQ(boxes, (QStringList{"", "C", "A", "", "T"}));
+        EXPECT_EQ(QApplication::focusWidget(), Item(IDC_LIST_WORDS));
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_LETTER_COUNT)->GetWindowText(), "5");
+        // The anagram search's boxes take letters alone.
+        ShowLetters(3, 1);
+        for (int n = 1; n <= 3; ++n) {
+            Box(n)->clear();
+        }
+        clipboard->setText(QStringLiteral("a b"));
+        QTest::keyClick(Box(1), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Box(1)->text() + Box(2)->text() + Box(3)->text(), "AB");
+        EXPECT_EQ(QApplication::focusWidget(), Box(3));
     });
 }
 

@@ -121,7 +121,30 @@ TEST_F(SolverDialogTest, ModeRadiosSwitchPromptAndWarning) {
         {IDC_MODE_WORD_FINDER, false, wordFinderPrompt, 0},
         {IDC_MODE_ANAGRAM, true, anagramPrompt, 1},
     };
+    // The same from the keyboard: Ctrl+1 and Ctrl+2, or the window menu.
+    const auto choose = [this](int radio, int how) {
+        const bool anagram = radio == IDC_MODE_ANAGRAM;
+        if (how == 0) {
+            Click(radio);
+        } else if (how == 1) {
+            QTest::keyClick(Item(IDC_LETTER_COUNT), anagram ? Qt::Key_2 : Qt::Key_1,
+                            Qt::ControlModifier);
+        } else {
+            auto menu = ChooseFromNextPopupMenu(anagram ? "Anagram Search" : "Word Finder");
+            QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Space, Qt::AltModifier);
+            ASSERT_TRUE(WaitFor([&] { return menu->has_value(); }));
+        }
+    };
     Run([&] {
+        for (int how = 0; how < 3; ++how) {
+            for (const Step& step : steps) {
+                choose(step.radio, how);
+                EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(step.radio))->isChecked()) << how;
+                EXPECT_EQ(Item(IDC_WARNING)->isVisible(), step.warningShown) << how;
+                EXPECT_EQ(Text(IDC_PROMPT), step.prompt) << how;
+                EXPECT_EQ(m_dialog.m_mode, step.mode) << how;
+            }
+        }
         for (const Step& step : steps) {
             Click(step.radio);
             EXPECT_EQ(Item(IDC_WARNING)->isVisible(), step.warningShown) << step.radio;
@@ -368,7 +391,17 @@ TEST_F(SolverDialogTest, SystemMenuOpensByAltSpaceAndRightClickAndCloses) {
         auto altSpace = ChooseFromNextPopupMenu("none");
         QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Space, Qt::AltModifier);
         ASSERT_TRUE(WaitFor([&] { return altSpace->has_value(); }));
-        EXPECT_EQ(**altSpace, (QStringList{"Close", "Solve a Clue...", "About Letterloom..."}));
+        EXPECT_EQ(**altSpace,
+                  (QStringList{"Close", "Word Finder", "Anagram Search", "Solve a Clue...",
+                               "Open the Thesaurus Link", "About Letterloom..."}));
+
+        // The thesaurus link, followed from the menu.
+        auto link = ChooseFromNextPopupMenu("Open the Thesaurus Link");
+        QTest::keyClick(Item(IDC_LETTER_COUNT), Qt::Key_Space, Qt::AltModifier);
+        ASSERT_TRUE(WaitFor([&] { return link->has_value(); }));
+        ASSERT_EQ(OpenedLinks().size(), 1U);
+        EXPECT_EQ(OpenedLinks()[0].verb, "open");
+        OpenedLinks().clear();
 
         auto rightClick = ChooseFromNextPopupMenu("Close");
         const QPoint background(m_dialog.widget()->width() - 5, m_dialog.widget()->height() - 5);

@@ -140,8 +140,8 @@ TEST_F(WordsFoundTest, CtrlCCopiesTheSelectionAndTheMenuCopiesAll) {
     });
 }
 
-// The selection follows the caret: a list tabbed into has its first row current and none
-// selected, and Home selects that row though the caret stays where it is.
+// The selection follows the caret: Home selects the current row though the caret stays where it
+// is; a list tabbed into selects its first row, so that Ctrl+C copies it and Down goes on.
 TEST_F(WordsFoundTest, KeysSelectTheRowTheyReachEvenTheCurrentOne) {
     CWordsFoundDlg dialog;
     for (const char* word : {"TOTE ", "OTTER ", "TOT E "}) {
@@ -168,6 +168,15 @@ TEST_F(WordsFoundTest, KeysSelectTheRowTheyReachEvenTheCurrentOne) {
             QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
             EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied);
         }
+        view->selectionModel()->clear();
+        view->clearFocus();
+        ASSERT_EQ(list.GetCurSel(), -1);
+        view->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(list.GetCurSel(), 0);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "OTTER");
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(list.GetCurSel(), 1);
     });
 }
 
