@@ -78,6 +78,7 @@ inline constexpr int IDC_STATIC = -1;
 inline constexpr int ID_HELP = 57670;
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT EN_CHANGE = 0x0300;
+inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
 inline constexpr UINT SC_CLOSE = 0xF060;
 

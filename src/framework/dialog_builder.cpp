@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -136,6 +137,30 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
     return nullptr;
 }
 
+// Whether a label's text marks a mnemonic: an & before a character other than &.
+bool HasMnemonic(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] != '&') {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
+QString WithoutMnemonic(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
     switch (control.kind) {
     case ControlKind::StaticText:
@@ -158,7 +183,13 @@ void ConnectNotifications(CDialog* dialog, WindowState* state) {
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
         });
     } else if (auto* list = qobject_cast<QListView*>(state->widget)) {
-        // A double click on a row tells the dialog, as a list box that notifies does.
+        // A new selection and a double click on a row tell the dialog, as a list box that
+        // notifies does.
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                         [dialog, id] {
+                             dialog->SendMessage(
+                                 WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), LBN_SELCHANGE), 0);
+                         });
         QObject::connect(list, &QAbstractItemView::doubleClicked, list, [dialog, id] {
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), LBN_DBLCLK), 0);
         });
@@ -279,8 +310,16 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
 
     QWidget* previous = nullptr;
     QWidget* previousFocusable = nullptr;
+    // A label's & marks its mnemonic, which takes the focus to the next control that can have
+    // it; the & itself is never shown ("&&" shows one).
+    QLabel* labelAwaitingBuddy = nullptr;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* child = CreateControl(control, widget, previous);
+        if (auto* label = qobject_cast<QLabel*>(child); label != nullptr &&
+                                                        control.kind == ControlKind::StaticText &&
+                                                        HasMnemonic(control.text)) {
+            labelAwaitingBuddy = label;
+        }
         QRect geometry(toPixelsX(control.x), toPixelsY(control.y), toPixelsX(control.width),
                        toPixelsY(control.height));
         if (control.kind == ControlKind::Icon) {
@@ -307,10 +346,18 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
                 QWidget::setTabOrder(previousFocusable, child);
             }
             previousFocusable = child;
+            if (labelAwaitingBuddy != nullptr) {
+                // The label names its control to a screen reader too.
+                labelAwaitingBuddy->setBuddy(child);
+                labelAwaitingBuddy = nullptr;
+            }
         }
 
         AddControlState(*window, dialog, control, child);
         previous = child;
+    }
+    if (labelAwaitingBuddy != nullptr) {
+        labelAwaitingBuddy->setText(WithoutMnemonic(labelAwaitingBuddy->text()));
     }
     return window;
 }

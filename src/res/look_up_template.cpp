@@ -12,9 +12,12 @@ using namespace Style;
 constexpr ControlTemplate kControls[] = {
     {IDC_LOOK_UP_CLUE_LABEL, ControlKind::StaticText, "C&lue:", 5, 7, 22, 8, Group},
     {IDC_LOOK_UP_CLUE, ControlKind::Edit, "", 28, 5, 207, 12, Border | AutoHScroll | TabStop},
-    {IDC_LOOK_UP_ANSWERS, ControlKind::ListBox, "", 5, 21, 230, 62,
+    {IDC_LOOK_UP_ANSWERS_LABEL, ControlKind::StaticText, "&Answers:", 5, 21, 150, 8, Group},
+    {IDC_LOOK_UP_ANSWERS, ControlKind::ListBox, "", 5, 30, 230, 55,
      Notify | NoIntegralHeight | VScroll | Border | TabStop},
-    {IDC_LOOK_UP_TEXT, ControlKind::Edit, "", 5, 87, 230, 178,
+    {IDC_LOOK_UP_TEXT_LABEL, ControlKind::StaticText, "&Definitions and related words:", 5, 89, 150,
+     8, Group},
+    {IDC_LOOK_UP_TEXT, ControlKind::Edit, "", 5, 98, 230, 167,
      Multiline | ReadOnly | VScroll | Border | TabStop},
     {IDCANCEL, ControlKind::DefaultPushButton, "Close", 185, 270, 50, 14, TabStop},
 };

@@ -46,6 +46,8 @@ inline constexpr int IDC_RESULT_COUNT = 1035;
 inline constexpr int IDC_LOOK_UP_CLUE = 1036;
 inline constexpr int IDC_LOOK_UP_ANSWERS = 1037;
 inline constexpr int IDC_LOOK_UP_CLUE_LABEL = 1038;
+inline constexpr int IDC_LOOK_UP_ANSWERS_LABEL = 1039;
+inline constexpr int IDC_LOOK_UP_TEXT_LABEL = 1040;
 
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDS_NO_MATCHES = 12000;

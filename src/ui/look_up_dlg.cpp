@@ -228,13 +228,21 @@ void CLookUpDlg::SolveClue(CWnd* owner) {
 }
 
 void CLookUpDlg::ShowAnswers() {
-    const CString clue = GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE).GetWindowText();
     m_answers.ResetContent();
+    m_answers.AddStrings(FindAnswers());
+    // The label counts the answers, which a screen reader hears as the list changes.
+    GetDlgItem<CWnd>(IDC_LOOK_UP_ANSWERS_LABEL)
+        .SetWindowText(m_answerCount == 0 ? CString("&Answers:")
+                                          : "&Answers (" + std::to_string(m_answerCount) + "):");
+}
+
+StringBlock CLookUpDlg::FindAnswers() {
+    const CString clue = GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE).GetWindowText();
     m_answerCount = 0;
-    if (clue.find_first_not_of(' ') == CString::npos) {
-        return;
-    }
     StringBlock shown;
+    if (clue.find_first_not_of(' ') == CString::npos) {
+        return shown;
+    }
     try {
         const Boxes boxes = TheLetterBoxes().read ? TheLetterBoxes().read() : Boxes();
         std::optional<QueryPattern> pattern;
@@ -262,15 +270,15 @@ void CLookUpDlg::ShowAnswers() {
             shown.Add(AfxLoadString(IDS_NO_ANSWERS));
         }
     } catch (const ClueError&) {
-        return; // a clue still being typed: no words yet, or too many
+        return {}; // a clue still being typed: no words yet, or too many
     } catch (const PatternError&) {
-        return;
+        return {};
     } catch (const std::exception& error) {
         // An index or dictionary that cannot be read, whatever the reason: said, and the
         // window goes on.
         shown.Add(Replace(CString(AfxLoadString(IDS_CLUE_UNREADABLE)), error.what()));
     }
-    m_answers.AddStrings(shown);
+    return shown;
 }
 
 void CLookUpDlg::CopyAnswer() {
@@ -281,6 +289,23 @@ void CLookUpDlg::CopyAnswer() {
     CString answer;
     m_answers.GetText(selected, answer);
     AfxSetClipboardText(answer);
+}
+
+void CLookUpDlg::ShowSelectedAnswer() {
+    const int selected = m_answers.GetCurSel();
+    if (selected < 0 || static_cast<std::size_t>(selected) >= m_answerCount) {
+        return;
+    }
+    CString answer;
+    m_answers.GetText(selected, answer);
+    ShowDescription(answer);
+}
+
+void CLookUpDlg::ShowDescription(const CString& result) {
+    m_text = DescribeResult(result);
+    CWnd& text = GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT);
+    text.SetWindowText(m_text);
+    AfxShowOutline(text, OutlineOf(m_text));
 }
 
 void CLookUpDlg::PutInBoxes() {
@@ -301,6 +326,11 @@ BOOL CLookUpDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (HIWORD(wParam) == LBN_DBLCLK && LOWORD(wParam) == static_cast<UINT>(IDC_LOOK_UP_ANSWERS)) {
         PutInBoxes();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == LBN_SELCHANGE &&
+        LOWORD(wParam) == static_cast<UINT>(IDC_LOOK_UP_ANSWERS)) {
+        ShowSelectedAnswer();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
@@ -344,10 +374,8 @@ void CLookUpDlg::OnContextMenu(CWnd* window, CPoint point) {
 }
 
 void CLookUpDlg::LookUp(CWnd* owner, const CString& result) {
-    m_text = DescribeResult(result);
     Create(owner);
-    UpdateData(FALSE);
-    AfxShowOutline(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT), OutlineOf(m_text));
+    ShowDescription(result);
     CString shown = result;
     shown.erase(shown.find_last_not_of(' ') + 1);
     SetWindowText("Look Up: " + shown);

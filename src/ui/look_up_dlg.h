@@ -10,6 +10,7 @@
 // list follows the boxes as they change. Ctrl+C or the list's menu copies an answer; a double
 // click, Enter or the menu puts it in the boxes. Opened from the main dialog, it is for a clue.
 
+#include "base/string_block.h"
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "ui/size_followers.h"
@@ -49,11 +50,15 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnContextMenu(CWnd* window, CPoint point) override;
-    // The answers to the clue as it stands.
+    // The answers to the clue as it stands, and their count in the list's label.
     void ShowAnswers();
+    StringBlock FindAnswers();
     void CopyAnswer();
     // The selected answer into the main dialog's boxes.
     void PutInBoxes();
+    // The definitions and related words of the selected answer, or of a result.
+    void ShowSelectedAnswer();
+    void ShowDescription(const CString& result);
     // The text grows with the window; Close keeps to its bottom-right corner.
     void OnSize(UINT type, int cx, int cy) override;
 

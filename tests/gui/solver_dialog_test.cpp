@@ -12,6 +12,7 @@
 #include "ui/look_up_dlg.h"
 #include "wordnet_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -502,6 +504,39 @@ TEST_F(DictionaryStartTest, CtrlLSolvesAClueToFitTheLetterBoxesAndFillsThem) {
         EXPECT_TRUE(any.contains("CAT")) << any.join(",").toStdString();
         const auto carnivore = any.indexOf("CARNIVORE");
         ASSERT_GE(carnivore, 0) << any.join(",").toStdString();
+
+        // Each field is labelled without a stray &, for the eye and for a screen reader (the
+        // edits through their labels, the list by its name), and a label's key reaches its
+        // field; the list's label counts its answers.
+        QStringList labels;
+        for (QLabel* label : lookUp->findChildren<QLabel*>()) {
+            ASSERT_NE(label->buddy(), nullptr) << label->text().toStdString();
+            if (label->buddy() == answers) {
+                const QString counted = "Answers (" + QString::number(any.size()) + "):";
+                EXPECT_TRUE(WaitFor([&] {
+                    return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name) ==
+                           counted;
+                })) << label->text().toStdString();
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(answers)->text(QAccessible::Name),
+                          "Answers");
+                continue;
+            }
+            labels << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(label->buddy());
+            EXPECT_EQ(field->relations(QAccessible::Label).size(), 1)
+                << labels.back().toStdString();
+        }
+        EXPECT_EQ(labels, (QStringList{"Clue:", "Definitions and related words:"}));
+        QTest::keyClick(answers, Qt::Key_L, Qt::AltModifier);
+        EXPECT_TRUE(clue->hasFocus());
+        // The selected answer's definitions.
+        QTest::mouseClick(
+            answers->viewport(), Qt::LeftButton, {},
+            answers->visualRect(answers->model()->index(any.indexOf("CAT"), 0)).center());
+        auto* definitions = lookUp->findChild<QTextEdit*>();
+        ASSERT_NE(definitions, nullptr);
+        EXPECT_TRUE(definitions->toPlainText().contains("feline mammal"))
+            << definitions->toPlainText().toStdString();
 
         // A double click on an answer opens as many boxes as it has letters and fills them; the
         // list follows the boxes.
