@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -229,9 +230,23 @@ void CDialog::PlaceBesideOwner() {
         PlaceWindow();
         return;
     }
-    MoveFrameTo(widget, FrameBeside(owner->window()->frameGeometry(), FrameSizeOf(widget),
-                                    WorkAreaOf(owner))
-                            .topLeft());
+    const QRect ownerFrame = owner->window()->frameGeometry();
+    const QRect workArea = WorkAreaOf(owner);
+    QSize frame = FrameSizeOf(widget);
+    if (widget->minimumSize() != widget->maximumSize()) {
+        // A window that may be smaller keeps within the work area and, where it can, beside
+        // its owner rather than over it.
+        const QSize margins = frame - widget->size();
+        QSize fitted = FrameFittingBeside(ownerFrame, frame, workArea,
+                                          widget->minimumWidth() + margins.width());
+        fitted.setHeight(std::min(fitted.height(), workArea.height()));
+        const QSize client = (fitted - margins).expandedTo(widget->minimumSize());
+        if (client != widget->size()) {
+            widget->resize(client);
+            frame = client + margins;
+        }
+    }
+    MoveFrameTo(widget, FrameBeside(ownerFrame, frame, workArea).topLeft());
 }
 
 void CDialog::EndDialog(int result) {
@@ -313,11 +328,25 @@ void CDialog::MapDialogRect(CRect* rect) const {
                   pixels.top() + pixels.height()};
 }
 
-void CDialog::AllowResizing() {
+void CDialog::AllowResizing(CSize smallest) {
     if (m_window == nullptr) {
         return;
     }
     QWidget* widget = m_window->widget.get();
-    widget->setMinimumSize(widget->size());
+    QSize minimum = widget->size();
+    if (smallest.cx > 0 && smallest.cy > 0) {
+        CRect units(0, 0, smallest.cx, smallest.cy);
+        MapDialogRect(&units);
+        minimum = minimum.boundedTo(QSize(units.Width(), units.Height()));
+    }
+    widget->setMinimumSize(minimum);
     widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void CDialog::GrowBy(int dx, int dy) {
+    if (m_window == nullptr) {
+        return;
+    }
+    QWidget* widget = m_window->widget.get();
+    widget->resize(widget->width() + dx, widget->height() + dy);
 }

@@ -33,9 +33,12 @@ public:
     void GotoDlgCtrl(CWnd* control);
     // A rectangle in dialog units, in the dialog's pixels, as its template's controls are placed.
     void MapDialogRect(CRect* rect) const;
-    // Lets the user size the dialog with its frame, from the size it has now upwards: each change
-    // of size reaches OnSize. The template's size is where it starts.
-    void AllowResizing();
+    // Lets the user size the dialog with its frame, from the size it has now upwards, or down to
+    // the smallest client size given in dialog units: each change of size reaches OnSize. The
+    // template's size is where it starts.
+    void AllowResizing(CSize smallest = {0, 0});
+    // Makes a resizable dialog wider and taller by so many pixels, its top-left corner kept.
+    void GrowBy(int dx, int dy);
 
     // Framework use.
     [[nodiscard]] CWnd* FindItem(int id) const;

@@ -17,6 +17,9 @@ void CSolverDlg::FindAnagrams() {
         return;
     }
     AnagramSearch(letters, &results);
+    if (m_cancelRequested != FALSE) {
+        results.MarkStopped();
+    }
     results.DoModal();
 }
 

@@ -27,6 +27,9 @@ CString CSolverDlg::ReadLetterBoxes(const CString& blank, bool* allFilled) {
 void CSolverDlg::FindWords() {
     CWordsFoundDlg results;
     RunWordFinder(results);
+    if (m_cancelRequested != FALSE) {
+        results.MarkStopped();
+    }
     results.DoModal();
 }
 

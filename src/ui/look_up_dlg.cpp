@@ -282,8 +282,9 @@ StringBlock CLookUpDlg::FindAnswers() {
 }
 
 void CLookUpDlg::CopyAnswer() {
+    // A message in the list (no answer fits, the index cannot be read) is no answer to copy.
     const int selected = m_answers.GetCurSel();
-    if (selected < 0) {
+    if (selected < 0 || static_cast<std::size_t>(selected) >= m_answerCount) {
         return;
     }
     CString answer;
@@ -357,9 +358,9 @@ void CLookUpDlg::OnContextMenu(CWnd* window, CPoint point) {
     }
     CMenu menu;
     const int selected = m_answers.GetCurSel();
-    menu.AppendMenu(selected < 0 ? MF_GRAYED : MF_STRING, kCopyCommand, "&Copy");
-    const bool puttable = selected >= 0 && TheLetterBoxes().fill &&
-                          static_cast<std::size_t>(selected) < m_answerCount;
+    const bool answer = selected >= 0 && static_cast<std::size_t>(selected) < m_answerCount;
+    menu.AppendMenu(answer ? MF_STRING : MF_GRAYED, kCopyCommand, "&Copy");
+    const bool puttable = answer && TheLetterBoxes().fill;
     menu.AppendMenu(puttable ? MF_STRING : MF_GRAYED, kPutCommand, "&Put in the Boxes");
     switch (menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this)) {
     case kCopyCommand:
@@ -392,7 +393,9 @@ BOOL CLookUpDlg::OnInitDialog() {
                     SizeFollowers::kGrowWidth | SizeFollowers::kGrowHeight);
     m_followers.Add(GetDlgItem<CWnd>(IDCANCEL),
                     SizeFollowers::kMoveRight | SizeFollowers::kMoveDown);
-    AllowResizing();
+    // Smaller than it starts, down to a clue, a few answers and a few lines of definitions, so
+    // that it fits beside the main dialog at large fonts.
+    AllowResizing({160, 150});
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/accessibility.h"
 #include "framework/clipboard.h"
 #include "framework/data_exchange.h"
+#include "framework/dc.h"
 #include "framework/menu.h"
 #include "res/resource.h"
 
@@ -38,6 +39,10 @@ void CWordsFoundDlg::AddWord(CString word) { // NOLINT(performance-unnecessary-v
     m_results.Add(word);
 }
 
+void CWordsFoundDlg::MarkStopped() {
+    m_stopped = true;
+}
+
 void CWordsFoundDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_WORD_LIST, m_wordList);
@@ -52,20 +57,30 @@ BOOL CWordsFoundDlg::OnInitDialog() {
     m_heading = AfxLoadString(m_results.empty() ? IDS_NO_MATCHES : IDS_WORDS_FOUND);
     UpdateData(FALSE);
 
-    // The count, left of OK on its line, in the dialog's own units.
+    // The count, left of OK on its line, in the dialog's own units; a search stopped by Cancel
+    // says so, its list being only what was found before.
     CRect count{5, 148, 53, 156};
     MapDialogRect(&count);
-    m_count.Create(
-        m_results.empty()
-            ? ""
-            : (GroupedCount(static_cast<std::size_t>(m_wordList.GetCount())) + " found").c_str(),
-        0, count, this, IDC_RESULT_COUNT);
+    CString counted;
+    if (!m_results.empty() || m_stopped) {
+        counted = GroupedCount(static_cast<std::size_t>(m_wordList.GetCount())) + " found";
+        counted += m_stopped ? ", stopped" : "";
+    }
+    m_count.Create(counted.c_str(), 0, count, this, IDC_RESULT_COUNT);
     AfxSetAccessibleName(m_wordList, "Results"); // the count reads as it shows: "1,234 found"
     m_followers.Start(*this);
     m_followers.Add(m_wordList, SizeFollowers::kGrowWidth | SizeFollowers::kGrowHeight);
     m_followers.Add(GetDlgItem<CWnd>(IDOK), SizeFollowers::kMoveRight | SizeFollowers::kMoveDown);
     m_followers.Add(m_count, SizeFollowers::kGrowWidth | SizeFollowers::kMoveDown);
     AllowResizing();
+    // The dialog starts wide enough for its count to show whole.
+    CClientDC dc(&m_count);
+    CFont* previous = dc.SelectObject(m_count.GetFont());
+    const int wanted = dc.GetTextExtent(counted).cx;
+    dc.SelectObject(previous);
+    if (wanted > count.Width()) {
+        GrowBy(wanted - count.Width(), 0);
+    }
     return TRUE;
 }
 

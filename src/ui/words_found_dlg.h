@@ -18,6 +18,8 @@ public:
     explicit CWordsFoundDlg(CWnd* parent = nullptr);
 
     void AddWord(CString word);
+    // The search was stopped by Cancel: the count says so.
+    void MarkStopped();
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -37,6 +39,7 @@ protected:
     CListBox m_wordList;
     CStatic m_count; // how many results, beside OK
     CString m_heading;
+    bool m_stopped = false;
     StringBlock m_results;                // in the order added, end to end
     std::unique_ptr<CLookUpDlg> m_lookUp; // opened at the first Look Up
     SizeFollowers m_followers;            // the list, OK and the count

@@ -167,7 +167,8 @@ std::shared_ptr<std::optional<SeenResults>> AnswerNextResultsDialog() {
         poll->stop();
         poll->deleteLater();
         CDialog* dialog = widget->owner();
-        SeenResults results{ShownText(*dialog, IDC_FOUND_HEADING), {}};
+        SeenResults results{
+            ShownText(*dialog, IDC_FOUND_HEADING), {}, ShownText(*dialog, IDC_RESULT_COUNT)};
         auto* list = &dialog->GetDlgItem<CListBox>(IDC_WORD_LIST);
         CString item;
         for (int i = 0; i < list->GetCount(); ++i) {

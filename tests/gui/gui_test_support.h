@@ -47,6 +47,7 @@ QString ShownText(const CDialog& dialog, int id);
 struct SeenResults {
     QString heading;
     QStringList items; // in the order shown
+    QString count;     // beside OK
 };
 
 // Watches for the next dialog with that caption and runs body on it once it is the active modal

@@ -90,6 +90,22 @@ TEST_F(WordsFoundTest, GrowsWithItsListAndCountsTheResults) {
     });
     CWordsFoundDlg none;
     RunDialog(none, [&] { EXPECT_EQ(ShownText(none, IDC_RESULT_COUNT), ""); });
+    // A search stopped by Cancel says so, even with nothing found, and the dialog starts wide
+    // enough to show all of it.
+    for (const int words : {0, 1234567}) {
+        CWordsFoundDlg stopped;
+        for (int i = 0; i < words; i += 1000) {
+            stopped.AddWord("W" + std::to_string(i) + " ");
+        }
+        stopped.MarkStopped();
+        RunDialog(stopped, [&] {
+            const QString expected = words == 0 ? "0 found, stopped" : "1,235 found, stopped";
+            EXPECT_EQ(ShownText(stopped, IDC_RESULT_COUNT), expected);
+            const QWidget* count = ItemWidget(stopped, IDC_RESULT_COUNT);
+            EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(expected));
+            EXPECT_FALSE(count->geometry().intersects(ItemWidget(stopped, IDOK)->geometry()));
+        });
+    }
 }
 
 TEST_F(WordsFoundTest, OkEnterEscapeAndTheCloseBoxEndIt) {
@@ -245,12 +261,17 @@ TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
         EXPECT_EQ(lookUp->windowTitle(), "Look Up: CATS");
         EXPECT_EQ(lookUp->findChild<QTextEdit*>()->accessibleName(),
                   "Definitions and related words");
-        // It can be made larger, the text growing with it.
+        // It can be made larger, the text growing with it, and smaller, down to a size that
+        // still shows a clue, some answers and some lines of text.
         auto* text = lookUp->findChild<QTextEdit*>();
         const QSize textBefore = text->size();
-        EXPECT_EQ(lookUp->minimumSize(), lookUp->size());
+        EXPECT_LT(lookUp->minimumWidth(), lookUp->width());
+        EXPECT_LT(lookUp->minimumHeight(), lookUp->height());
+        EXPECT_GT(lookUp->minimumHeight(), lookUp->height() / 2);
         lookUp->resize(lookUp->size() + QSize(80, 60));
         EXPECT_EQ(text->size(), textBefore + QSize(80, 60));
+        lookUp->resize(lookUp->minimumSize());
+        EXPECT_GT(text->height(), 3 * text->fontMetrics().height());
         // The word looked up stands out; a definition's wrapped lines stand right of its number.
         const QTextBlock headword = text->document()->begin();
         EXPECT_EQ(headword.begin().fragment().charFormat().fontWeight(), QFont::Bold);
