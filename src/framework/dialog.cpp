@@ -335,7 +335,7 @@ void CDialog::AllowResizing(CSize smallest) {
     QWidget* widget = m_window->widget.get();
     QSize minimum = widget->size();
     if (smallest.cx > 0 && smallest.cy > 0) {
-        CRect units(0, 0, smallest.cx, smallest.cy);
+        CRect units{0, 0, smallest.cx, smallest.cy};
         MapDialogRect(&units);
         minimum = minimum.boundedTo(QSize(units.Width(), units.Height()));
     }
