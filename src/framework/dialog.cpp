@@ -309,13 +309,25 @@ void CDialog::PlaceAgainOnceFramed(void (CDialog::*place)()) {
 }
 
 void CDialog::PlaceWindow() {
-    // A template at 0, 0 opens centred over its owner, or on the screen for the main window, and
-    // is kept inside the work area.
+    // A template at 0, 0 opens centred over its owner, or on the screen for the main window,
+    // unless it was given a place to open at; either way it is kept inside the work area.
     QWidget* widget = m_window->widget.get();
     const QWidget* owner = widget->parentWidget();
     const QRect workArea = WorkAreaOf(owner);
     const QRect over = owner != nullptr ? owner->window()->frameGeometry() : workArea;
-    MoveFrameTo(widget, FrameOver(over, FrameSizeOf(widget), workArea).topLeft());
+    MoveFrameTo(
+        widget,
+        m_hasOpeningPlace
+            ? FrameAt({m_openingPlace.x, m_openingPlace.y}, FrameSizeOf(widget), workArea).topLeft()
+            : FrameOver(over, FrameSizeOf(widget), workArea).topLeft());
+}
+
+CPoint CDialog::GetFramePlace() const {
+    if (m_window == nullptr) {
+        return {};
+    }
+    const QPoint corner = m_window->widget->frameGeometry().topLeft();
+    return {corner.x(), corner.y()};
 }
 
 void CDialog::MapDialogRect(CRect* rect) const {

@@ -39,6 +39,14 @@ public:
     void AllowResizing(CSize smallest = {0, 0});
     // Makes a resizable dialog wider and taller by so many pixels, its top-left corner kept.
     void GrowBy(int dx, int dy);
+    // Where the dialog's frame opens, its top-left corner on the screen (kept inside the work
+    // area), in place of centred: a place remembered from the last run.
+    void SetOpeningPlace(CPoint frameTopLeft) {
+        m_openingPlace = frameTopLeft;
+        m_hasOpeningPlace = true;
+    }
+    // The frame's top-left corner on the screen now.
+    [[nodiscard]] CPoint GetFramePlace() const;
 
     // Framework use.
     [[nodiscard]] CWnd* FindItem(int id) const;
@@ -74,6 +82,8 @@ private:
     void SetInitialFocus();
 
     int m_nModalResult = -1;
+    CPoint m_openingPlace;
+    bool m_hasOpeningPlace = false;
     std::unique_ptr<DialogWindow> m_window;
     std::vector<CWnd*> m_boundControls;
 };

@@ -71,6 +71,10 @@ QSize FrameFittingBeside(const QRect& owner, const QSize& frame, const QRect& wo
     return {std::max(std::max(right, left), std::min(minimumWidth, frame.width())), frame.height()};
 }
 
+QRect FrameAt(const QPoint& topLeft, const QSize& frame, const QRect& workArea) {
+    return KeptInside(QRect(topLeft, frame), workArea);
+}
+
 QRect FrameOver(const QRect& over, const QSize& frame, const QRect& workArea) {
     QRect placed(QPoint(0, 0), frame);
     placed.moveCenter(over.center());

@@ -23,6 +23,8 @@ QRect FrameBeside(const QRect& owner, const QSize& frame, const QRect& workArea)
 // its owner rather than over it.
 QSize FrameFittingBeside(const QRect& owner, const QSize& frame, const QRect& workArea,
                          int minimumWidth);
+// A frame of that size at topLeft, moved inside the work area as far as it must.
+QRect FrameAt(const QPoint& topLeft, const QSize& frame, const QRect& workArea);
 // A frame of that size centred over over, inside the work area.
 QRect FrameOver(const QRect& over, const QSize& frame, const QRect& workArea);
 // Moves window so that its frame's top-left corner is at topLeft, whether or not the platform

@@ -6,6 +6,7 @@
 #include "framework/html_help.h"
 #include "framework/menu.h"
 #include "framework/message_box.h"
+#include "framework/profile.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/app_services.h"
@@ -229,6 +230,7 @@ BOOL CSolverDlg::OnInitDialog() {
     m_spinnerPhase = 0;
 
     LoadDictionary();
+    RestoreSettings();
     // Every clue pane reads and fills these boxes, the results dialog's too.
     CLookUpDlg::SetLetterBoxes([this] { return CluePattern(); },
                                [this](const CString& answer) { PutInBoxes(answer); });
@@ -256,7 +258,43 @@ IconHandle* CSolverDlg::OnQueryDragIcon() {
     return m_hIcon;
 }
 
+namespace {
+constexpr const char* kSearchSection = "Search";
+constexpr const char* kWindowSection = "Window";
+constexpr int kNoPlace = -1000000;
+} // namespace
+
+void CSolverDlg::RestoreSettings() {
+    // The word length, the mode and the window's place of the last run; a first run starts as
+    // the template does.
+    const int count = AfxGetProfileInt(kSearchSection, "LetterCount", m_letterCount);
+    if (count >= 3 && count <= 15) {
+        m_letterCount = static_cast<BYTE>(count);
+        UpdateData(FALSE);
+    }
+    if (AfxGetProfileInt(kSearchSection, "Mode", 0) == 1) {
+        SetMode(1);
+    }
+    const int left = AfxGetProfileInt(kWindowSection, "Left", kNoPlace);
+    const int top = AfxGetProfileInt(kWindowSection, "Top", kNoPlace);
+    if (left != kNoPlace && top != kNoPlace) {
+        SetOpeningPlace({left, top});
+    }
+}
+
+void CSolverDlg::SaveSettings() {
+    if (UpdateData(TRUE) == FALSE) {
+        return;
+    }
+    AfxWriteProfileInt(kSearchSection, "LetterCount", m_letterCount);
+    AfxWriteProfileInt(kSearchSection, "Mode", m_mode);
+    const CPoint place = GetFramePlace();
+    AfxWriteProfileInt(kWindowSection, "Left", place.x);
+    AfxWriteProfileInt(kWindowSection, "Top", place.y);
+}
+
 void CSolverDlg::OnDestroy() {
+    SaveSettings();
     // The Look Up window goes before the dialog whose boxes it reads.
     CLookUpDlg::SetLetterBoxes({}, {});
     m_lookUp.reset();

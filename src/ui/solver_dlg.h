@@ -52,6 +52,9 @@ protected:
     void PutInBoxes(const CString& answer);
     void OnBoxesChanged();
     void LoadDictionary();
+    // The settings kept between runs: the word length, the mode, the window's place.
+    void RestoreSettings();
+    void SaveSettings();
 
     void OnShowLetters();
     void OnChangeLetterBox(UINT nID);

@@ -13,6 +13,8 @@ bin_dir=$1
 probe=$2
 work=$(mktemp -d)
 app_pid=
+# The program keeps its settings here, so that every run starts as a first run does.
+export XDG_CONFIG_HOME="$work/config"
 wm_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true

@@ -11,6 +11,8 @@ bin_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 app_pid=
+# The program keeps its settings here, so that every run starts as a first run does.
+export XDG_CONFIG_HOME="$work/config"
 bus_pid=
 wm_pid=
 cleanup() {

@@ -6,6 +6,8 @@ set -eu
 bin_dir=$1
 work=$(mktemp -d)
 app_pid=
+# The program keeps its settings here, so that every run starts as a first run does.
+export XDG_CONFIG_HOME="$work/config"
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     rm -rf "$work"

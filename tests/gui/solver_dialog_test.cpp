@@ -106,6 +106,31 @@ TEST_F(SolverDialogTest, StraightAfterStart) {
     });
 }
 
+// The word length, the mode and the window's place are kept for the next run; the first run
+// starts as the template does.
+TEST_F(SolverDialogTest, TheNextRunStartsWithTheLengthModeAndPlaceOfTheLast) {
+    QPoint place;
+    Run([&] {
+        EXPECT_EQ(Text(IDC_LETTER_COUNT), "3");
+        EXPECT_EQ(m_dialog.m_mode, 0);
+        for (int i = 0; i < 4; ++i) {
+            QTest::mouseClick(SpinArrow(0), Qt::LeftButton);
+        }
+        Click(IDC_MODE_ANAGRAM);
+        m_dialog.widget()->move(m_dialog.widget()->pos() + QPoint(-7, 9));
+        place = m_dialog.widget()->frameGeometry().topLeft();
+    });
+    TestableSolverDlg next;
+    theApp.m_pMainWnd = &next;
+    RunDialog(next, [&] {
+        EXPECT_EQ(ShownText(next, IDC_LETTER_COUNT), "7");
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(ItemWidget(next, IDC_MODE_ANAGRAM))->isChecked());
+        EXPECT_EQ(next.m_mode, 1);
+        EXPECT_TRUE(ItemWidget(next, IDC_WARNING)->isVisible());
+        EXPECT_EQ(next.widget()->frameGeometry().topLeft(), place);
+    });
+}
+
 TEST_F(SolverDialogTest, ModeRadiosSwitchPromptAndWarning) {
     const QString wordFinderPrompt = "Now type in any letters you have. Use the mouse to select a "
                                      "box to fill, or type a space to skip a box.";
