@@ -6,10 +6,12 @@
 #include "framework/typed_input_only.h"
 #include "framework/up_down_widget.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QStringListModel>
 
 int CButton::GetCheck() const {
     return m_state != nullptr && m_state->checked ? 1 : 0;
@@ -60,6 +62,25 @@ void CEdit::AcceptTypingOnly() {
     if (auto* edit = m_state != nullptr ? qobject_cast<QLineEdit*>(m_state->widget) : nullptr) {
         AcceptTypedInputOnly(edit);
     }
+}
+
+void CEdit::OfferEarlierEntries(const std::vector<CString>& entries) {
+    auto* edit = m_state != nullptr ? qobject_cast<QLineEdit*>(m_state->widget) : nullptr;
+    if (edit == nullptr) {
+        return;
+    }
+    QStringList texts;
+    for (const CString& entry : entries) {
+        texts << QString::fromLatin1(entry);
+    }
+    auto* completer = edit->completer();
+    if (completer == nullptr) {
+        completer = new QCompleter(edit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setModel(new QStringListModel(completer));
+        edit->setCompleter(completer);
+    }
+    static_cast<QStringListModel*>(completer->model())->setStringList(texts);
 }
 
 namespace {

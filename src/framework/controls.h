@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Thin handles on the controls of a dialog, with the operations the dialogs call on each kind.
 
 #include "base/string_block.h"
@@ -28,6 +30,9 @@ public:
     // Text enters only by typing, where the dialog's key filter sees it: no pasting by key or
     // middle button, no context menu with Paste, no dropped text, no input method.
     void AcceptTypingOnly();
+    // Offers these earlier entries as the user types the start of one (any case), in a list
+    // to choose from.
+    void OfferEarlierEntries(const std::vector<CString>& entries);
 };
 
 class CProgressCtrl : public CWnd {

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +48,33 @@ void AfxWriteProfileInt(const CString& section, const CString& entry, int value)
     }
     QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
     settings.setValue(Key(section, entry), value);
+}
+
+std::vector<CString> AfxGetProfileStrings(const CString& section, const CString& entry) {
+    std::vector<CString> values;
+    const std::filesystem::path file = ProfileFile();
+    if (file.empty()) {
+        return values;
+    }
+    const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+    for (const QString& value : settings.value(Key(section, entry)).toStringList()) {
+        values.push_back(value.toLatin1().toStdString());
+    }
+    return values;
+}
+
+void AfxWriteProfileStrings(const CString& section, const CString& entry,
+                            const std::vector<CString>& values) {
+    const std::filesystem::path file = ProfileFile();
+    if (file.empty()) {
+        return;
+    }
+    QStringList list;
+    for (const CString& value : values) {
+        list << QString::fromLatin1(value);
+    }
+    QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+    settings.setValue(Key(section, entry), list);
 }
 
 void AfxSetProfileFileForTesting(const std::filesystem::path& file) {

@@ -7,9 +7,15 @@
 #include "base/afx_types.h"
 
 #include <filesystem>
+#include <vector>
 
 int AfxGetProfileInt(const CString& section, const CString& entry, int defaultValue);
 void AfxWriteProfileInt(const CString& section, const CString& entry, int value);
+
+// A list of texts kept under one entry, in order.
+std::vector<CString> AfxGetProfileStrings(const CString& section, const CString& entry);
+void AfxWriteProfileStrings(const CString& section, const CString& entry,
+                            const std::vector<CString>& values);
 
 // Where the settings are kept instead, for a test; empty: the user's file again.
 void AfxSetProfileFileForTesting(const std::filesystem::path& file);

@@ -7,12 +7,15 @@
 #include "framework/data_exchange.h"
 #include "framework/menu.h"
 #include "framework/outline_text.h"
+#include "framework/profile.h"
 #include "lookup/clue_list.h"
 #include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
 #include "res/resource.h"
 #include "ui/app_services.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -229,7 +232,13 @@ void CLookUpDlg::SolveClue(CWnd* owner) {
 
 void CLookUpDlg::ShowAnswers() {
     m_answers.ResetContent();
+    const CString before = m_problem;
+    m_problem.clear();
     m_answers.AddStrings(FindAnswers());
+    if (!m_problem.empty() && m_problem != before) {
+        m_text = m_problem;
+        GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT).SetWindowText(m_text);
+    }
     // The label counts the answers, which a screen reader hears as the list changes.
     GetDlgItem<CWnd>(IDC_LOOK_UP_ANSWERS_LABEL)
         .SetWindowText(m_answerCount == 0 ? CString("&Answers:")
@@ -274,9 +283,10 @@ StringBlock CLookUpDlg::FindAnswers() {
     } catch (const PatternError&) {
         return {};
     } catch (const std::exception& error) {
-        // An index or dictionary that cannot be read, whatever the reason: said, and the
-        // window goes on.
-        shown.Add(Replace(CString(AfxLoadString(IDS_CLUE_UNREADABLE)), error.what()));
+        // An index or dictionary that cannot be read, whatever the reason: said in the pane
+        // below, no answer of the list, and the window goes on.
+        m_problem = Replace(CString(AfxLoadString(IDS_CLUE_UNREADABLE)), error.what());
+        return {};
     }
     return shown;
 }
@@ -290,6 +300,7 @@ void CLookUpDlg::CopyAnswer() {
     CString answer;
     m_answers.GetText(selected, answer);
     AfxSetClipboardText(answer);
+    RememberClue();
 }
 
 void CLookUpDlg::ShowSelectedAnswer() {
@@ -309,6 +320,45 @@ void CLookUpDlg::ShowDescription(const CString& result) {
     AfxShowOutline(text, OutlineOf(m_text));
 }
 
+namespace {
+constexpr const char* kClueSection = "Clues";
+constexpr const char* kRecentClues = "Recent";
+constexpr std::size_t kCluesKept = 20;
+} // namespace
+
+void CLookUpDlg::RememberClue() {
+    CString clue = GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE).GetWindowText();
+    clue.erase(0, clue.find_first_not_of(' '));
+    clue.erase(clue.find_last_not_of(' ') + 1);
+    if (clue.empty()) {
+        return;
+    }
+    // The latest first, each once whatever its case.
+    const auto lower = [](CString text) {
+        std::ranges::transform(text, text.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    std::vector<CString> clues = AfxGetProfileStrings(kClueSection, kRecentClues);
+    std::erase_if(clues, [&](const CString& earlier) { return lower(earlier) == lower(clue); });
+    clues.insert(clues.begin(), clue);
+    if (clues.size() > kCluesKept) {
+        clues.resize(kCluesKept);
+    }
+    AfxWriteProfileStrings(kClueSection, kRecentClues, clues);
+    GetDlgItem<CEdit>(IDC_LOOK_UP_CLUE).OfferEarlierEntries(clues);
+}
+
+void CLookUpDlg::OnCancel() {
+    RememberClue();
+    CDialog::OnCancel();
+}
+
+void CLookUpDlg::OnDestroy() {
+    RememberClue();
+    CDialog::OnDestroy();
+}
+
 void CLookUpDlg::PutInBoxes() {
     const int selected = m_answers.GetCurSel();
     if (selected < 0 || !TheLetterBoxes().fill ||
@@ -317,6 +367,7 @@ void CLookUpDlg::PutInBoxes() {
     }
     CString answer;
     m_answers.GetText(selected, answer);
+    RememberClue();
     TheLetterBoxes().fill(answer);
 }
 
@@ -386,6 +437,9 @@ BOOL CLookUpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     AfxSetAccessibleName(GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT), "Definitions and related words");
     AfxSetAccessibleName(m_answers, "Answers");
+    // The clues of earlier runs are offered as one is typed.
+    GetDlgItem<CEdit>(IDC_LOOK_UP_CLUE)
+        .OfferEarlierEntries(AfxGetProfileStrings(kClueSection, kRecentClues));
     m_followers.Start(*this);
     m_followers.Add(GetDlgItem<CWnd>(IDC_LOOK_UP_CLUE), SizeFollowers::kGrowWidth);
     m_followers.Add(m_answers, SizeFollowers::kGrowWidth);

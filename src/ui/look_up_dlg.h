@@ -59,12 +59,18 @@ protected:
     // The definitions and related words of the selected answer, or of a result.
     void ShowSelectedAnswer();
     void ShowDescription(const CString& result);
+    // The clue typed, kept among the last twenty for the next time (closing the window,
+    // copying an answer or putting one in the boxes keeps it).
+    void RememberClue();
+    void OnCancel() override;
+    void OnDestroy() override;
     // The text grows with the window; Close keeps to its bottom-right corner.
     void OnSize(UINT type, int cx, int cy) override;
 
     CString m_text;
     CListBox m_answers;
     std::size_t m_answerCount = 0; // the list's first rows that are answers, not a message
+    CString m_problem;             // why the answers cannot be found, shown in the text pane
     SizeFollowers m_followers;     // the clue, the answers, the text and Close
 };
 

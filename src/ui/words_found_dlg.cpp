@@ -62,9 +62,11 @@ BOOL CWordsFoundDlg::OnInitDialog() {
     CRect count{5, 148, 53, 156};
     MapDialogRect(&count);
     CString counted;
-    if (!m_results.empty() || m_stopped) {
-        counted = GroupedCount(static_cast<std::size_t>(m_wordList.GetCount())) + " found";
-        counted += m_stopped ? ", stopped" : "";
+    const CString found = GroupedCount(static_cast<std::size_t>(m_wordList.GetCount()));
+    if (m_stopped) {
+        counted = "Stopped after " + found;
+    } else if (!m_results.empty()) {
+        counted = found + " found";
     }
     m_count.Create(counted.c_str(), 0, count, this, IDC_RESULT_COUNT);
     AfxSetAccessibleName(m_wordList, "Results"); // the count reads as it shows: "1,234 found"

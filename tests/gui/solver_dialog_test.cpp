@@ -4,6 +4,7 @@
 #include "framework/dialog_window.h"
 #include "framework/html_help.h"
 #include "framework/menu.h"
+#include "framework/profile.h"
 #include "gui_test_support.h"
 #include "lookup/clue_index.h"
 #include "main_dialog_test.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,7 +472,7 @@ QWidget* OpenLookUp(QWidget* letterCount) {
 
 // A clue index that cannot be read (here a symbolic link to itself) is said in the answers list,
 // and the program goes on.
-TEST_F(SolverDialogTest, AClueIndexThatCannotBeReadIsSaidInTheList) {
+TEST_F(SolverDialogTest, AClueIndexThatCannotBeReadIsSaidInThePaneNotAsAnAnswer) {
     const std::filesystem::path wordnet =
         std::filesystem::temp_directory_path() / ("letterloom-loop-" + std::to_string(::getpid()));
     std::filesystem::create_directories(wordnet);
@@ -483,15 +485,18 @@ TEST_F(SolverDialogTest, AClueIndexThatCannotBeReadIsSaidInTheList) {
         ASSERT_NE(lookUp, nullptr);
         auto* clue = lookUp->findChild<QLineEdit*>();
         auto* answers = lookUp->findChild<QListView*>();
+        auto* pane = lookUp->findChild<QTextEdit*>();
         ASSERT_NE(clue, nullptr);
+        ASSERT_NE(pane, nullptr);
         QTest::keyClicks(clue, "feline");
-        const QStringList rows = Rows(answers);
-        ASSERT_EQ(rows.size(), 1) << rows.join(",").toStdString();
-        EXPECT_TRUE(rows[0].startsWith("The answers cannot be found: ")) << rows[0].toStdString();
-        EXPECT_TRUE(rows[0].contains("Too many levels of symbolic links")) << rows[0].toStdString();
+        EXPECT_TRUE(Rows(answers).isEmpty()) << Rows(answers).join(",").toStdString();
+        const QString said = pane->toPlainText();
+        EXPECT_TRUE(said.startsWith("The answers cannot be found: ")) << said.toStdString();
+        EXPECT_TRUE(said.contains("Too many levels of symbolic links")) << said.toStdString();
         clue->clear();
         QTest::keyClicks(clue, "cat");
-        EXPECT_EQ(Rows(answers), rows);
+        EXPECT_TRUE(Rows(answers).isEmpty());
+        EXPECT_EQ(pane->toPlainText(), said);
     });
     CLookUpDlg::SetDataDirectoryForTesting({});
     CLookUpDlg::SetClueIndexForTesting({});
@@ -622,6 +627,22 @@ TEST_F(DictionaryStartTest, CtrlLSolvesAClueToFitTheLetterBoxesAndFillsThem) {
                           answers->visualRect(answers->model()->index(0, 0)).center());
         QTest::keyClick(answers, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), "ACT");
+
+        // Closing the window keeps the clue among those offered as one is typed next time.
+        clue->clear();
+        QTest::keyClicks(clue, "Wading bird");
+        QTest::mouseClick(lookUp->findChild<QPushButton*>(), Qt::LeftButton);
+        EXPECT_FALSE(lookUp->isVisible());
+        EXPECT_EQ(AfxGetProfileStrings("Clues", "Recent"),
+                  (std::vector<CString>{"Wading bird", "feline"}));
+        QWidget* again = OpenLookUp(Item(IDC_LETTER_COUNT));
+        ASSERT_NE(again, nullptr);
+        auto* field = again->findChild<QLineEdit*>();
+        field->clear();
+        QTest::keyClicks(field, "wad");
+        ASSERT_NE(field->completer(), nullptr);
+        EXPECT_EQ(field->completer()->currentCompletion(), "Wading bird");
+        QTest::mouseClick(again->findChild<QPushButton*>(), Qt::LeftButton);
     });
     CLookUpDlg::SetDataDirectoryForTesting({});
     CLookUpDlg::SetClueIndexForTesting({});

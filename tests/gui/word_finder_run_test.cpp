@@ -172,7 +172,7 @@ TEST_P(CancelledRunTest, ShowsExactlyWhatWasFoundBeforeTheCancel) {
             expectedItems << QString::fromStdString(word);
         }
         EXPECT_EQ(results.items, expectedItems);
-        EXPECT_TRUE(results.count.endsWith(", stopped")) << results.count.toStdString();
+        EXPECT_TRUE(results.count.startsWith("Stopped after ")) << results.count.toStdString();
         EXPECT_EQ(ShownText(m_dialog, IDC_FOUND_COUNT), QString::number(expected.size()));
         EXPECT_TRUE(m_dialog.m_cancelRequested);
         ExpectIdleStates();

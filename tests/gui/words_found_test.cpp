@@ -99,7 +99,7 @@ TEST_F(WordsFoundTest, GrowsWithItsListAndCountsTheResults) {
         }
         stopped.MarkStopped();
         RunDialog(stopped, [&] {
-            const QString expected = words == 0 ? "0 found, stopped" : "1,235 found, stopped";
+            const QString expected = words == 0 ? "Stopped after 0" : "Stopped after 1,235";
             EXPECT_EQ(ShownText(stopped, IDC_RESULT_COUNT), expected);
             const QWidget* count = ItemWidget(stopped, IDC_RESULT_COUNT);
             EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(expected));
