@@ -17,6 +17,7 @@ SHOWN_STATES = (
     (pyatspi.STATE_READ_ONLY, "read-only"),
     (pyatspi.STATE_FOCUSED, "focused"),
     (pyatspi.STATE_SHOWING, "showing"),
+    (pyatspi.STATE_CHECKED, "checked"),
 )
 
 

@@ -2,8 +2,9 @@
 # Letterloom as a user meets it under openbox, with a screen reader's view (AT-SPI) beside what
 # the X server shows: a missing word list told at start; the results dialog titled in full,
 # counted and resizable; Copy without trailing spaces; Look Up titled with the word and never
-# over the results; what a screen reader is shown of the main dialog; and the process ending as
-# its last window closes.
+# over the results; what a screen reader is shown of the main dialog; the mode chosen by its key;
+# the clue pane following the boxes and the count; the count and the mode kept for the next
+# start; and the process ending as its last window closes.
 # Run on an X server of its own (on_x_server.sh), under dbus-run-session:
 # user_session_e2e.sh BIN_DIR
 set -eu
@@ -66,7 +67,7 @@ app_pid=
 
 # A small word list for the rest.
 mkdir "$work/app"
-cp "$bin_dir/Letterloom" "$work/app/"
+cp "$bin_dir/Letterloom" "$bin_dir/letterloom-clues.sqlite" "$work/app/"
 printf 'CROSS\nWORD\nCROSSWORD\nDOG\n' >"$work/words.txt"
 "$bin_dir/letterloom-cli" dict build "$work/words.txt" -o "$work/app/LETRLOOM.BDC"
 start_in "$work/app"
@@ -139,7 +140,43 @@ xdotool windowactivate --sync "$results"
 xdotool key --delay 80 Return
 wait_until results_gone || fail "the results do not close"
 
+# 10. The modes from the keyboard: Ctrl+1 the word finder.
+xdotool windowactivate --sync "$main"
+xdotool key --delay 80 ctrl+1
+wait_until tree_has "radio button|Word finder mode||" &&
+    tree | grep -q "radio button|Word finder mode||.*checked" ||
+    fail "Ctrl+1 does not choose the word finder: $(grep 'radio button' "$work/tree.txt")"
+
+# 11. The clue pane follows the boxes: three open boxes, then five, the clue typed once.
+for step in 1 2 3 4 5 6; do do_action Decrease "Number of letters"; done
+xdotool key --delay 80 alt+s
+xdotool key --delay 80 BackSpace space BackSpace space BackSpace space
+xdotool key --delay 80 ctrl+l
+look_up=$(xdotool search --sync --onlyvisible --name '^Look Up$' | head -n 1)
+xdotool windowactivate --sync "$look_up"
+xdotool type --delay 50 canine
+wait_until tree_has "list item|DOG|" || fail "the pane does not list DOG: $(cat "$work/tree.txt")"
+tree_lacks "list item|CROSS|" || fail "the pane lists words of another length"
+tree_has "label|Answers (" || fail "the answers' label does not count them"
+tree_has "label|Clue:|" || fail "the clue's label is not read as shown: $(grep 'label|C' "$work/tree.txt")"
+xdotool windowactivate --sync "$main"
+for step in 1 2; do do_action Increase "Number of letters"; done
+xdotool key --delay 80 alt+s
+wait_until tree_has "list item|CROSS|" || fail "the pane does not follow the count: $(cat "$work/tree.txt")"
+tree_lacks "list item|DOG|" || fail "the pane keeps answers that no longer fit"
+
 # 9. The process ends as its last window closes, after a search too.
+xdotool windowactivate --sync "$main"
+xdotool key --delay 80 alt+F4
+wait_until app_ended || fail "the program lingers after its window closed"
+app_pid=
+
+# 12. The next start has the count and the mode of the last.
+start_in "$work/app"
+wait_until tree_has "spin button|Number of letters|5 [3..15]|" ||
+    fail "the count is not restored: $(grep 'spin button' "$work/tree.txt")"
+tree | grep -q "radio button|Word finder mode||.*checked" || fail "the mode is not restored"
+main=$(xdotool search --sync --onlyvisible --name '^Letterloom$' | head -n 1)
 xdotool windowactivate --sync "$main"
 xdotool key --delay 80 alt+F4
 wait_until app_ended || fail "the program lingers after its window closed"
