@@ -215,7 +215,7 @@ protected:
         ClueSolving::SetUp();
         std::ofstream(m_directory / "words.txt")
             << "CAT;90\nCOT;50\nCUT;95\nLION;60\nLOAN;70\nSTIR;40\nSTAR;80\nSILENT;50\n"
-               "LISTEN;90\nENLIST;60\nTINSEL;55\nTOILS;40\nQUIET;60\n";
+               "LISTEN;90\nENLIST;60\nTINSEL;55\nTOILS;40\nQUIET;60\nLAMB;30\n";
         ASSERT_EQ(RunCli("dict build " + Path("words.txt") + " -o " + Path("w.bdc")).exitCode, 0);
         m_options += " -d " + Path("w.bdc");
     }
@@ -235,6 +235,10 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
         // A hidden word across two of the clue's words, before a commoner word that fits.
         {"solve 'Some photo ilsa framed' --pattern '.....' -n 1 --explain",
          "TOILS\thidden in \xE2\x80\x98photo ilsa\xE2\x80\x99\n"},
+        // A clue with a blank may want A or AN and a word, which no list holds; another clue
+        // does not.
+        {"solve 'Gentle as ___' --pattern 'A.AMB'", "A LAMB\n"},
+        {"solve 'Gentle lamb' --pattern 'A.AMB'", ""},
         // No words in the clue: what fits, the commonest first.
         {"solve '...' --pattern '.....'", "QUIET\nTOILS\n"},
     };

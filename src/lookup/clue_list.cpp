@@ -1,7 +1,11 @@
 #include "lookup/clue_list.h"
 
 #include "dictionary/query_capitals.h"
+#include "dictionary/rank_scale.h"
+#include "lookup/parsed_clue.h"
 #include "search/fitting_entries.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +13,43 @@ namespace {
 // combinations of several words.
 constexpr std::size_t kMostFitting = 20000;
 constexpr std::size_t kMostAnagrams = 2000;
+
+// A clue with a ___ blank often wants a partial phrase, A or AN and one word (Gentle as ___:
+// A LAMB), which no word list holds: those that fit a pattern of one word are listed as well.
+void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
+                       const QueryPattern& pattern, std::vector<FittingEntry>& fitting) {
+    constexpr std::size_t kShortestWord = 2;
+    const std::size_t length = pattern.FixedLength(0);
+    if (pattern.WordCount() != 1 || pattern.ShapesWords() || length == 0) {
+        return;
+    }
+    for (const std::string_view article : {"A", "AN"}) {
+        if (length < article.size() + kShortestWord) {
+            continue;
+        }
+        const QueryPattern rest = QueryPattern::Parse(std::string(length - article.size(), '?'));
+        for (FittingEntry& word : FittingEntries(dictionary, phrases, rest, kMostFitting)) {
+            if (word.abbreviation || word.text.find(' ') != std::string::npos ||
+                !pattern.MatchesWord(0, std::string(article) + word.text)) {
+                continue;
+            }
+            // Rarer than the word alone: a partial is the answer less often than a word is.
+            constexpr int kPartialCost = 60;
+            word.text = std::string(article) + " " + word.text;
+            word.rank = static_cast<std::uint8_t>(std::min<int>(
+                word.rank == 0 ? kLowestRank : word.rank + kPartialCost, kLowestRank));
+            fitting.push_back(std::move(word));
+        }
+    }
+}
+
+bool HasBlank(std::string_view clue) {
+    try {
+        return !ParseClue(clue, kMaxCrypticClueWords).blanked.empty();
+    } catch (const ClueError&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -29,6 +70,9 @@ std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, WordImage& dicti
                       ? FittingEntries(dictionary, phrases, pattern, kMostFitting)
                       : AnagramEntries(dictionary, phrases, pattern, QueryCapitals(request.letters),
                                        kMostFitting);
+        if (request.letters.empty() && HasBlank(request.clue)) {
+            AddPartialPhrases(dictionary, phrases, pattern, fitting);
+        }
         solving.fitting = &fitting;
         if (pattern.WordCount() > 1) {
             solving.anagrams = [&](std::string_view letters) {
