@@ -212,7 +212,10 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
         if (request.pattern == nullptr || Fits(*request.pattern, answer)) {
             return true;
         }
-        if (form.form == WordForm::Base) {
+        // A form keeps the first letter: an answer that cannot begin the pattern is not
+        // inflected at all.
+        if (form.form == WordForm::Base || answer.empty() ||
+            !request.pattern->FirstCharacters().test(static_cast<unsigned char>(answer.front()))) {
             return false;
         }
         const std::string base = LemmaOf(answer);
