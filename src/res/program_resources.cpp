@@ -33,6 +33,8 @@ constexpr StringResource kStrings[] = {
     {IDS_MODE_WORD_FINDER, "&Word Finder\tCtrl+1"},
     {IDS_MODE_ANAGRAM, "A&nagram Search\tCtrl+2"},
     {IDS_OPEN_LINK, "Open the Thesaurus &Link"},
+    {IDS_OPEN_MAIL_LINK, "Write an E-&mail"},
+    {IDS_OPEN_WEB_LINK, "Open the &Web Site"},
 };
 
 const DialogTemplate* const kTemplates[] = {&kAboutBoxTemplate, &kSolverDialogTemplate,

@@ -14,6 +14,8 @@ inline constexpr int IDM_SOLVE_CLUE = 0x0020;
 inline constexpr int IDM_MODE_WORD_FINDER = 0x0030;
 inline constexpr int IDM_MODE_ANAGRAM = 0x0040;
 inline constexpr int IDM_OPEN_LINK = 0x0050;
+inline constexpr int IDM_OPEN_MAIL_LINK = 0x0060;
+inline constexpr int IDM_OPEN_WEB_LINK = 0x0070;
 
 // The about box.
 inline constexpr int IDC_VERSION = 1000;
@@ -68,3 +70,5 @@ inline constexpr int IDS_NO_ANSWERS = 12014;
 inline constexpr int IDS_MODE_WORD_FINDER = 12015;
 inline constexpr int IDS_MODE_ANAGRAM = 12016;
 inline constexpr int IDS_OPEN_LINK = 12017;
+inline constexpr int IDS_OPEN_MAIL_LINK = 12018;
+inline constexpr int IDS_OPEN_WEB_LINK = 12019;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The about box: the icon, the name and version, and two links to the maker, a mail address and
-// a web page, created over hidden placeholders of the template. OK, Escape and the close box end
-// it; each opening is a new dialog.
+// a web page, created over hidden placeholders of the template; its window menu follows either
+// link from the keyboard. OK, Escape and the close box end it; each opening is a new dialog.
 
 #include "controls/link_label.h"
 #include "framework/controls.h"
@@ -17,6 +17,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnSysCommand(UINT id, LPARAM lParam) override;
 
     CStatic m_emailPlaceholder;
     CStatic m_webPlaceholder;

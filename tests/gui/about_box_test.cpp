@@ -93,6 +93,13 @@ protected:
                       (std::vector<OpenedLink>{{"open", "mailto:" + mail->GetWindowText()}}));
             OpenedLinks().clear();
             EXPECT_TRUE(about.widget()->isVisible()) << "a click on a link leaves the box open";
+            // Either link from the keyboard, through the window menu.
+            const CWnd* web = about.window()->createdWindows[1];
+            auto chosen = ChooseFromNextPopupMenu("Open the Web Site");
+            QTest::keyClick(about.widget(), Qt::Key_Space, Qt::AltModifier);
+            EXPECT_TRUE(WaitFor([&] { return chosen->has_value(); }));
+            EXPECT_EQ(OpenedLinks(), (std::vector<OpenedLink>{{"open", web->GetWindowText()}}));
+            OpenedLinks().clear();
             QTest::mouseClick(ItemWidget(about, IDOK), Qt::LeftButton);
         });
     }
