@@ -351,9 +351,9 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
         // Read, never mapped: a file cut short under a running search is an error to report,
         // not a signal that ends the program. A writer replaces the file whole, so a lock is
         // brief; one held longer is named.
-        // Pages read once stay in a cache of their own for the clues that follow (64 MB at
+        // Pages read once stay in a cache of their own for the clues that follow (8 MB at
         // most), so that a batch of clues reads each page of the index about once.
-        if (const int set = sqlite3_exec(m_database, "PRAGMA mmap_size=0; PRAGMA cache_size=-65536",
+        if (const int set = sqlite3_exec(m_database, "PRAGMA mmap_size=0; PRAGMA cache_size=-8192",
                                          nullptr, nullptr, nullptr);
             set != SQLITE_OK) {
             ThrowReadError(m_database, path, set);
