@@ -258,10 +258,11 @@ xdotool key --delay 80 ctrl+l
 look_up=$(xdotool search --sync --onlyvisible --name '^Look Up$' | head -n 1)
 wait_until focused_is "$look_up" || fail "Ctrl+L leaves the focus outside the Look Up window"
 xdotool type --delay 60 feline
-sleep 1
-xdotool key --delay 80 Tab Down
+# The keys come after the typing, so the list is filled when Tab reaches it; a list tabbed into
+# selects its first row, which Home selects again should a key have gone astray.
+xdotool key --delay 80 Tab
 answer_copied() {
-    xdotool key ctrl+c
+    xdotool key Home ctrl+c
     sleep 0.1
     xclip -o -selection clipboard | grep -qx '[A-Z][A-Z ]*'
 }
