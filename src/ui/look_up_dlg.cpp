@@ -291,26 +291,27 @@ StringBlock CLookUpDlg::FindAnswers() {
     return shown;
 }
 
-void CLookUpDlg::CopyAnswer() {
-    // A message in the list (no answer fits, the index cannot be read) is no answer to copy.
+bool CLookUpDlg::SelectedAnswer(CString& answer) const {
+    // A message in the list (no answer fits) is no answer.
     const int selected = m_answers.GetCurSel();
     if (selected < 0 || static_cast<std::size_t>(selected) >= m_answerCount) {
-        return;
+        return false;
     }
-    CString answer;
     m_answers.GetText(selected, answer);
-    AfxSetClipboardText(answer);
-    RememberClue();
+    return true;
+}
+
+void CLookUpDlg::CopyAnswer() {
+    if (CString answer; SelectedAnswer(answer)) {
+        AfxSetClipboardText(answer);
+        RememberClue();
+    }
 }
 
 void CLookUpDlg::ShowSelectedAnswer() {
-    const int selected = m_answers.GetCurSel();
-    if (selected < 0 || static_cast<std::size_t>(selected) >= m_answerCount) {
-        return;
+    if (CString answer; SelectedAnswer(answer)) {
+        ShowDescription(answer);
     }
-    CString answer;
-    m_answers.GetText(selected, answer);
-    ShowDescription(answer);
 }
 
 void CLookUpDlg::ShowDescription(const CString& result) {
@@ -360,15 +361,10 @@ void CLookUpDlg::OnDestroy() {
 }
 
 void CLookUpDlg::PutInBoxes() {
-    const int selected = m_answers.GetCurSel();
-    if (selected < 0 || !TheLetterBoxes().fill ||
-        static_cast<std::size_t>(selected) >= m_answerCount) {
-        return;
+    if (CString answer; TheLetterBoxes().fill && SelectedAnswer(answer)) {
+        RememberClue();
+        TheLetterBoxes().fill(answer);
     }
-    CString answer;
-    m_answers.GetText(selected, answer);
-    RememberClue();
-    TheLetterBoxes().fill(answer);
 }
 
 BOOL CLookUpDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -408,8 +404,8 @@ void CLookUpDlg::OnContextMenu(CWnd* window, CPoint point) {
         return;
     }
     CMenu menu;
-    const int selected = m_answers.GetCurSel();
-    const bool answer = selected >= 0 && static_cast<std::size_t>(selected) < m_answerCount;
+    CString selected;
+    const bool answer = SelectedAnswer(selected);
     menu.AppendMenu(answer ? MF_STRING : MF_GRAYED, kCopyCommand, "&Copy");
     const bool puttable = answer && TheLetterBoxes().fill;
     menu.AppendMenu(puttable ? MF_STRING : MF_GRAYED, kPutCommand, "&Put in the Boxes");

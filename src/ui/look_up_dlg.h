@@ -53,6 +53,8 @@ protected:
     // The answers to the clue as it stands, and their count in the list's label.
     void ShowAnswers();
     StringBlock FindAnswers();
+    // The selected row, when it is an answer and not a message.
+    bool SelectedAnswer(CString& answer) const;
     void CopyAnswer();
     // The selected answer into the main dialog's boxes.
     void PutInBoxes();
