@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -28,53 +29,48 @@ QString Key(const CString& section, const CString& entry) {
     return QString::fromLatin1(section) + '/' + QString::fromLatin1(entry);
 }
 
+// The settings file opened, or none where there is nowhere to keep it.
+std::unique_ptr<QSettings> Settings() {
+    const std::filesystem::path file = ProfileFile();
+    return file.empty() ? nullptr
+                        : std::make_unique<QSettings>(QString::fromStdString(file.string()),
+                                                      QSettings::IniFormat);
+}
+
 } // namespace
 
 int AfxGetProfileInt(const CString& section, const CString& entry, int defaultValue) {
-    const std::filesystem::path file = ProfileFile();
-    if (file.empty()) {
-        return defaultValue;
-    }
-    const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+    const std::unique_ptr<QSettings> settings = Settings();
     bool read = false;
-    const int value = settings.value(Key(section, entry)).toInt(&read);
+    const int value = settings ? settings->value(Key(section, entry)).toInt(&read) : 0;
     return read ? value : defaultValue;
 }
 
 void AfxWriteProfileInt(const CString& section, const CString& entry, int value) {
-    const std::filesystem::path file = ProfileFile();
-    if (file.empty()) {
-        return;
+    if (const std::unique_ptr<QSettings> settings = Settings()) {
+        settings->setValue(Key(section, entry), value);
     }
-    QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
-    settings.setValue(Key(section, entry), value);
 }
 
 std::vector<CString> AfxGetProfileStrings(const CString& section, const CString& entry) {
     std::vector<CString> values;
-    const std::filesystem::path file = ProfileFile();
-    if (file.empty()) {
-        return values;
-    }
-    const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
-    for (const QString& value : settings.value(Key(section, entry)).toStringList()) {
-        values.push_back(value.toLatin1().toStdString());
+    if (const std::unique_ptr<QSettings> settings = Settings()) {
+        for (const QString& value : settings->value(Key(section, entry)).toStringList()) {
+            values.push_back(value.toLatin1().toStdString());
+        }
     }
     return values;
 }
 
 void AfxWriteProfileStrings(const CString& section, const CString& entry,
                             const std::vector<CString>& values) {
-    const std::filesystem::path file = ProfileFile();
-    if (file.empty()) {
-        return;
-    }
     QStringList list;
     for (const CString& value : values) {
         list << QString::fromLatin1(value);
     }
-    QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
-    settings.setValue(Key(section, entry), list);
+    if (const std::unique_ptr<QSettings> settings = Settings()) {
+        settings->setValue(Key(section, entry), list);
+    }
 }
 
 void AfxSetProfileFileForTesting(const std::filesystem::path& file) {

@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::uint16_t kEnd = 0xFFFF;
 
+// A word as the thesaurus is searched by it: lower case, a colon a space.
+char Folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == ':' ? ' ' : c;
+}
+
 // Reads a file whole; false when it is not there at all.
 bool ReadData(const std::filesystem::path& path, std::string& bytes) {
     std::error_code missing;
@@ -59,10 +64,9 @@ std::optional<AiksaurusThesaurus> AiksaurusThesaurus::Open(const std::filesystem
         if (end == std::string::npos || thesaurus.m_words.size() >= kEnd) {
             throw LookupError(wordsPath.string() + " is damaged");
         }
-        for (std::size_t i = at; i < end; ++i) {
-            char& c = words[i];
-            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == ':' ? ' ' : c;
-        }
+        std::transform(words.begin() + static_cast<std::ptrdiff_t>(at),
+                       words.begin() + static_cast<std::ptrdiff_t>(end),
+                       words.begin() + static_cast<std::ptrdiff_t>(at), Folded);
         thesaurus.m_words.emplace_back(words.data() + at, end - at);
         at = end + 1;
         Numbers meanings;
@@ -106,9 +110,7 @@ std::optional<AiksaurusThesaurus> AiksaurusThesaurus::Open(const std::filesystem
 
 std::vector<std::string> AiksaurusThesaurus::Synonyms(std::string_view entry) const {
     std::string key(entry);
-    for (char& c : key) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
+    std::ranges::transform(key, key.begin(), Folded);
     const auto found = m_numbers.find(key);
     if (found == m_numbers.end()) {
         return {};

@@ -13,6 +13,8 @@ namespace {
 // combinations of several words.
 constexpr std::size_t kMostFitting = 20000;
 constexpr std::size_t kMostAnagrams = 2000;
+// A partial phrase is the answer less often than a word is: it ranks so much rarer than its word.
+constexpr int kPartialCost = 60;
 
 // A clue with a ___ blank often wants a partial phrase, A or AN and one word (Gentle as ___:
 // A LAMB), which no word list holds: those that fit a pattern of one word are listed as well.
@@ -33,8 +35,6 @@ void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
                 !pattern.MatchesWord(0, std::string(article) + word.text)) {
                 continue;
             }
-            // Rarer than the word alone: a partial is the answer less often than a word is.
-            constexpr int kPartialCost = 60;
             word.text = std::string(article) + " " + word.text;
             word.rank = static_cast<std::uint8_t>(std::min<int>(
                 word.rank == 0 ? kLowestRank : word.rank + kPartialCost, kLowestRank));

@@ -59,10 +59,9 @@ std::vector<std::string> Written(const std::string& folded) {
 
 // A title, a Latin tag or a stop ends a word with a full stop without asking for an
 // abbreviation.
-bool AbbreviationSignal(const std::string& folded) {
+bool AbbreviationSignal(const std::string& folded, const std::vector<std::string>& words) {
     static const std::unordered_set<std::string_view> kNotAsked = {
         "MR", "MRS", "MS", "MESSRS", "DR", "AL", "ETC", "EG", "IE", "VS", "JR", "SR"};
-    const std::vector<std::string> words = Words(folded);
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == "abbr" || words[i] == "briefly" ||
             (i + 1 < words.size() && (words[i] == "for" || words[i] == "in") &&
@@ -208,7 +207,7 @@ ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
     parsed.head = HeadWord(parsed.words);
     parsed.blanked = BlankedWords(folded);
     parsed.written = Written(folded);
-    parsed.abbreviated = AbbreviationSignal(folded);
+    parsed.abbreviated = AbbreviationSignal(folded, parsed.words);
     constexpr std::size_t kMinCryptic = 3;
     constexpr std::size_t kLongestDefinition = 4;
     const std::size_t count = parsed.words.size();

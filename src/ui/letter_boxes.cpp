@@ -1,5 +1,6 @@
 // The letter boxes: a row of crossword squares. Show Letters opens as many as the word has,
-// typing fills them and moves on, and the key filter lets only letters through.
+// typing fills them and moves on, and the key filter lets only letters through; an answer of the
+// clue pane or a pasted word fills them at once.
 
 #include "framework/accessibility.h"
 #include "framework/clipboard.h"
@@ -8,7 +9,9 @@
 #include "res/resource.h"
 #include "ui/solver_dlg.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 
@@ -80,6 +83,26 @@ void CSolverDlg::OnChangeLetterBox(UINT nID) {
     if (next != nullptr) {
         next->SetFocus();
     }
+}
+
+void CSolverDlg::PutInBoxes(const CString& answer) {
+    CString letters;
+    std::ranges::copy_if(answer, std::back_inserter(letters),
+                         [](char c) { return IsLetter(static_cast<unsigned char>(c)); });
+    if (letters.size() < 3 || letters.size() > 15 || m_searchRunning ||
+        GetDlgItem<CWnd>(IDC_SHOW_LETTERS).IsWindowEnabled() == FALSE) {
+        return;
+    }
+    // As many boxes as the answer has letters, opened as Show Letters opens them, then filled.
+    m_letterCount = static_cast<BYTE>(letters.size());
+    UpdateData(FALSE);
+    m_fillingBoxes = true;
+    OnShowLetters();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        GetDlgItem<CWnd>(IDC_LETTER1 + static_cast<int>(i)).SetWindowText(CString(1, letters[i]));
+    }
+    m_fillingBoxes = false;
+    OnBoxesChanged();
 }
 
 void CSolverDlg::PasteIntoBoxes(int firstBox) {

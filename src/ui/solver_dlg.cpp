@@ -126,29 +126,6 @@ CLookUpDlg::Boxes CSolverDlg::CluePattern() {
     return {boxes, {}};
 }
 
-void CSolverDlg::PutInBoxes(const CString& answer) {
-    CString letters;
-    for (const char c : answer) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            letters += c;
-        }
-    }
-    if (letters.size() < 3 || letters.size() > 15 || m_searchRunning ||
-        GetDlgItem<CWnd>(IDC_SHOW_LETTERS).IsWindowEnabled() == FALSE) {
-        return;
-    }
-    // As many boxes as the answer has letters, opened as Show Letters opens them, then filled.
-    m_letterCount = static_cast<BYTE>(letters.size());
-    UpdateData(FALSE);
-    m_fillingBoxes = true;
-    OnShowLetters();
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        GetDlgItem<CWnd>(IDC_LETTER1 + static_cast<int>(i)).SetWindowText(CString(1, letters[i]));
-    }
-    m_fillingBoxes = false;
-    OnBoxesChanged();
-}
-
 void CSolverDlg::OnBoxesChanged() {
     if (m_lookUp != nullptr && !m_fillingBoxes) {
         m_lookUp->BoxesChanged();
