@@ -7,6 +7,8 @@
 #include "framework/menu.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr WPARAM kCtrlC = 3;
@@ -136,14 +138,23 @@ void CWordsFoundDlg::CopySelected() {
 }
 
 void CWordsFoundDlg::CopyAll() {
-    CString text;
+    // Millions of results are written straight into the clipboard's one copy: measured first,
+    // then written, never gathered in a string of their own on the way.
+    const int count = m_wordList.GetCount();
     CString item;
-    for (int i = 0; i < m_wordList.GetCount(); ++i) {
+    std::size_t size = 0;
+    for (int i = 0; i < count; ++i) {
         m_wordList.GetText(i, item);
-        text += CopiedForm(item);
-        text += '\n';
+        size += CopiedForm(item).size() + 1;
     }
-    AfxSetClipboardText(text);
+    AfxSetClipboardText(size, [&](char* out) {
+        for (int i = 0; i < count; ++i) {
+            m_wordList.GetText(i, item);
+            const CString copied = CopiedForm(item);
+            out = std::copy(copied.begin(), copied.end(), out);
+            *out++ = '\n';
+        }
+    });
 }
 
 void CWordsFoundDlg::LookUpSelected() {

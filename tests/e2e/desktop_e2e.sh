@@ -6,7 +6,8 @@
 # during a run, the about box centred over the main dialog every time, the help window inside
 # the work area, the focused button marked, the system menu opened from the keyboard, the
 # window's icons at every size with the class the desktop file names, and the Look Up window
-# opened by Ctrl+L taking a clue at once.
+# opened by Ctrl+L taking a clue at once, and the program's memory under Copy All and cut-off
+# clipboard reads.
 # Run on an X server of its own (on_x_server.sh): desktop_e2e.sh BIN_DIR X_PROBE
 set -eu
 bin_dir=$1
@@ -48,9 +49,10 @@ close_function_withdrawn() { ! close_function_offered; }
 # openbox, started on this display, manages every window from here on.
 start_window_manager || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log")"
 
-# A dictionary long enough for a search to run for a while: three million words of three
-# letters, each of which a three-letter search examines.
-awk 'BEGIN { srand(7); for (i = 0; i < 3000000; i++) { w = "";
+# A dictionary long enough for a search to run for a while: four and a half million words of three
+# letters, each of which a three-letter search examines (and finds: 18 MB of results, more than
+# the X server takes in one piece).
+awk 'BEGIN { srand(7); for (i = 0; i < 4500000; i++) { w = "";
     for (k = 0; k < 3; k++) w = w sprintf("%c", 65 + int(rand() * 26)); print w } }' \
     >"$work/words.txt"
 "$bin_dir/letterloom-cli" dict build "$work/words.txt" -o "$work/LETRLOOM.BDC"
@@ -160,7 +162,7 @@ wait_until box_as_before || fail "pasted text reached a letter box"
 [ "$(focus_box)" = "$box" ] || fail "the focus left the box after a paste"
 
 # 4. A run withdraws the close function from the window's hints and puts it back after; the
-#    close box (which openbox keeps showing) is ignored meanwhile. Three blank boxes over three
+#    close box (which openbox keeps showing) is ignored meanwhile. Three blank boxes over 4.5
 #    million words of three letters: every word is found, which takes a while.
 close_function_offered || fail "the close function is not offered before a run"
 xdotool key --delay 80 space space space
@@ -181,7 +183,25 @@ wait_until close_function_offered || fail "the close function is not offered aga
 [ "$(window_named '^Letterloom$')" = "$main" ] || fail "the main window was made anew for the hints"
 geometry_of "$main"
 [ "$X $Y $WIDTH $HEIGHT" = "$main_x $main_y $main_w $main_h" ] || fail "the main window moved for the hints"
+
+# 10. Copy All of the four and a half million results, then clipboard reads cut off half way, as a reader
+#     that is killed leaves them: the clipboard holds the text once, and no read keeps a copy of
+#     its own, so the program grows by less than twice the text.
+rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status"; }
 xdotool windowactivate --sync "$results"
+before=$(windows_of_app)
+resident=$(rss)
+xdotool mousemove --window "$results" 40 40 click 3
+wait_until more_windows_than "$before"
+xdotool key --delay 80 a
+wait_until sh -c "xclip -o -selection clipboard | head -c 4 | grep -q '^[A-Z]'" || fail "Copy All copied nothing"
+text=$(xclip -o -selection clipboard | wc -c)
+[ "$text" -eq 18000000 ] || fail "Copy All copied $text bytes of 4.5 million words"
+"$probe" abandon-clipboard 20 >"$work/pieces.txt"
+grep -qvx 18000000 "$work/pieces.txt" || fail "the reads were not cut off: $(sort -u "$work/pieces.txt")"
+grown=$(($(rss) - resident))
+[ $((grown * 1024)) -lt $((2 * text)) ] ||
+    fail "the program grew by $grown kB for $((text / 1024)) kB of text on the clipboard"
 xdotool key --delay 80 Return
 wait_until results_gone || fail "the results window does not close"
 

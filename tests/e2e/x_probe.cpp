@@ -5,6 +5,9 @@
 //                                many pixels have each, the commonest first
 //   x_probe find RRGGBB X Y W H  where that colour lies in the rectangle: the X Y W H of the
 //                                box around its pixels (exit 1 when there are none)
+//   x_probe abandon-clipboard N  N reads of the clipboard's text, each abandoned after its first
+//                                piece, as a reader that is killed or cut off leaves them; prints
+//                                how many bytes each got
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,6 +114,67 @@ int Find(Display* display, char** args) {
     return 0;
 }
 
+// Waits up to five seconds for an event of the type on the window.
+bool WaitFor(Display* display, Window window, int type, XEvent& event) {
+    for (int tries = 0; tries < 500; ++tries) {
+        if (XCheckTypedWindowEvent(display, window, type, &event)) {
+            return true;
+        }
+        timespec pause{0, 10'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    return false;
+}
+
+// One read of the clipboard's text that stops after the first piece: the window it asked for the
+// text goes away with the rest still to come. Returns the bytes read, or -1.
+long ReadFirstPiece(Display* display) {
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, window, PropertyChangeMask);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom incr = XInternAtom(display, "INCR", False);
+    const Atom property = XInternAtom(display, "X_PROBE_TEXT", False);
+    XConvertSelection(display, clipboard, utf8, property, window, CurrentTime);
+    XEvent event;
+    long got = -1;
+    if (WaitFor(display, window, SelectionNotify, event) && event.xselection.property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, window, property, 0, 0x7FFFFFF, True, AnyPropertyType, &type,
+                           &format, &items, &after, &data);
+        XFree(data);
+        got = static_cast<long>(items);
+        if (type == incr) {
+            // Deleting the INCR property asked for the first piece; take it, and no more.
+            got = 0;
+            while (WaitFor(display, window, PropertyNotify, event)) {
+                if (event.xproperty.state == PropertyNewValue) {
+                    XGetWindowProperty(display, window, property, 0, 0x7FFFFFF, False,
+                                       AnyPropertyType, &type, &format, &items, &after, &data);
+                    XFree(data);
+                    got = static_cast<long>(items);
+                    break;
+                }
+            }
+        }
+    }
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    return got;
+}
+
+int AbandonClipboard(Display* display, int reads) {
+    for (int i = 0; i < reads; ++i) {
+        std::printf("%ld\n", ReadFirstPiece(display));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,8 +191,11 @@ int main(int argc, char** argv) {
         status = Colours(display, argv + 2);
     } else if (command == "find" && argc == 7) {
         status = Find(display, argv + 2);
+    } else if (command == "abandon-clipboard" && argc == 3) {
+        status = AbandonClipboard(display, std::atoi(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: x_probe cursor | colours X Y W H | find RRGGBB X Y W H\n");
+        std::fprintf(stderr, "usage: x_probe cursor | colours X Y W H | find RRGGBB X Y W H | "
+                             "abandon-clipboard N\n");
     }
     XCloseDisplay(display);
     return status;
