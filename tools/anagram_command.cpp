@@ -163,6 +163,64 @@ int AnswerWords(const std::string& letters, const AnagramRequest& request) {
     return kExitFound;
 }
 
+// Each combination the walk finds, in the form asked for (each order of its words that fits the
+// pattern, or the combination when its letters fit), ranked, and listed once: never again when a
+// phrase of the dictionary already gave it.
+struct Collect : ResultSteps {
+    const AnagramRequest& request;
+    const AnagramWalk& walk;
+    OrderedLines& lines;
+    BestLines* best; // with --sort common and a limit: the best so far
+    WordOrders* orders;
+    const std::unordered_set<std::string>& phraseTexts; // listed already, as phrases
+    std::string spaceless;
+    std::vector<std::string_view> words;
+    void OnResult(const std::string& phrase) {
+        const std::string_view combination(phrase.data(), phrase.size() - 1);
+        const std::uint16_t rank = request.common ? Rank(phrase) : 0;
+        if (orders != nullptr) {
+            words.clear();
+            for (std::size_t start = 0; start < combination.size();) {
+                const std::size_t end = std::min(combination.find(' ', start), combination.size());
+                words.push_back(combination.substr(start, end - start));
+                start = end + 1;
+            }
+            orders->ForEachFit(words, [&](std::string_view fit) { Add(fit, rank); });
+            return;
+        }
+        if (request.pattern && !Fits(combination)) {
+            return;
+        }
+        Add(combination, rank);
+    }
+    void Add(std::string_view line, std::uint16_t rank) {
+        if (phraseTexts.empty() || !phraseTexts.contains(std::string(line))) {
+            if (best != nullptr) {
+                best->Offer(line, rank);
+            } else {
+                lines.Add(line, rank);
+            }
+        }
+    }
+    [[nodiscard]] std::uint16_t Rank(std::string_view phrase) const {
+        const std::span<const std::uint32_t> listed = walk.ResultWords();
+        unsigned score = 0;
+        for (const std::uint32_t index : listed) {
+            score += RankSortKey(request.dictionary->ranks, index) + kWordCost;
+        }
+        const auto words = static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), ' '));
+        if (words > listed.size()) {
+            score += kOneLetterWordRank + kWordCost;
+        }
+        return static_cast<std::uint16_t>(std::min(score, 0xFFFFU));
+    }
+    bool Fits(std::string_view combination) {
+        spaceless.assign(combination);
+        std::erase(spaceless, ' ');
+        return request.pattern->MatchesWord(0, spaceless);
+    }
+};
+
 int AnswerOne(std::string_view query, const AnagramRequest& request) {
     const std::string letters = Letters(query);
     if (letters.empty()) {
@@ -190,62 +248,6 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
                                ? orders->WordsForWalk()
                                : std::min(options.maxWords, orders->WordsForWalk());
     }
-    struct Collect : ResultSteps {
-        const AnagramRequest& request;
-        const AnagramWalk& walk;
-        OrderedLines& lines;
-        BestLines* best; // with --sort common and a limit: the best so far
-        WordOrders* orders;
-        const std::unordered_set<std::string>& phraseTexts; // listed already, as phrases
-        std::string spaceless;
-        std::vector<std::string_view> words;
-        void OnResult(const std::string& phrase) {
-            const std::string_view combination(phrase.data(), phrase.size() - 1);
-            const std::uint16_t rank = request.common ? Rank(phrase) : 0;
-            if (orders != nullptr) {
-                words.clear();
-                for (std::size_t start = 0; start < combination.size();) {
-                    const std::size_t end =
-                        std::min(combination.find(' ', start), combination.size());
-                    words.push_back(combination.substr(start, end - start));
-                    start = end + 1;
-                }
-                orders->ForEachFit(words, [&](std::string_view fit) { Add(fit, rank); });
-                return;
-            }
-            if (request.pattern && !Fits(combination)) {
-                return;
-            }
-            Add(combination, rank);
-        }
-        void Add(std::string_view line, std::uint16_t rank) {
-            if (phraseTexts.empty() || !phraseTexts.contains(std::string(line))) {
-                if (best != nullptr) {
-                    best->Offer(line, rank);
-                } else {
-                    lines.Add(line, rank);
-                }
-            }
-        }
-        [[nodiscard]] std::uint16_t Rank(std::string_view phrase) const {
-            const std::span<const std::uint32_t> listed = walk.ResultWords();
-            unsigned score = 0;
-            for (const std::uint32_t index : listed) {
-                score += RankSortKey(request.dictionary->ranks, index) + kWordCost;
-            }
-            const auto words =
-                static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), ' '));
-            if (words > listed.size()) {
-                score += kOneLetterWordRank + kWordCost;
-            }
-            return static_cast<std::uint16_t>(std::min(score, 0xFFFFU));
-        }
-        bool Fits(std::string_view combination) {
-            spaceless.assign(combination);
-            std::erase(spaceless, ' ');
-            return request.pattern->MatchesWord(0, spaceless);
-        }
-    };
     const OrderedLines::Less less = request.capitalsOnly ? ByteOrder : ListBoxOrder;
     OrderedLines lines(stdout, less, request.listInOrder && !request.common && !orders);
     // Sorted by commonness, a limit keeps the first of the whole order: every combination is

@@ -1,20 +1,13 @@
 #include "find_command.h"
 
 #include "base/exceptions.h"
-#include "base/list_box_order.h"
 #include "cli_support.h"
 #include "dictionary/dictionary_reader.h"
 #include "option_parser.h"
 #include "printable_word.h"
-#include "search/commonest_answers.h"
-#include "search/phrase_finder.h"
-#include "search/phrase_matches.h"
-#include "search/record_finder.h"
+#include "search/pattern_answers.h"
 
-#include <algorithm>
 #include <iostream>
-#include <optional>
-#include <unordered_set>
 
 namespace {
 
@@ -61,239 +54,44 @@ constexpr OptionSpec kFindOptions[] = {
 };
 
 struct FindRequest {
-    WordImage* dictionary = nullptr; // its bytes, decoded into views when a query needs them
+    PatternAnswers* answers = nullptr;
     std::string_view path;
     std::string_view enumeration;
     std::string with;
     std::string without;
     std::size_t limit = 0;
     bool common = false;
-    // Whether the dictionary turned out to record how common its words are (asked once).
-    mutable std::optional<bool> ranked;
-    // The dictionary's phrases, read when a query first needs them: after the records, when a
-    // pass has said where they end.
-    mutable std::optional<PhraseMatches> phrases;
-    [[nodiscard]] const PhraseMatches& Phrases(const WordRecords* records = nullptr) const {
-        if (!phrases) {
-            const std::string_view bytes = dictionary->Bytes();
-            const PhraseBlock block(
-                records != nullptr
-                    ? PhraseBlockAfter(bytes.substr(std::min(records->end, bytes.size())),
-                                       records->count)
-                    : DictionaryPhraseBlock(bytes));
-            WarnIfPhrasesDamaged(block, path);
-            phrases.emplace(block);
-        }
-        return *phrases;
-    }
 };
 
-// Whether --sort common can sort by these ranks; says why not the first time it cannot.
-bool SortsByCommonness(const FindRequest& request, std::size_t wordCount, const WordRanks& ranks) {
-    if (!request.common) {
-        return false;
-    }
-    if (!request.ranked) {
-        request.ranked = CanSortByCommonness(wordCount, ranks);
-    }
-    return *request.ranked;
-}
-
-// Writes answers one a line, up to the limit.
+// Writes answers one a line, made printable, in blocks.
 class AnswerWriter {
 public:
-    explicit AnswerWriter(std::size_t limit) : m_limit(limit) {}
-    // False once the limit is reached, or once standard output cannot be written (the reader
-    // has gone): the search then ends.
+    AnswerWriter() = default;
+    // False once standard output cannot be written (the reader has gone): the search then ends.
     bool Write(std::string_view answer) {
         m_buffer += PrintableWord(answer);
         m_buffer += '\n';
-        ++m_written;
         if (m_buffer.size() > (1U << 16)) {
             std::cout << m_buffer;
             m_buffer.clear();
         }
-        return (m_limit == 0 || m_written < m_limit) && std::cout.good();
+        return std::cout.good();
     }
     ~AnswerWriter() { std::cout << m_buffer; }
     AnswerWriter(const AnswerWriter&) = delete;
     AnswerWriter& operator=(const AnswerWriter&) = delete;
-    [[nodiscard]] std::size_t Written() const { return m_written; }
 
 private:
-    std::size_t m_limit;
-    std::size_t m_written = 0;
     std::string m_buffer;
 };
 
-// A file truncated in place while it is read is damaged: what was read past its new end is
-// zeros.
-void ThrowIfCutShort(const WordImage& dictionary) {
-    if (dictionary.Shrunk()) {
-        throw CFileException(CFileException::endOfFile);
-    }
-}
-
-// A single-word pattern's answers, by one pass over the file's records as they lie: the words
-// that fit, and the phrases whose letters do, in the results dialog's order (the commonest first
-// with --sort common).
-int AnswerSingleWord(const QueryPattern& pattern, const FindRequest& request) {
-    constexpr std::uint32_t kPhrase = ~std::uint32_t{0};
-    struct Fit {
-        std::string_view word;
-        std::uint32_t index; // kPhrase for a phrase
-        std::uint8_t phraseRank;
-    };
-    struct Collect : ResultSteps {
-        RecordFinder& finder;
-        std::vector<Fit> fits;
-        explicit Collect(RecordFinder& owner) : finder(owner) {}
-        void OnResult(std::string_view word) { fits.push_back({word, finder.ResultIndex(), 0}); }
-    };
-    const std::string_view bytes = request.dictionary->Bytes();
-    RecordFinder finder(bytes, pattern);
-    Collect collect(finder);
-    const WordRecords records = finder.Run(collect);
-    ThrowIfCutShort(*request.dictionary);
-    std::vector<Fit>& fits = collect.fits;
-    request.Phrases(&records).ForEachFit(pattern, [&fits](const Phrase& phrase) {
-        fits.push_back({phrase.text, kPhrase, phrase.rank});
-    });
-    std::stable_sort(fits.begin(), fits.end(),
-                     [](const Fit& a, const Fit& b) { return ListBoxOrder(a.word, b.word); });
-    const WordRanks ranks =
-        request.common ? DecodeWordRanks(bytes.substr(records.end), records.count) : WordRanks{};
-    if (SortsByCommonness(request, records.count, ranks)) {
-        // A phrase counts as much rarer as the word cost says, as in a multi-word answer.
-        const auto key = [&ranks](const Fit& fit) {
-            return fit.index == kPhrase ? PhraseCost(fit.phraseRank)
-                                        : RankSortKey(ranks, fit.index) + 0U;
-        };
-        std::stable_sort(fits.begin(), fits.end(),
-                         [&key](const Fit& a, const Fit& b) { return key(a) < key(b); });
-    }
-    AnswerWriter writer(request.limit);
-    for (const Fit& fit : fits) {
-        if (!writer.Write(fit.word)) {
-            break;
-        }
-    }
-    return fits.empty() ? kExitNotFound : kExitFound;
-}
-
 int Answer(const QueryPattern& pattern, const FindRequest& request) {
-    if (pattern.WordCount() == 1) {
-        return AnswerSingleWord(pattern, request);
-    }
-    if (request.dictionary->words.empty() && request.dictionary->size != 0) {
-        DecodeWordImage(*request.dictionary);
-        ThrowIfCutShort(*request.dictionary);
-    }
-    const WordViews& words = request.dictionary->words;
-    const WordRanks& ranks = request.dictionary->ranks;
-    AnswerWriter writer(request.limit);
-    // The dictionary's phrases that fit come first; a choice of words that spells one of them is
-    // not listed again.
-    std::vector<Phrase> phrases;
-    std::unordered_set<std::string_view> phraseTexts;
-    request.Phrases().ForEachFit(pattern, [&](const Phrase& phrase) {
-        phrases.push_back(phrase);
-        phraseTexts.insert(phrase.text);
-    });
-    std::string line;
-    const auto spell = [&](const std::vector<std::uint32_t>& answer) -> const std::string& {
-        line.clear();
-        for (const std::uint32_t index : answer) {
-            if (!line.empty()) {
-                line += ' ';
-            }
-            line += AnswerWord(words, index);
-        }
-        return line;
-    };
-    if (!SortsByCommonness(request, words.size(), ranks)) {
-        bool more = true;
-        for (const Phrase& phrase : phrases) {
-            if (!(more = writer.Write(phrase.text))) {
-                break;
-            }
-        }
-        if (more) {
-            ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
-                const std::string& spelt = spell(answer);
-                return phraseTexts.contains(spelt) || writer.Write(spelt);
-            });
-        }
-        ThrowIfCutShort(*request.dictionary);
-        return writer.Written() != 0 ? kExitFound : kExitNotFound;
-    }
-    // The commonest first: every answer is seen before the first can be written. With a limit
-    // only the best so far are kept (the commonest, the earliest among equals), in a heap whose
-    // top is the one to give way next.
-    struct Ranked {
-        unsigned cost;
-        std::size_t order;
-        std::vector<std::uint32_t> words;
-        std::string_view phrase; // or the words
-        bool operator<(const Ranked& other) const {
-            return cost != other.cost ? cost < other.cost : order < other.order;
-        }
-    };
-    std::vector<Ranked> kept;
-    std::size_t seen = 0;
-    const auto keep = [&](Ranked ranked, const std::vector<std::uint32_t>* answer) {
-        ++seen;
-        if (request.limit != 0 && kept.size() == request.limit) {
-            if (!(ranked < kept.front())) {
-                return;
-            }
-            std::pop_heap(kept.begin(), kept.end());
-            kept.pop_back();
-        }
-        if (answer != nullptr) {
-            ranked.words = *answer;
-        }
-        kept.push_back(std::move(ranked));
-        if (request.limit != 0) {
-            std::push_heap(kept.begin(), kept.end());
-        }
-    };
-    for (const Phrase& phrase : phrases) {
-        keep({PhraseCost(phrase.rank), seen, {}, phrase.text}, nullptr);
-    }
-    const auto keepAnswer = [&](const std::vector<std::uint32_t>& answer, unsigned cost) {
-        if (phrases.empty() || !phraseTexts.contains(spell(answer))) {
-            keep({cost, seen, {}, {}}, &answer);
-        }
-    };
-    if (request.limit != 0 && pattern.RequiredLetters().empty()) {
-        // The commonest come first: once the limit's worth and the phrases' are kept, no later
-        // answer can displace one (equals keep their order).
-        std::size_t taken = 0;
-        ForEachAnswerCommonestFirst(pattern, words, ranks,
-                                    [&](const std::vector<std::uint32_t>& answer, unsigned cost) {
-                                        keepAnswer(answer, cost);
-                                        return ++taken < request.limit + phrases.size();
-                                    });
-    } else {
-        ForEachAnswer(pattern, words, [&](const std::vector<std::uint32_t>& answer) {
-            unsigned cost = 0;
-            for (const std::uint32_t index : answer) {
-                cost += WordCost(words, ranks, index);
-            }
-            keepAnswer(answer, cost);
-            return true;
-        });
-    }
-    ThrowIfCutShort(*request.dictionary);
-    std::sort(kept.begin(), kept.end());
-    for (const Ranked& answer : kept) {
-        if (!writer.Write(!answer.phrase.empty() ? answer.phrase
-                                                 : std::string_view(spell(answer.words)))) {
-            break;
-        }
-    }
-    return seen == 0 ? kExitNotFound : kExitFound;
+    AnswerWriter writer;
+    const bool found = request.answers->List(
+        pattern, request.limit,
+        request.common ? PatternAnswers::CanRank(CanSortByCommonness) : PatternAnswers::CanRank(),
+        [&writer](std::string_view answer) { return writer.Write(answer); });
+    return found ? kExitFound : kExitNotFound;
 }
 
 int FindOne(std::string_view query, const FindRequest& request) {
@@ -350,7 +148,10 @@ int RunFindCommand(std::span<const std::string_view> args) {
     if (!LoadDictionaryImageForTool(dictionaryPath, loaded, false)) {
         return kExitTrouble;
     }
-    request.dictionary = &loaded;
+    PatternAnswers answers(loaded, [&dictionaryPath](const PhraseBlock& phrases) {
+        WarnIfPhrasesDamaged(phrases, dictionaryPath);
+    });
+    request.answers = &answers;
     request.path = dictionaryPath;
     request.common = options.Has("sort");
     return AnswerEach(queries, std::move(first), firstTooLong,

@@ -37,6 +37,31 @@ std::string Quoted(char c) {
     return std::string("'") + c + "'";
 }
 
+// The set of letters "[AEI]" or "[^E]" that opens at i in body; i is left on its ']'.
+QueryPattern::CharacterSet LetterSet(std::string_view body, std::size_t& i,
+                                     const QueryPattern::CharacterSet& letters) {
+    const std::size_t close = body.find(']', i);
+    if (close == std::string_view::npos) {
+        throw PatternError("'[' without its ']'", i);
+    }
+    std::string_view inside = body.substr(i + 1, close - i - 1);
+    const bool negated = inside.starts_with('^');
+    if (negated) {
+        inside.remove_prefix(1);
+    }
+    if (inside.empty()) {
+        throw PatternError("an empty set of letters", i);
+    }
+    for (std::size_t k = 0; k < inside.size(); ++k) {
+        if (!IsLetter(inside[k])) {
+            throw PatternError(Quoted(inside[k]) + " is not a letter",
+                               i + 1 + (negated ? 1 : 0) + k);
+        }
+    }
+    i = close;
+    return negated ? letters & ~Of(inside) : Of(inside);
+}
+
 } // namespace
 
 QueryPattern QueryPattern::Parse(std::string_view text) {
@@ -46,64 +71,70 @@ QueryPattern QueryPattern::Parse(std::string_view text) {
     }
     const std::string capitals = QueryCapitals(text);
     // A trailing enumeration: "(3,4)" alone, or after the letters it describes.
-    std::string_view body = capitals;
+    const std::string_view body = capitals;
     if (const std::size_t open = body.rfind('(');
         open != std::string_view::npos && body.ends_with(')')) {
-        const std::string_view lengths = body.substr(open + 1, body.size() - open - 2);
-        QueryPattern enumeration;
-        try {
-            enumeration = FromEnumeration(lengths);
-        } catch (const PatternError& error) {
-            throw PatternError(error.what(), open + 1 + error.Position());
+        return ParseEnumerated(body.substr(0, open), body.substr(open + 1, body.size() - open - 2),
+                               open);
+    }
+    return ParseWords(body);
+}
+
+QueryPattern QueryPattern::ParseEnumerated(std::string_view body, std::string_view lengths,
+                                           std::size_t open) {
+    QueryPattern enumeration;
+    try {
+        enumeration = FromEnumeration(lengths);
+    } catch (const PatternError& error) {
+        throw PatternError(error.what(), open + 1 + error.Position());
+    }
+    while (body.ends_with(' ')) {
+        body.remove_suffix(1);
+    }
+    enumeration.m_shapesWords = true;
+    if (body.empty()) {
+        return enumeration;
+    }
+    QueryPattern pattern = Parse(body);
+    if (pattern.WordCount() == 1 && enumeration.WordCount() > 1) {
+        // Letters without spaces, cut into the enumeration's words.
+        if (body.find_first_of("*[") != std::string_view::npos) {
+            throw PatternError("to use * or [ ] with an enumeration, write the pattern's "
+                               "words apart",
+                               open);
         }
-        body = body.substr(0, open);
-        while (body.ends_with(' ')) {
-            body.remove_suffix(1);
-        }
-        enumeration.m_shapesWords = true;
-        if (body.empty()) {
-            return enumeration;
-        }
-        QueryPattern pattern = Parse(body);
-        if (pattern.WordCount() == 1 && enumeration.WordCount() > 1) {
-            // Letters without spaces, cut into the enumeration's words.
-            if (body.find_first_of("*[") != std::string_view::npos) {
-                throw PatternError("to use * or [ ] with an enumeration, write the pattern's "
-                                   "words apart",
-                                   open);
-            }
-            std::string spaced;
-            std::size_t at = 0;
-            for (std::size_t w = 0; w < enumeration.WordCount(); ++w) {
-                const std::size_t length = enumeration.FixedLength(w);
-                if (at + length > body.size()) {
-                    throw PatternError("the enumeration is longer than the pattern", open);
-                }
-                spaced += std::string(body.substr(at, length)) +
-                          (w + 1 < enumeration.WordCount() ? " " : "");
-                at += length;
-            }
-            if (at != body.size()) {
-                throw PatternError("the enumeration does not fit the pattern", open);
-            }
-            QueryPattern cut = Parse(spaced);
-            cut.m_shapesWords = true;
-            return cut;
-        }
+        std::string spaced;
+        std::size_t at = 0;
         for (std::size_t w = 0; w < enumeration.WordCount(); ++w) {
-            if (w >= pattern.WordCount() ||
-                (pattern.FixedLength(w) != 0 &&
-                 pattern.FixedLength(w) != enumeration.FixedLength(w))) {
-                throw PatternError("the enumeration does not fit the pattern", open);
+            const std::size_t length = enumeration.FixedLength(w);
+            if (at + length > body.size()) {
+                throw PatternError("the enumeration is longer than the pattern", open);
             }
+            spaced +=
+                std::string(body.substr(at, length)) + (w + 1 < enumeration.WordCount() ? " " : "");
+            at += length;
         }
-        if (pattern.WordCount() != enumeration.WordCount()) {
+        if (at != body.size()) {
             throw PatternError("the enumeration does not fit the pattern", open);
         }
-        pattern.m_shapesWords = true;
-        return pattern;
+        QueryPattern cut = Parse(spaced);
+        cut.m_shapesWords = true;
+        return cut;
     }
+    for (std::size_t w = 0; w < enumeration.WordCount(); ++w) {
+        if (w >= pattern.WordCount() ||
+            (pattern.FixedLength(w) != 0 && pattern.FixedLength(w) != enumeration.FixedLength(w))) {
+            throw PatternError("the enumeration does not fit the pattern", open);
+        }
+    }
+    if (pattern.WordCount() != enumeration.WordCount()) {
+        throw PatternError("the enumeration does not fit the pattern", open);
+    }
+    pattern.m_shapesWords = true;
+    return pattern;
+}
 
+QueryPattern QueryPattern::ParseWords(std::string_view body) {
     QueryPattern pattern;
     pattern.m_words.emplace_back();
     static const CharacterSet kLetters = Letters();
@@ -131,26 +162,7 @@ QueryPattern QueryPattern::Parse(std::string_view text) {
         } else if (c == '#') {
             word.push_back({false, kLetters & ~kVowels});
         } else if (c == '[') {
-            const std::size_t close = body.find(']', i);
-            if (close == std::string_view::npos) {
-                throw PatternError("'[' without its ']'", i);
-            }
-            std::string_view inside = body.substr(i + 1, close - i - 1);
-            const bool negated = inside.starts_with('^');
-            if (negated) {
-                inside.remove_prefix(1);
-            }
-            if (inside.empty()) {
-                throw PatternError("an empty set of letters", i);
-            }
-            for (std::size_t k = 0; k < inside.size(); ++k) {
-                if (!IsLetter(inside[k])) {
-                    throw PatternError(Quoted(inside[k]) + " is not a letter",
-                                       i + 1 + (negated ? 1 : 0) + k);
-                }
-            }
-            word.push_back({false, negated ? kLetters & ~Of(inside) : Of(inside)});
-            i = close;
+            word.push_back({false, LetterSet(body, i, kLetters)});
         } else if (IsLetter(c)) {
             word.push_back({false, Of(std::string_view(&c, 1))});
         } else {

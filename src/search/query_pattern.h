@@ -109,6 +109,11 @@ private:
     using Word = std::vector<Element>;
 
     static bool Matches(const Word& word, std::string_view text);
+    // The pattern of body (capitals, without an enumeration), and of body followed by an
+    // enumeration that opens at open in the text as given.
+    static QueryPattern ParseWords(std::string_view body);
+    static QueryPattern ParseEnumerated(std::string_view body, std::string_view lengths,
+                                        std::size_t open);
 
     // Fills m_fixed once the words are known.
     void Measure();
