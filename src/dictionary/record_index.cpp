@@ -3,6 +3,8 @@
 #include "dictionary/word_records.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -24,10 +26,11 @@ std::uint32_t RecordIndexChecksum(std::string_view bytes) {
     constexpr std::uint64_t kPrime = 1099511628211ULL;
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8) {
+        // One load of the eight bytes, not eight: the same little-endian word.
         std::uint64_t word = 0;
-        for (int k = 7; k >= 0; --k) {
-            word =
-                (word << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);
         }
         hash = (hash ^ word) * kPrime;
     }

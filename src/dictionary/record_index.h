@@ -19,6 +19,7 @@
 #include "dictionary/little_endian.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,8 +56,11 @@ struct RecordMasks {
 };
 
 // Whether a record may lie in a block with these masks, as the writer makes them: a block that
-// says otherwise of one of its own records is damaged.
-inline bool RecordFitsMasks(std::string_view characters, bool wide, const RecordMasks& block) {
+// says otherwise of one of its own records is damaged. With letters false, only the record's
+// length and its first and last characters are held against the masks (a walk that looks no
+// further into the record checks no more).
+inline bool RecordFitsMasks(std::string_view characters, bool wide, const RecordMasks& block,
+                            bool letters = true) {
     constexpr auto kAll = ~std::uint32_t{0};
     if (wide || characters.empty()) {
         return (wide ? block.lengths == kAll : (block.lengths & LengthBit(0)) != 0) &&
@@ -67,9 +71,19 @@ inline bool RecordFitsMasks(std::string_view characters, bool wide, const Record
         (block.lasts & CharacterBit(static_cast<unsigned char>(characters.back()))) == 0) {
         return false;
     }
+    if (!letters) {
+        return true;
+    }
+    static constexpr auto kBits = [] {
+        std::array<std::uint32_t, 256> bits{};
+        for (std::size_t c = 0; c < bits.size(); ++c) {
+            bits[c] = CharacterBit(static_cast<unsigned char>(c));
+        }
+        return bits;
+    }();
     std::uint32_t held = 0;
     for (const char c : characters) {
-        held |= CharacterBit(static_cast<unsigned char>(c));
+        held |= kBits[static_cast<unsigned char>(c)];
     }
     return (block.all & held) == held;
 }

@@ -104,16 +104,18 @@ template <WalkHooks Hooks> WordRecords RecordFinder::Run(Hooks& hooks) {
             hooks.SkipWords(true, m_index + records - 1, records);
             continue;
         }
-        // What the index says of a block walked is checked against its records: an index that
-        // lies about them is damage, never a wrong answer.
+        // What the index says of a block walked is checked against the records as far as the
+        // walk reads them (a record's letters once it passes the quick test): an index that lies
+        // about them is damage, never a wrong answer.
         const RecordMasks masks = blocks->Masks(block);
         bool truthful = true;
-        const std::size_t end =
-            WalkWordRecords(recordBytes, blocks->BlockStart(block), records,
-                            [&](std::string_view characters, bool wide) {
-                                truthful = truthful && RecordFitsMasks(characters, wide, masks);
-                                onRecord(characters, wide);
-                            });
+        const std::size_t end = WalkWordRecords(
+            recordBytes, blocks->BlockStart(block), records,
+            [&](std::string_view characters, bool wide) {
+                truthful = truthful && RecordFitsMasks(characters, wide, masks,
+                                                       wide || m_pattern.MayMatch(characters));
+                onRecord(characters, wide);
+            });
         if (!truthful || end != blocks->BlockEnd(block)) {
             throw CArchiveException(CArchiveException::badIndex);
         }
