@@ -174,8 +174,7 @@ TEST_F(CliDictTest, FindAnswersTheSameWithTheRecordIndexAsWithout) {
         const CommandResult unsealed = findAll(lied);
         EXPECT_EQ(unsealed.exitCode, 0) << column << ' ' << block;
         EXPECT_EQ(unsealed.output, all.output) << column << ' ' << block;
-        store(lied, sum,
-              RecordIndexChecksum(std::string_view(lied).substr(columns, sum - columns)));
+        store(lied, sum, BlockChecksum(std::string_view(lied).substr(columns, sum - columns)));
         const CommandResult sealed = findAll(lied);
         EXPECT_EQ(sealed.exitCode, sealedExit) << column << ' ' << block;
         if (sealedExit == 0) {

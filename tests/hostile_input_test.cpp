@@ -412,6 +412,31 @@ TEST_F(HostileDictionary, ADamagedPhraseBlockIsSaidNeverDroppedUnsaid) {
     }
 }
 
+// Files written before the four-chain checksum are still searched whole: a phrase block
+// "LLPHRAS2", sealed with one chain, gives its phrases, and an index "LLINDEX3" is passed by, the
+// records walked.
+TEST_F(HostileDictionary, TheLayoutsBeforeTheFourChainChecksumAreStillRead) {
+    const auto seal = [](std::string& bytes, std::size_t at, std::uint32_t sum) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<char>(sum >> (8 * i));
+        }
+    };
+    std::string whole = EncodeWordList({"CAT", "COT", "OLD"});
+    std::string phrases = EncodePhrases({{"OLD MAID", 0, 0}, {"HOT SOUP", 0, 0}});
+    phrases.replace(0, kSecondPhrasesSignature.size(), kSecondPhrasesSignature);
+    seal(phrases, 8, SerialChecksum(std::string_view(phrases).substr(12)));
+    whole += phrases;
+    std::string index = EncodeRecordIndex(whole);
+    index.replace(index.size() - 8, 8, "LLINDEX3");
+    seal(index, index.size() - 12,
+         SerialChecksum(std::string_view(index).substr(0, index.size() - 12)));
+    whole += index;
+    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), whole).empty());
+    EXPECT_EQ(RunCli("find '(3,4)' -d " + Path("w.bdc")).output, "OLD MAID\nHOT SOUP\n");
+    EXPECT_EQ(RunCli("find C?T -d " + Path("w.bdc")).output, "CAT\nCOT\n");
+    EXPECT_EQ(RunCli("find '*D' -d " + Path("w.bdc")).output, "OLD\nOLD MAID\n");
+}
+
 // --sort common with a limit keeps only the best answers while it collects: the same answers as
 // the head of the whole sorted list.
 TEST_F(HostileDictionary, ALimitedCommonSortIsTheHeadOfTheFullOne) {

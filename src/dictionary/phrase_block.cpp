@@ -69,22 +69,30 @@ std::string EncodePhrases(const Phrases& phrases) {
     }
     body += entries;
     std::string bytes(kPhrasesSignature);
-    AppendUInt32(bytes, RecordIndexChecksum(body));
+    AppendUInt32(bytes, BlockChecksum(body));
     return bytes + body;
 }
 
-std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount) {
+std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount,
+                                  std::optional<std::size_t> indexStart) {
     std::string_view block = afterRecords;
+    if (indexStart && *indexStart <= block.size()) {
+        block = block.substr(0, *indexStart);
+    }
     if (block.size() >= kWordRanksHeaderSize && block.starts_with(kWordRanksSignature) &&
         LoadUInt32(reinterpret_cast<const unsigned char*>(block.data()) +
                    kWordRanksSignature.size()) == wordCount &&
         block.size() - kWordRanksHeaderSize >= wordCount) {
         block.remove_prefix(kWordRanksHeaderSize + wordCount);
     }
+    if (indexStart) {
+        return block;
+    }
     if (const std::optional<std::size_t> index = RecordIndexStart(block)) {
         return block.substr(0, *index);
     }
-    return block.starts_with(kPhrasesSignature) || block.starts_with(kFirstPhrasesSignature)
+    return block.starts_with(kPhrasesSignature) || block.starts_with(kSecondPhrasesSignature) ||
+                   block.starts_with(kFirstPhrasesSignature)
                ? block
                : std::string_view();
 }
@@ -110,7 +118,9 @@ PhraseBlock::PhraseBlock(std::string_view block) {
     m_damaged = true;
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
     std::size_t header = 0;
-    if (block.starts_with(kPhrasesSignature)) {
+    const bool second = block.starts_with(kSecondPhrasesSignature);
+    const bool checked = second || block.starts_with(kPhrasesSignature);
+    if (checked) {
         // Signature, checksum, count and the entries' size; the size bounds the block.
         header = kPhrasesSignature.size() + 12;
         if (block.size() < header + kGroups * 8) {
@@ -122,7 +132,8 @@ PhraseBlock::PhraseBlock(std::string_view block) {
         }
         block = block.substr(0, header + kGroups * 8 + size);
         const std::string_view body = block.substr(kPhrasesSignature.size() + 4);
-        if (RecordIndexChecksum(body) != LoadUInt32(bytes + kPhrasesSignature.size())) {
+        if ((second ? SerialChecksum(body) : BlockChecksum(body)) !=
+            LoadUInt32(bytes + kPhrasesSignature.size())) {
             return;
         }
     } else if (block.starts_with(kFirstPhrasesSignature)) {
@@ -134,8 +145,7 @@ PhraseBlock::PhraseBlock(std::string_view block) {
     if (block.size() < header + table) {
         return;
     }
-    const std::uint32_t count = LoadUInt32(bytes + kPhrasesSignature.size() +
-                                           (block.starts_with(kPhrasesSignature) ? 4 : 0));
+    const std::uint32_t count = LoadUInt32(bytes + kPhrasesSignature.size() + (checked ? 4 : 0));
     std::uint32_t starts[kGroups] = {};
     std::uint32_t ordinals[kGroups] = {};
     for (std::size_t g = 0; g < kGroups; ++g) {
@@ -163,7 +173,8 @@ PhraseBlock::PhraseBlock(std::string_view block) {
 
 std::string_view DictionaryPhraseBlock(std::string_view bytes) {
     if (const std::optional<RecordIndex> index = RecordIndex::Find(bytes)) {
-        return PhraseBlockAfter(bytes.substr(index->RecordsEnd()), index->Count());
+        return PhraseBlockAfter(bytes.substr(index->RecordsEnd()), index->Count(),
+                                index->Start() - index->RecordsEnd());
     }
     try {
         const WordRecords records = ForEachWordRecord(bytes, [](std::string_view, bool) {});

@@ -5,13 +5,15 @@
 // one word, which only the clue solver lists. A phrase in the word records would be matched by the
 // program's letter boxes as though its spaces were letters, so phrases live in a block of their
 // own, which the program's reader never sees: after the ranks block (or the last record, when there
-// is none) and before the record index. The block is its signature "LLPHRAS2", a checksum of all
-// that follows it (as the record index's, 32-bit little-endian like every number here), the
+// is none) and before the record index. The block is its signature "LLPHRAS3", a checksum of all
+// that follows it (BlockChecksum, as the record index's; 32-bit little-endian like every number
+// here), the
 // phrase count, the entries' size in bytes, a table of where each letter count's phrases start
 // (64 pairs of byte offset and ordinal), and the entries: each phrase as its rank byte (0
 // unknown, else as a word's rank), its length byte and its characters (capitals A-Z, words
-// separated by single spaces), in order of their letter counts. A block of the first layout
-// ("LLPHRAS1": no checksum and no size) is still read. A damaged block is read as none, and
+// separated by single spaces), in order of their letter counts. Blocks of the layouts before it
+// are still read: "LLPHRAS2" (the same with SerialChecksum) and "LLPHRAS1" (no checksum and no
+// size). A damaged block is read as none, and
 // says it is damaged, so that the phrases are never left out unsaid.
 
 #include "dictionary/word_ranks.h"
@@ -30,7 +32,8 @@ struct Phrase {
 };
 using Phrases = std::vector<Phrase>;
 
-inline constexpr std::string_view kPhrasesSignature = "LLPHRAS2";
+inline constexpr std::string_view kPhrasesSignature = "LLPHRAS3";
+inline constexpr std::string_view kSecondPhrasesSignature = "LLPHRAS2";
 inline constexpr std::string_view kFirstPhrasesSignature = "LLPHRAS1";
 inline constexpr std::size_t kLongestPhrase = 255;
 
@@ -52,7 +55,9 @@ std::string EncodePhrases(const Phrases& phrases);
 // end to the file's, the ranks block of wordCount words skipped when there is one); empty when
 // there is no block. Where the file ends with a record index, whatever lies between the ranks
 // and the index is given, a block or its damaged remains.
-std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount);
+// indexStart, when the caller has found the index whole already: where it starts in afterRecords.
+std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wordCount,
+                                  std::optional<std::size_t> indexStart = std::nullopt);
 // The block of a whole dictionary file's bytes, found after its words; empty when it keeps none,
 // or when the file is damaged (the search that reaches the damage says so).
 std::string_view DictionaryPhraseBlock(std::string_view bytes);
@@ -69,6 +74,8 @@ public:
     // Whether there were bytes for a block that is not one whole: its phrases are left out.
     [[nodiscard]] bool Damaged() const { return m_damaged; }
     [[nodiscard]] std::size_t Count() const { return m_count; }
+    // The entries' bytes, which every phrase's text lies in.
+    [[nodiscard]] std::string_view Entries() const { return m_entries; }
 
     static constexpr std::size_t kGroups = 64;
 
@@ -77,16 +84,17 @@ public:
     template <typename OnPhrase>
     bool ForEach(OnPhrase&& onPhrase, std::size_t fewest = 0, std::size_t most = 255) const {
         const std::size_t group = std::min(fewest, kGroups - 1);
-        std::string_view rest =
-            m_entries.substr(std::min<std::size_t>(m_starts[group], m_entries.size()));
+        const char* at =
+            m_entries.data() + std::min<std::size_t>(m_starts[group], m_entries.size());
+        const char* const end = m_entries.data() + m_entries.size();
         std::uint8_t previous = 0;
         for (std::uint32_t i = m_ordinals[group]; i < m_count; ++i) {
-            if (rest.size() < 3) {
+            if (end - at < 3) {
                 return false;
             }
-            const auto length = static_cast<std::uint8_t>(rest[1]);
-            const auto letters = static_cast<std::uint8_t>(rest[2]);
-            if (length == 0 || letters > length || rest.size() - 3 < length || letters < previous) {
+            const auto length = static_cast<std::uint8_t>(at[1]);
+            const auto letters = static_cast<std::uint8_t>(at[2]);
+            if (length == 0 || letters > length || end - at - 3 < length || letters < previous) {
                 return false;
             }
             if (letters > most) {
@@ -94,10 +102,10 @@ public:
             }
             previous = letters;
             if (letters >= fewest) {
-                onPhrase(
-                    Phrase{rest.substr(3, length), static_cast<std::uint8_t>(rest[0]), letters});
+                onPhrase(Phrase{std::string_view(at + 3, length), static_cast<std::uint8_t>(at[0]),
+                                letters});
             }
-            rest.remove_prefix(3 + std::size_t{length});
+            at += 3 + std::size_t{length};
         }
         return true;
     }

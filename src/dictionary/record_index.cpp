@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -17,27 +18,58 @@ std::uint32_t ReadUInt32(std::string_view bytes, std::size_t at) {
     return LoadUInt32(reinterpret_cast<const unsigned char*>(bytes.data() + at));
 }
 
+constexpr std::uint64_t kBasis = 14695981039346656037ULL;
+constexpr std::uint64_t kPrime = 1099511628211ULL;
+
+// The little-endian word at bytes, in one load.
+std::uint64_t LoadUInt64(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
+
+std::uint32_t Folded(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
 } // namespace
 
-std::uint32_t RecordIndexChecksum(std::string_view bytes) {
-    // 64-bit FNV-1a taken eight bytes at a time (little-endian), the rest a byte at a time,
-    // folded to 32 bits: a search checks the whole index at every start, so it must be quick.
-    std::uint64_t hash = 14695981039346656037ULL;
-    constexpr std::uint64_t kPrime = 1099511628211ULL;
+std::uint32_t BlockChecksum(std::string_view bytes) {
+    std::uint64_t first = kBasis;
+    std::uint64_t second = kBasis ^ 1;
+    std::uint64_t third = kBasis ^ 2;
+    std::uint64_t fourth = kBasis ^ 3;
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    for (; end - at >= 32; at += 32) {
+        first = (first ^ LoadUInt64(at)) * kPrime;
+        second = (second ^ LoadUInt64(at + 8)) * kPrime;
+        third = (third ^ LoadUInt64(at + 16)) * kPrime;
+        fourth = (fourth ^ LoadUInt64(at + 24)) * kPrime;
+    }
+    for (; at < end; ++at) {
+        first = (first ^ static_cast<unsigned char>(*at)) * kPrime;
+    }
+    std::uint64_t hash = kBasis;
+    for (const std::uint64_t chain : {first, second, third, fourth}) {
+        hash = (hash ^ chain) * kPrime;
+    }
+    return Folded(hash);
+}
+
+std::uint32_t SerialChecksum(std::string_view bytes) {
+    std::uint64_t hash = kBasis;
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8) {
-        // One load of the eight bytes, not eight: the same little-endian word.
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        if constexpr (std::endian::native == std::endian::big) {
-            word = __builtin_bswap64(word);
-        }
-        hash = (hash ^ word) * kPrime;
+        hash = (hash ^ LoadUInt64(bytes.data() + at)) * kPrime;
     }
     for (; at < bytes.size(); ++at) {
         hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
     }
-    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    return Folded(hash);
 }
 
 std::optional<std::size_t> RecordIndexStart(std::string_view bytes) {
@@ -49,7 +81,7 @@ std::optional<std::size_t> RecordIndexStart(std::string_view bytes) {
         (std::size_t{ReadUInt32(bytes, footer)} + kRecordsPerBlock - 1) / kRecordsPerBlock;
     const std::size_t columnBytes = blocks * kColumns * 4;
     if (columnBytes > footer ||
-        RecordIndexChecksum(bytes.substr(footer - columnBytes, columnBytes + 8)) !=
+        BlockChecksum(bytes.substr(footer - columnBytes, columnBytes + 8)) !=
             ReadUInt32(bytes, footer + 8)) {
         return std::nullopt;
     }
@@ -70,7 +102,8 @@ std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
         return std::nullopt;
     }
     index.m_columns = reinterpret_cast<const unsigned char*>(file.data() + footer - columnBytes);
-    if (RecordIndexChecksum(file.substr(footer - columnBytes, columnBytes + 8)) !=
+    index.m_start = footer - columnBytes;
+    if (BlockChecksum(file.substr(footer - columnBytes, columnBytes + 8)) !=
         ReadUInt32(file, footer + 8)) {
         return std::nullopt;
     }
@@ -145,7 +178,7 @@ std::string EncodeRecordIndex(std::string_view file) {
     }
     AppendUInt32(out, count);
     AppendUInt32(out, static_cast<std::uint32_t>(recordsEnd));
-    AppendUInt32(out, RecordIndexChecksum(out));
+    AppendUInt32(out, BlockChecksum(out));
     out += kRecordIndexSignature;
     return out;
 }

@@ -10,11 +10,11 @@
 //
 // Layout, after everything else in the file: five columns of 32-bit little-endian values, one
 // value a block (starts, lengths, firsts, lasts, characters), then the word count, where the
-// records end, a checksum (64-bit FNV-1a over eight bytes at a time of the columns, the count
-// and the records' end, folded to 32 bits) and the signature "LLINDEX3". A reader that does not
-// know the index never reads it: the ranks block before it is read by its own count, and nothing
-// else follows the records. An index whose checksum fails, or of an older layout ("LLINDEX1"
-// without one, "LLINDEX2" with a byte-wise one), is not used.
+// records end, a checksum (BlockChecksum of the columns, the count and the records' end) and the
+// signature "LLINDEX4". A reader that does not know the index never reads it: the ranks block
+// before it is read by its own count, and nothing else follows the records. An index whose
+// checksum fails, or of an older layout ("LLINDEX1" without one, "LLINDEX2" with a byte-wise one,
+// "LLINDEX3" with one chain of FNV-1a), is not used: the records are walked as they lie.
 
 #include "dictionary/little_endian.h"
 
@@ -26,13 +26,20 @@
 #include <string_view>
 
 inline constexpr std::size_t kRecordsPerBlock = 16;
-inline constexpr std::string_view kRecordIndexSignature = "LLINDEX3";
+inline constexpr std::string_view kRecordIndexSignature = "LLINDEX4";
 // The count, the records' end, the checksum and the signature.
 inline constexpr std::size_t kRecordIndexFooterSize = 12 + kRecordIndexSignature.size();
 
-// The checksum of the index's columns, count and records' end, as the footer holds it (the
-// phrase block carries the same checksum of its own bytes).
-std::uint32_t RecordIndexChecksum(std::string_view bytes);
+// The checksum of a block of the file, as the index's footer holds it for its columns, count and
+// records' end (and the phrase block for its own bytes): four chains of 64-bit FNV-1a, each
+// taking every fourth eight-byte word (little-endian), the bytes past the last whole group of four
+// words one at a time in the first, the chains then taken in turn into one, folded to 32 bits.
+// Four chains, because a search checks the whole index and the phrase block at every start, and
+// one chain waits on each multiplication in turn.
+std::uint32_t BlockChecksum(std::string_view bytes);
+// The checksum of the layouts before it (a phrase block "LLPHRAS2", still read): one chain of
+// 64-bit FNV-1a over eight bytes at a time, the rest a byte at a time, folded to 32 bits.
+std::uint32_t SerialChecksum(std::string_view bytes);
 // Where the index's columns start in bytes that end with an index whose checksum holds (the whole
 // file, or any tail of it that holds the index), or none.
 std::optional<std::size_t> RecordIndexStart(std::string_view bytes);
@@ -96,6 +103,8 @@ public:
 
     [[nodiscard]] std::uint32_t Count() const { return m_count; }
     [[nodiscard]] std::size_t RecordsEnd() const { return m_recordsEnd; }
+    // Where the index's columns start in the file.
+    [[nodiscard]] std::size_t Start() const { return m_start; }
     [[nodiscard]] std::size_t Blocks() const { return m_blocks; }
     // Where the block's first record starts, and where its last one ends.
     [[nodiscard]] std::size_t BlockStart(std::size_t block) const { return Value(0, block); }
@@ -124,6 +133,7 @@ private:
     }
 
     const unsigned char* m_columns = nullptr;
+    std::size_t m_start = 0;
     std::size_t m_blocks = 0;
     std::uint32_t m_count = 0;
     std::size_t m_recordsEnd = 0;

@@ -13,8 +13,9 @@
 #include <string_view>
 
 struct WordRecords {
-    std::uint32_t count = 0; // the words the file holds
-    std::size_t end = 0;     // where the last record ends
+    std::uint32_t count = 0;    // the words the file holds
+    std::size_t end = 0;        // where the last record ends
+    std::size_t indexStart = 0; // where a record index found whole starts; 0 when none was
 };
 
 // Reads the counts and lengths of the file's layout from a place in its bytes.

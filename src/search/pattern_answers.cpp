@@ -126,10 +126,13 @@ bool PatternAnswers::SortsByCommonness(const CanRank& canRank, std::size_t wordC
 const PhraseMatches& PatternAnswers::Phrases(const WordRecords* records) {
     if (!m_phrases) {
         const std::string_view bytes = m_dictionary.Bytes();
+        const std::size_t end = records != nullptr ? std::min(records->end, bytes.size()) : 0;
         const PhraseBlock block(
             records != nullptr
-                ? PhraseBlockAfter(bytes.substr(std::min(records->end, bytes.size())),
-                                   records->count)
+                ? PhraseBlockAfter(bytes.substr(end), records->count,
+                                   records->indexStart > end
+                                       ? std::optional<std::size_t>(records->indexStart - end)
+                                       : std::nullopt)
                 : DictionaryPhraseBlock(bytes));
         if (m_phrasesRead) {
             m_phrasesRead(block);

@@ -1,6 +1,7 @@
 #include "search/phrase_matches.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -12,6 +13,29 @@ void Letters(std::string_view phrase, std::string& letters) {
         }
     }
 }
+
+// Whether a phrase holds a letter, looked for a block of bytes at a time: the next place of it is
+// looked for only once a phrase lies past the last one found.
+class KeyLetter {
+public:
+    KeyLetter(char key, std::string_view bytes)
+        : m_key(key), m_next(bytes.data() - 1), m_end(bytes.data() + bytes.size()) {}
+    bool HeldBy(std::string_view text) {
+        if (m_key == 0) {
+            return true;
+        }
+        if (m_next != nullptr && m_next < text.data()) {
+            m_next = static_cast<const char*>(
+                std::memchr(text.data(), m_key, static_cast<std::size_t>(m_end - text.data())));
+        }
+        return m_next != nullptr && m_next < text.data() + text.size();
+    }
+
+private:
+    char m_key;
+    const char* m_next;
+    const char* m_end;
+};
 
 } // namespace
 
@@ -63,9 +87,12 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
     const std::size_t most = total != 0 ? total : 255;
     std::string letters;
     std::vector<Phrase> fits;
+    // A letter every match holds, the rarest: most phrases are passed by without a look.
+    KeyLetter key(pattern.WordCount() == 1 ? pattern.RarestHeldLetter() : 0, m_phrases.Entries());
     const bool whole = m_phrases.ForEach(
         [&](const Phrase& phrase) {
-            if (TakesPart(phrase.text) && Fits(pattern, phrase.text, phrase.letters, letters) &&
+            if (key.HeldBy(phrase.text) && TakesPart(phrase.text) &&
+                Fits(pattern, phrase.text, phrase.letters, letters) &&
                 IsFoldedPhrase(phrase.text)) {
                 if (pattern.WordCount() > 1) {
                     Letters(phrase.text, letters);

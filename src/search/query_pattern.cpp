@@ -177,6 +177,21 @@ QueryPattern QueryPattern::ParseWords(std::string_view body) {
     return pattern;
 }
 
+char QueryPattern::RarestHeldLetter() const {
+    constexpr std::string_view kRarestFirst = "QJZXKVBPGWYFMCULDHRSNIOATE";
+    char rarest = 0;
+    std::size_t rank = kRarestFirst.size();
+    for (const std::string* letters : {&FixedLetters(0), &m_with}) {
+        for (const char letter : *letters) {
+            if (const std::size_t at = kRarestFirst.find(letter); at < rank) {
+                rank = at;
+                rarest = letter;
+            }
+        }
+    }
+    return rarest;
+}
+
 QueryPattern QueryPattern::FromEnumeration(std::string_view lengths) {
     QueryPattern pattern;
     std::size_t at = 0;

@@ -91,6 +91,9 @@ public:
     // Letters that an answer must hold (each as often as given) and must not hold at all.
     void RequireLetters(std::string_view letters) { m_with = letters; }
     [[nodiscard]] const std::string& RequiredLetters() const { return m_with; }
+    // Of the letters every match of a one-word pattern holds (its fixed letters and the required
+    // ones), the one English words hold least often; 0 when there is none.
+    [[nodiscard]] char RarestHeldLetter() const;
     [[nodiscard]] bool ForbidsAny() const { return m_without.any(); }
     void ForbidLetters(std::string_view letters);
     [[nodiscard]] bool HoldsRequiredLetters(std::string_view answer) const;

@@ -2,21 +2,6 @@
 
 namespace {
 
-// Of the letters, the one English words hold least often; 0 when there is none.
-char RarestLetter(std::string_view letters) {
-    constexpr std::string_view kRarestFirst = "QJZXKVBPGWYFMCULDHRSNIOATE";
-    char rarest = 0;
-    std::size_t rank = kRarestFirst.size();
-    for (const char letter : letters) {
-        const std::size_t at = kRarestFirst.find(letter);
-        if (at < rank) {
-            rank = at;
-            rarest = letter;
-        }
-    }
-    return rarest;
-}
-
 // The characters of a set as the index's mask bits.
 std::uint32_t CharacterMask(const QueryPattern::CharacterSet& characters) {
     if (characters.all()) {
@@ -54,6 +39,6 @@ RecordFinder::RecordFinder(std::string_view bytes, const QueryPattern& pattern)
     : m_bytes(bytes), m_pattern(pattern), m_bytesEnd(bytes.data() + bytes.size()) {
     // A length, first or last letter that the pattern fixes is the quicker test.
     if (pattern.FixedLength(0) == 0 && pattern.OpenAtBothEnds()) {
-        m_key = RarestLetter(pattern.FixedLetters(0) + pattern.RequiredLetters());
+        m_key = pattern.RarestHeldLetter();
     }
 }

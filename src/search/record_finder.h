@@ -120,5 +120,5 @@ template <WalkHooks Hooks> WordRecords RecordFinder::Run(Hooks& hooks) {
             throw CArchiveException(CArchiveException::badIndex);
         }
     }
-    return {blocks->Count(), blocks->RecordsEnd()};
+    return {blocks->Count(), blocks->RecordsEnd(), blocks->Start()};
 }

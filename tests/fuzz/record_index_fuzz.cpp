@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sealed && indexSize >= kRecordIndexFooterSize) {
         const std::size_t sum = file.size() - kRecordIndexFooterSize + 8;
         Store(file, sum,
-              RecordIndexChecksum(std::string_view(file).substr(indexStart, sum - indexStart)));
+              BlockChecksum(std::string_view(file).substr(indexStart, sum - indexStart)));
     }
     const std::optional<std::vector<std::string>> damaged = Find(file, *pattern);
     if (!sealed && damaged != expected) {
