@@ -401,6 +401,41 @@ constexpr std::string_view kSolveUsage =
     "  letterloom-cli solve 'Quiet listen' --pattern '(6)' --explain\n"
     "  printf '?????\\tSeed covering\\n' | letterloom-cli solve -\n";
 
+// One clue's list into text, or an exit code of 2 after a message.
+using SolveOne =
+    std::function<int(std::string_view clue, std::string_view pattern, std::string& text)>;
+
+// solve's lines, PATTERN<TAB>CLUE or a clue alone (the --pattern then), each list followed by a
+// blank line and written before the next line is read.
+int SolveEachLine(const std::vector<std::string_view>& operands, std::string_view defaultPattern,
+                  const SolveOne& solve) {
+    QuerySource lines(operands, true);
+    std::string line;
+    bool tooLong = false;
+    bool found = false;
+    bool trouble = false;
+    while (lines.Next(line, tooLong)) {
+        std::string text;
+        int code = kExitTrouble;
+        if (tooLong) {
+            Fail("a line is at most " + std::to_string(kMaxQueryLength) + " characters long");
+        } else {
+            const std::size_t tab = line.find('\t');
+            const std::string_view whole(line);
+            code = tab == std::string::npos
+                       ? solve(whole, defaultPattern, text)
+                       : solve(whole.substr(tab + 1), whole.substr(0, tab), text);
+        }
+        found = found || code == kExitFound;
+        trouble = trouble || code == kExitTrouble;
+        std::cout << text << '\n';
+        if (!std::cout.flush()) {
+            return kExitTrouble;
+        }
+    }
+    return trouble ? kExitTrouble : found ? kExitFound : kExitNotFound;
+}
+
 } // namespace
 
 int RunSolveCommand(std::span<const std::string_view> args) {
@@ -458,29 +493,5 @@ int RunSolveCommand(std::span<const std::string_view> args) {
         std::cout << text;
         return code;
     }
-    QuerySource lines(operands, true);
-    std::string line;
-    bool tooLong = false;
-    bool found = false;
-    bool trouble = false;
-    while (lines.Next(line, tooLong)) {
-        std::string text;
-        int code = kExitTrouble;
-        if (tooLong) {
-            Fail("a line is at most " + std::to_string(kMaxQueryLength) + " characters long");
-        } else {
-            const std::size_t tab = line.find('\t');
-            const std::string_view whole(line);
-            code = tab == std::string::npos
-                       ? solve(whole, request.options.Value("pattern"), text)
-                       : solve(whole.substr(tab + 1), whole.substr(0, tab), text);
-        }
-        found = found || code == kExitFound;
-        trouble = trouble || code == kExitTrouble;
-        std::cout << text << '\n';
-        if (!std::cout.flush()) {
-            return kExitTrouble;
-        }
-    }
-    return trouble ? kExitTrouble : found ? kExitFound : kExitNotFound;
+    return SolveEachLine(operands, request.options.Value("pattern"), solve);
 }

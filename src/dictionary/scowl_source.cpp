@@ -147,10 +147,10 @@ void TakeAbbreviations(const std::vector<std::filesystem::path>& lists, const Sc
     }
 }
 
-} // namespace
-
-RankedWordList ReadScowlTree(const std::filesystem::path& directory, const ScowlOptions& options,
-                             ScowlReport& report) {
+// The lists of the tree that the options take, the smaller size levels first, so that a word's
+// first sighting carries its rank. Throws when a list cannot be read or there is none.
+std::vector<std::filesystem::path> ListsTaken(const std::filesystem::path& directory,
+                                              const ScowlOptions& options) {
     std::error_code error;
     std::vector<std::filesystem::path> lists;
     bool anyList = false;
@@ -175,7 +175,6 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
     if (error || !anyList) {
         throw std::runtime_error(directory.string() + " holds no SCOWL word lists");
     }
-    // Smaller size levels first, so that a word's first sighting carries its rank.
     std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
         const std::string firstName = a.filename().string();
         const std::string secondName = b.filename().string();
@@ -186,7 +185,14 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
         return std::tie(first.size, first.category, first.spelling) <
                std::tie(second.size, second.category, second.spelling);
     });
+    return lists;
+}
 
+} // namespace
+
+RankedWordList ReadScowlTree(const std::filesystem::path& directory, const ScowlOptions& options,
+                             ScowlReport& report) {
+    const std::vector<std::filesystem::path> lists = ListsTaken(directory, options);
     std::unordered_map<std::string, Entry> entries;
     for (const std::filesystem::path& path : lists) {
         ListName list;

@@ -49,6 +49,38 @@ public:
     }
 };
 
+// An edit control: a line, or lines for a multiline one.
+QWidget* CreateEdit(const ControlTemplate& control, const QString& text, QWidget* parent) {
+    if ((control.style & Style::Multiline) != 0) {
+        // Rich enough for an outline's bold headings and indented wrapped lines, while what
+        // is typed or set stays plain text.
+        auto* lines = new QTextEdit(parent);
+        lines->setAcceptRichText(false);
+        lines->setPlainText(text);
+        if ((control.style & Style::ReadOnly) != 0) {
+            // Read-only text still has a caret that the keys move, Ctrl+End among them.
+            lines->setReadOnly(true);
+            lines->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+        }
+        lines->setFrameShape((control.style & Style::Border) != 0 ? QFrame::StyledPanel
+                                                                  : QFrame::NoFrame);
+        lines->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return lines;
+    }
+    auto* edit = new QLineEdit(text, parent);
+    edit->setFrame((control.style & Style::Border) != 0);
+    edit->setReadOnly((control.style & Style::ReadOnly) != 0);
+    edit->setAlignment((control.style & Style::Center) != 0 ? Qt::AlignCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
+    if ((control.style & Style::UpperCase) != 0) {
+        edit->setValidator(new UpperCaseValidator(edit));
+    } else if ((control.style & Style::Number) != 0) {
+        edit->setValidator(new DigitsValidator(edit));
+    }
+    return edit;
+}
+
 QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget* previous) {
     const QString text =
         QString::fromLatin1(control.text.data(), static_cast<qsizetype>(control.text.size()));
@@ -75,36 +107,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent, QWidget*
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case ControlKind::Edit: {
-        if ((control.style & Style::Multiline) != 0) {
-            // Rich enough for an outline's bold headings and indented wrapped lines, while what
-            // is typed or set stays plain text.
-            auto* lines = new QTextEdit(parent);
-            lines->setAcceptRichText(false);
-            lines->setPlainText(text);
-            if ((control.style & Style::ReadOnly) != 0) {
-                // Read-only text still has a caret that the keys move, Ctrl+End among them.
-                lines->setReadOnly(true);
-                lines->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                               Qt::TextSelectableByKeyboard);
-            }
-            lines->setFrameShape((control.style & Style::Border) != 0 ? QFrame::StyledPanel
-                                                                      : QFrame::NoFrame);
-            lines->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            return lines;
-        }
-        auto* edit = new QLineEdit(text, parent);
-        edit->setFrame((control.style & Style::Border) != 0);
-        edit->setReadOnly((control.style & Style::ReadOnly) != 0);
-        edit->setAlignment((control.style & Style::Center) != 0 ? Qt::AlignCenter
-                                                                : Qt::AlignLeft | Qt::AlignVCenter);
-        if ((control.style & Style::UpperCase) != 0) {
-            edit->setValidator(new UpperCaseValidator(edit));
-        } else if ((control.style & Style::Number) != 0) {
-            edit->setValidator(new DigitsValidator(edit));
-        }
-        return edit;
-    }
+    case ControlKind::Edit:
+        return CreateEdit(control, text, parent);
     case ControlKind::UpDown: {
         auto* buddy =
             (control.style & Style::AutoBuddy) != 0 ? qobject_cast<QLineEdit*>(previous) : nullptr;
@@ -276,6 +280,27 @@ QFont DialogFont(const DialogTemplate& dialogTemplate) {
     return font;
 }
 
+namespace {
+
+// Where a control goes, given the rectangle its template gives in pixels: an icon at the
+// system's icon size; an up-down control that aligns right on the right edge of its buddy (the
+// control before it), which gives up that much of its width.
+QRect Placed(const ControlTemplate& control, QRect geometry, QWidget* previous) {
+    if (control.kind == ControlKind::Icon) {
+        geometry.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    }
+    if (control.kind == ControlKind::UpDown && (control.style & Style::AlignRight) != 0 &&
+        previous != nullptr) {
+        QRect buddy = previous->geometry();
+        buddy.setWidth(buddy.width() - geometry.width());
+        previous->setGeometry(buddy);
+        geometry = QRect(buddy.right() + 1, buddy.top(), geometry.width(), buddy.height());
+    }
+    return geometry;
+}
+
+} // namespace
+
 std::unique_ptr<DialogWindow>
 BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget* ownerWidget) {
     auto window = std::make_unique<DialogWindow>();
@@ -320,20 +345,10 @@ BuildDialogWindow(CDialog* dialog, const DialogTemplate& dialogTemplate, QWidget
                                                         HasMnemonic(control.text)) {
             labelAwaitingBuddy = label;
         }
-        QRect geometry(toPixelsX(control.x), toPixelsY(control.y), toPixelsX(control.width),
-                       toPixelsY(control.height));
-        if (control.kind == ControlKind::Icon) {
-            geometry.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
-        }
-        if (control.kind == ControlKind::UpDown && (control.style & Style::AlignRight) != 0 &&
-            previous != nullptr) {
-            // Attached to the right edge of its buddy, which gives up that much of its width.
-            QRect buddy = previous->geometry();
-            buddy.setWidth(buddy.width() - geometry.width());
-            previous->setGeometry(buddy);
-            geometry = QRect(buddy.right() + 1, buddy.top(), geometry.width(), buddy.height());
-        }
-        child->setGeometry(geometry);
+        child->setGeometry(Placed(control,
+                                  QRect(toPixelsX(control.x), toPixelsY(control.y),
+                                        toPixelsX(control.width), toPixelsY(control.height)),
+                                  previous));
         child->setFocusPolicy(FocusPolicyOf(control));
         child->setEnabled((control.style & Style::Disabled) == 0);
         child->setVisible((control.style & Style::Hidden) == 0);

@@ -168,87 +168,50 @@ std::vector<Definition> Thesaurus::Define(std::string_view query) {
     return definitions;
 }
 
-std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Commonness& commonness,
-                                            int narrowerLevels) {
-    // A narrower search stops after so many synsets: "organism" has tens of thousands below it.
-    constexpr std::size_t kMostNarrower = 4000;
-    std::string self;
-    std::vector<RelatedWord> related;
-    std::unordered_map<std::string, std::size_t> seen; // word and its place in related
-    int sense = 0;
-    const auto add = [&](const std::string& lemma, Relation relation, int levels = 1,
-                         const std::string& via = {}) {
+namespace {
+
+// The words related to a query's senses, each once, kept at the closest relation it was met by.
+class RelatedCollector {
+public:
+    // The words added next are related to self, in the query's sense of that order.
+    void Start(std::string self, int sense) {
+        m_self = std::move(self);
+        m_sense = sense;
+    }
+    [[nodiscard]] const std::string& Self() const { return m_self; }
+    void Add(const std::string& lemma, Relation relation, int levels = 1,
+             const std::string& via = {}) {
         std::string word = AnswerForm(lemma);
-        if (word == self) {
+        if (word == m_self) {
             return;
         }
-        const auto [entry, added] = seen.try_emplace(word, related.size());
+        const auto [entry, added] = m_seen.try_emplace(word, m_related.size());
         if (added) {
-            related.push_back({std::move(word), relation, levels, via, sense, self});
+            m_related.push_back({std::move(word), relation, levels, via, m_sense, m_self});
             return;
         }
-        RelatedWord& known = related[entry->second];
-        known.sense = std::min(known.sense, sense);
+        RelatedWord& known = m_related[entry->second];
+        known.sense = std::min(known.sense, m_sense);
         if (relation < known.relation || (relation == known.relation && levels < known.levels)) {
             known.relation = relation;
             known.levels = levels;
             known.via = via;
-            known.from = self;
-        }
-    };
-    struct Below {
-        PartOfSpeech part;
-        std::uint32_t offset;
-        std::string name; // its first word, in capitals
-        int sense;        // the query's sense it lies below
-    };
-    std::vector<Below> level;
-    std::size_t narrowerRead = 0;
-    for (const Sense& meaning : Senses(query)) {
-        self = AnswerForm(meaning.lemma);
-        sense = meaning.order;
-        const Synset synset = m_database.ReadSynset(meaning.part, meaning.offset);
-        for (const std::string& word : synset.words) {
-            add(word, Relation::Synonym);
-        }
-        for (const SynsetPointer& pointer : synset.pointers) {
-            bool wanted = false;
-            const Relation relation = RelationOf(pointer.symbol, wanted);
-            if (!wanted) {
-                continue;
-            }
-            const Synset target = m_database.ReadSynset(pointer.part, pointer.offset);
-            for (const std::string& word : target.words) {
-                add(word, relation, 1, relation == Relation::Narrower ? self : std::string());
-            }
-            if (relation == Relation::Narrower && !target.words.empty()) {
-                level.push_back(
-                    {pointer.part, pointer.offset, AnswerForm(target.words.front()), sense});
-            }
+            known.from = m_self;
         }
     }
-    for (int levels = 2; levels <= narrowerLevels && !level.empty(); ++levels) {
-        std::vector<Below> next;
-        for (const Below& above : level) {
-            for (const SynsetPointer& pointer :
-                 m_database.ReadSynset(above.part, above.offset).pointers) {
-                if ((pointer.symbol != "~" && pointer.symbol != "~i") ||
-                    ++narrowerRead > kMostNarrower) {
-                    continue;
-                }
-                const Synset target = m_database.ReadSynset(pointer.part, pointer.offset);
-                sense = above.sense;
-                for (const std::string& word : target.words) {
-                    add(word, Relation::Narrower, levels, above.name);
-                }
-                if (!target.words.empty()) {
-                    next.push_back({pointer.part, pointer.offset, AnswerForm(target.words.front()),
-                                    above.sense});
-                }
-            }
-        }
-        level = std::move(next);
-    }
+    std::vector<RelatedWord> Take() { return std::move(m_related); }
+
+private:
+    std::string m_self;
+    int m_sense = 0;
+    std::vector<RelatedWord> m_related;
+    std::unordered_map<std::string, std::size_t> m_seen; // word and its place in m_related
+};
+
+// The related words, the closest relations first, then the fewest levels away, then the
+// commonest; equals keep the order they were found in.
+std::vector<RelatedWord> RankedByRelation(std::vector<RelatedWord> related,
+                                          const Commonness& commonness) {
     std::vector<int> rank(related.size(), 0);
     if (commonness) {
         for (std::size_t i = 0; i < related.size(); ++i) {
@@ -274,6 +237,69 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
         ranked.push_back(std::move(related[i]));
     }
     return ranked;
+}
+
+} // namespace
+
+std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Commonness& commonness,
+                                            int narrowerLevels) {
+    // A narrower search stops after so many synsets: "organism" has tens of thousands below it.
+    constexpr std::size_t kMostNarrower = 4000;
+    RelatedCollector related;
+    struct Below {
+        PartOfSpeech part;
+        std::uint32_t offset;
+        std::string name; // its first word, in capitals
+        int sense;        // the query's sense it lies below
+    };
+    std::vector<Below> level;
+    std::size_t narrowerRead = 0;
+    for (const Sense& meaning : Senses(query)) {
+        related.Start(AnswerForm(meaning.lemma), meaning.order);
+        const Synset synset = m_database.ReadSynset(meaning.part, meaning.offset);
+        for (const std::string& word : synset.words) {
+            related.Add(word, Relation::Synonym);
+        }
+        for (const SynsetPointer& pointer : synset.pointers) {
+            bool wanted = false;
+            const Relation relation = RelationOf(pointer.symbol, wanted);
+            if (!wanted) {
+                continue;
+            }
+            const Synset target = m_database.ReadSynset(pointer.part, pointer.offset);
+            for (const std::string& word : target.words) {
+                related.Add(word, relation, 1,
+                            relation == Relation::Narrower ? related.Self() : std::string());
+            }
+            if (relation == Relation::Narrower && !target.words.empty()) {
+                level.push_back({pointer.part, pointer.offset, AnswerForm(target.words.front()),
+                                 meaning.order});
+            }
+        }
+    }
+    for (int levels = 2; levels <= narrowerLevels && !level.empty(); ++levels) {
+        std::vector<Below> next;
+        for (const Below& above : level) {
+            for (const SynsetPointer& pointer :
+                 m_database.ReadSynset(above.part, above.offset).pointers) {
+                if ((pointer.symbol != "~" && pointer.symbol != "~i") ||
+                    ++narrowerRead > kMostNarrower) {
+                    continue;
+                }
+                const Synset target = m_database.ReadSynset(pointer.part, pointer.offset);
+                related.Start(related.Self(), above.sense);
+                for (const std::string& word : target.words) {
+                    related.Add(word, Relation::Narrower, levels, above.name);
+                }
+                if (!target.words.empty()) {
+                    next.push_back({pointer.part, pointer.offset, AnswerForm(target.words.front()),
+                                    above.sense});
+                }
+            }
+        }
+        level = std::move(next);
+    }
+    return RankedByRelation(related.Take(), commonness);
 }
 
 std::vector<std::string> Thesaurus::Nearest(std::string_view query) {
