@@ -127,9 +127,9 @@ TEST(CliOptions, UsageParserManualPageAndCompletionAgree) {
     } commands[] = {
         {"find", "find"},
         {"anagram", "anagram"},
-        {"define", "define|synonyms|solve"},
-        {"synonyms", "define|synonyms|solve"},
-        {"solve", "define|synonyms|solve"},
+        {"define", "define"},
+        {"synonyms", "synonyms|solve"},
+        {"solve", "synonyms|solve"},
         {"dict build", "dict"},
     };
     for (const auto& c : commands) {
@@ -150,8 +150,24 @@ TEST(CliOptions, UsageParserManualPageAndCompletionAgree) {
                 << c.command << " " << option << " is not completed";
         }
         for (const std::string& option : completed) {
-            EXPECT_TRUE(usage.contains(option) || c.branch == "define|synonyms|solve")
+            EXPECT_TRUE(usage.contains(option))
                 << c.command << ": the completion offers " << option << ", --help does not";
+        }
+    }
+    // Each command takes only its own options: one of another command's is refused.
+    std::set<std::string> everyOption;
+    for (const auto& c : commands) {
+        everyOption.merge(LongOptions(RunCli(c.command + " --help").output));
+    }
+    for (const auto& c : commands) {
+        const std::set<std::string> own = LongOptions(RunCli(c.command + " --help").output);
+        for (const std::string& option : everyOption) {
+            if (!own.contains(option)) {
+                const CommandResult refused = RunCli(c.command + " " + option + " x </dev/null");
+                EXPECT_EQ(refused.exitCode, 2) << c.command << " " << option;
+                EXPECT_NE(refused.output.find("unknown option"), std::string::npos)
+                    << c.command << " " << option << ": " << refused.output;
+            }
         }
     }
 }

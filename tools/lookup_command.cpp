@@ -101,7 +101,13 @@ constexpr OptionSpec kIndexOptions[] = {
     {"help", 'h', false},
 };
 
-constexpr OptionSpec kLookupOptions[] = {
+constexpr OptionSpec kDefineOptions[] = {
+    {"wordnet", 0, true},
+    {"help", 'h', false},
+};
+
+// synonyms' and solve's.
+constexpr OptionSpec kClueOptions[] = {
     {"pattern", 'p', true}, {"limit", 'n', true},   {"dict", 'd', true},
     {"wordnet", 0, true},   {"index", 0, true},     {"explain", 0, false},
     {"help", 'h', false},   {"aiksaurus", 0, true}, {"gcide-index", 0, true},
@@ -128,10 +134,13 @@ struct LookupRequest {
     std::filesystem::path wordnet;
 };
 
+// define reads a WORD and knows only its own options; synonyms and solve read clues, from
+// standard input too.
 int Prepare(std::span<const std::string_view> args, std::string_view command,
             std::string_view usage, LookupRequest& request, bool fromInput = false) {
-    if (const std::string error = ParseOptions(args, kLookupOptions, request.options);
-        !error.empty()) {
+    const std::span<const OptionSpec> specs =
+        fromInput ? std::span<const OptionSpec>(kClueOptions) : kDefineOptions;
+    if (const std::string error = ParseOptions(args, specs, request.options); !error.empty()) {
         return UsageError(error, command);
     }
     if (request.options.Has("help")) {
