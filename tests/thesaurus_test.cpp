@@ -162,15 +162,16 @@ TEST_F(ThesaurusFixture, HostileFilesAreDamageNeverAHangOrACrash) {
 }
 
 TEST_F(ThesaurusFixture, CommandLineDefineAndSynonyms) {
-    const std::string wordnet =
-        " --wordnet " + m_directory.string() + " --aiksaurus '' --gcide-index ''";
-    EXPECT_EQ(RunCli("synonyms feline --pattern C?T" + wordnet).output, "CAT\n");
-    EXPECT_EQ(RunCli("synonyms feline -p '(4,3)'" + wordnet).output, "TRUE CAT\n");
-    EXPECT_EQ(RunCli("synonyms feline -p C1T" + wordnet).exitCode, 2);
+    // define reads WordNet alone; synonyms is kept from the user's other sources too.
+    const std::string wordnet = " --wordnet " + m_directory.string();
+    const std::string sources = wordnet + " --aiksaurus '' --gcide-index ''";
+    EXPECT_EQ(RunCli("synonyms feline --pattern C?T" + sources).output, "CAT\n");
+    EXPECT_EQ(RunCli("synonyms feline -p '(4,3)'" + sources).output, "TRUE CAT\n");
+    EXPECT_EQ(RunCli("synonyms feline -p C1T" + sources).exitCode, 2);
     const CommandResult unknown = RunCli("define xyzzy" + wordnet);
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_EQ(unknown.output, "letterloom-cli: no entry for 'xyzzy'\n");
-    EXPECT_EQ(RunCli("synonyms feline --pattern Q?Q" + wordnet).exitCode, 1);
+    EXPECT_EQ(RunCli("synonyms feline --pattern Q?Q" + sources).exitCode, 1);
     EXPECT_EQ(RunCli("define" + wordnet).exitCode, 2);
     EXPECT_EQ(RunCli("define " + std::string(300, 'a') + wordnet).exitCode, 2);
     EXPECT_EQ(RunCli("define cat --wordnet " + Path("absent")).exitCode, 2);
