@@ -4,6 +4,7 @@
 #include "cli_fixture.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/entry_ranks.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/word_counts.h"
 
@@ -201,3 +202,37 @@ TEST(WordCounts, ASumPastTheTopStaysAtTheTop) {
     EXPECT_EQ(counts.at("CAT"), UINT64_MAX);
     EXPECT_EQ(badLines, 0U);
 }
+
+namespace {
+
+// The entries beside the words, in the order their ranks give: a phrase seen tagged ahead of one
+// of words as common, a phrase of common words before one of rarer words, a phrase holding a word
+// the list lacks last, and every abbreviation after the words; a headword of the phrases' source
+// (MOON) becomes commoner.
+TEST(EntryRanks, PhrasesByTheirWordsAbbreviationsBelowTheWords) {
+    RankedWordList list;
+    list.words = {"BLUE", "MOON", "OLD", "QUIRT", "SALT"};
+    list.ranks = {10, 20, 10, 80, 10};
+    list.abbreviations = {"RSVP"};
+    list.abbreviationRanks = {10};
+    const std::map<std::string, std::size_t> tagged = {
+        {"BLUE MOON", 0}, {"OLD SALT", 2}, {"QUIRT BLUE", 0}, {"OLD ZYZZYVA", 0}};
+    const Phrases phrases = RankedPhrases(list, tagged, {"MOON"});
+    std::vector<std::pair<std::uint8_t, std::string_view>> order;
+    for (const Phrase& phrase : phrases) {
+        order.emplace_back(phrase.rank, phrase.text);
+    }
+    std::ranges::sort(order);
+    std::vector<std::string_view> texts;
+    for (const auto& [rank, text] : order) {
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string_view>{"OLD SALT", "BLUE MOON", "QUIRT BLUE",
+                                                    "OLD ZYZZYVA"}));
+    EXPECT_EQ(list.ranks[1], 10) << "MOON, a headword, ten levels commoner";
+    const Phrases abbreviations = RankedAbbreviations(list);
+    ASSERT_EQ(abbreviations.size(), 1U);
+    EXPECT_GT(abbreviations[0].rank, 80) << "below every word";
+}
+
+} // namespace

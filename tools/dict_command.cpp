@@ -5,6 +5,7 @@
 #include "cli_support.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/entry_ranks.h"
 #include "dictionary/phrase_block.h"
 #include "dictionary/rank_scale.h"
 #include "dictionary/record_index.h"
@@ -262,58 +263,24 @@ bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
     return true;
 }
 
-// The block of the phrases of the request's WordNet (empty without one), each ranked by its words'
-// ranks in the list: the mean of them (a word the list lacks counting as the rarest level), five
-// levels rarer for a phrase, and ten commoner for one WordNet's tagged texts hold. Nothing, having
-// said why, when WordNet cannot be read.
+// The block of the list's abbreviations and of the phrases of the request's WordNet, ranked as
+// the file ranks them (entry_ranks.h); empty when there are neither abbreviations nor a WordNet.
+// Nothing, having said why, when WordNet cannot be read.
 std::optional<std::string> ReadPhrases(const BuildRequest& request, RankedWordList& list) {
-    Phrases phrases;
-    // The list's abbreviations go in the same block, a class of their own (entries of one
-    // word), ranked below every word: the commonest of them a hundred levels rarer than the
-    // words of its level.
-    for (std::size_t i = 0; i < list.abbreviations.size(); ++i) {
-        phrases.push_back({list.abbreviations[i],
-                           static_cast<std::uint8_t>(std::clamp(
-                               list.abbreviationRanks[i] + kAbbreviationCost, 1L, kLowestRank)),
-                           0});
-    }
-    if (request.wordnetPhrases.empty()) {
-        return phrases.empty() ? std::string() : EncodePhrases(phrases);
-    }
-    WordNetPhrases found;
-    try {
-        found = ReadWordNetPhrases(std::filesystem::path(request.wordnetPhrases));
-    } catch (const LookupError& failure) {
-        Fail(failure.what());
-        return std::nullopt;
-    }
-    constexpr long kRarest = 100;
-    constexpr long kPhraseCost = 5;
-    constexpr long kTaggedGain = 10;
-    constexpr int kHeadwordGain = 10;
-    for (std::size_t i = 0; i < list.words.size() && i < list.ranks.size(); ++i) {
-        if (list.ranks[i] > kHeadwordGain && found.headwords.contains(list.words[i])) {
-            list.ranks[i] = static_cast<std::uint8_t>(list.ranks[i] - kHeadwordGain);
+    Phrases entries = RankedAbbreviations(list);
+    WordNetPhrases found; // the phrases' text, which the entries view
+    if (!request.wordnetPhrases.empty()) {
+        try {
+            found = ReadWordNetPhrases(std::filesystem::path(request.wordnetPhrases));
+        } catch (const LookupError& failure) {
+            Fail(failure.what());
+            return std::nullopt;
         }
+        const Phrases phrases = RankedPhrases(list, found.phrases, found.headwords);
+        entries.insert(entries.end(), phrases.begin(), phrases.end());
     }
-    std::unordered_map<std::string_view, std::uint8_t> rankOf;
-    for (std::size_t i = 0; i < list.words.size(); ++i) {
-        rankOf.emplace(list.words[i], i < list.ranks.size() ? list.ranks[i] : 0);
-    }
-    phrases.reserve(phrases.size() + found.phrases.size());
-    for (const auto& [text, tagged] : found.phrases) {
-        long sum = 0;
-        long words = 0;
-        for (std::size_t start = 0; start <= text.size(); ++words) {
-            const std::size_t end = std::min(text.find(' ', start), text.size());
-            const auto rank = rankOf.find(std::string_view(text).substr(start, end - start));
-            sum += rank == rankOf.end() || rank->second == 0 ? kRarest : rank->second;
-            start = end + 1;
-        }
-        const long rank = (sum + words / 2) / words + kPhraseCost - (tagged != 0 ? kTaggedGain : 0);
-        phrases.push_back({text, static_cast<std::uint8_t>(std::clamp(rank, 1L, 254L)), 0});
-    }
-    return EncodePhrases(phrases);
+    return entries.empty() && request.wordnetPhrases.empty() ? std::string()
+                                                             : EncodePhrases(entries);
 }
 
 void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
@@ -355,7 +322,7 @@ int Build(std::span<const std::string_view> args) {
             return kExitTrouble;
         }
         wordCount = list.words.size();
-        bytes = EncodeWordList(list.words) + EncodeWordRanks(list.ranks) + *phrases;
+        bytes = EncodeDictionary(list.words, list.ranks, *phrases, true);
     } else {
         std::optional<RankedWordList> list = ReadWordLists(request);
         if (!list || !BlendCounts(request, *list)) {
@@ -366,14 +333,8 @@ int Build(std::span<const std::string_view> args) {
             return kExitTrouble;
         }
         wordCount = list->words.size();
-        bytes = EncodeWordList(list->words);
-        if (!list->ranks.empty()) {
-            bytes += EncodeWordRanks(list->ranks);
-        }
-        bytes += *phrases;
+        bytes = EncodeDictionary(list->words, list->ranks, *phrases, false);
     }
-    // An index at the end lets a search pass over the runs of records that hold nothing for it.
-    bytes += EncodeRecordIndex(bytes);
     if (wordCount == 0 && !request.allowEmpty) {
         return Fail("no word is left to write to " + std::string(request.output) +
                     "; --allow-empty writes an empty dictionary");

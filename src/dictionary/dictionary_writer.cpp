@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_writer.h"
 
 #include "dictionary/little_endian.h"
+#include "dictionary/record_index.h"
 
 #include <cstdint>
 
@@ -39,4 +40,15 @@ std::string EncodeWordList(const WordList& words) {
         out += word;
     }
     return out;
+}
+
+std::string EncodeDictionary(const WordList& words, const WordRanks& ranks,
+                             std::string_view phraseBlock, bool ranksAlways) {
+    std::string bytes = EncodeWordList(words);
+    if (ranksAlways || !ranks.empty()) {
+        bytes += EncodeWordRanks(ranks);
+    }
+    bytes += phraseBlock;
+    bytes += EncodeRecordIndex(bytes);
+    return bytes;
 }
