@@ -1,9 +1,9 @@
 #include "lookup_command.h"
 
 #include "cli_support.h"
-#include "dictionary/dictionary_commonness.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/rank_scale.h"
+#include "lookup/clue_dictionary.h"
 #include "lookup/clue_index.h"
 #include "lookup/clue_list.h"
 #include "lookup/clue_solver.h"
@@ -185,18 +185,8 @@ struct ClueSetup {
         // A damaged dictionary only costs the order.
         const std::string_view path = request.options.Value("dict");
         file = path.empty() ? DefaultDictionaryPath() : std::string(path);
-        try {
-            opened = ReadDictionaryImage(file, dictionary, false);
-            if (opened) {
-                ranks.emplace(dictionary);
-                phrases = PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes()));
-                WarnIfPhrasesDamaged(phrases, file);
-            }
-        } catch (const std::exception&) {
-            phrases = PhraseBlock();
-            dictionary = WordImage();
-            ranks.reset();
-        }
+        opened = dictionary.Open(file);
+        WarnIfPhrasesDamaged(dictionary.Phrases(), file);
         // The clue index goes with its WordNet: another WordNet's is beside it, if anywhere.
         index = request.options.Value("index");
         if (index.empty()) {
@@ -209,14 +199,9 @@ struct ClueSetup {
             }
         }
     }
-    [[nodiscard]] ::Commonness Commonness() const {
-        return [this](std::string_view word) { return ranks ? ranks->Rank(word) : kNotListedRank; };
-    }
     std::string file;
     bool opened = false; // the file could be read, whole or damaged
-    WordImage dictionary;
-    PhraseBlock phrases; // the dictionary's, checked once for every clue
-    std::optional<DictionaryCommonness> ranks;
+    ClueDictionary dictionary;
     std::filesystem::path index;
 };
 
@@ -301,7 +286,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     const bool explain = request.options.Has("explain");
     ClueSetup setup(request);
     ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
-    const Commonness commonness = setup.Commonness();
+    const Commonness commonness = setup.dictionary.RankOf();
     const auto answer = [&](std::string_view clue) {
         try {
             const std::vector<ClueAnswer> answers =
@@ -464,7 +449,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
                     ": missing, unreadable, not a file, or in use");
     }
     ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
-    const Commonness commonness = setup.Commonness();
+    const Commonness commonness = setup.dictionary.RankOf();
     // One clue's list, or an exit code of 2 after a message.
     const auto solve = [&](std::string_view clue, std::string_view patternText, std::string& text) {
         std::optional<QueryPattern> pattern;
@@ -483,8 +468,8 @@ int RunSolveCommand(std::span<const std::string_view> args) {
             solving.limit = limit;
             solving.explain = explain;
             // A damaged dictionary (left empty) only costs the entries that fit.
-            const std::vector<ClueAnswer> answers =
-                SolveOverDictionary(solver, setup.dictionary, setup.phrases, commonness, solving);
+            const std::vector<ClueAnswer> answers = SolveOverDictionary(
+                solver, setup.dictionary.Image(), setup.dictionary.Phrases(), commonness, solving);
             text = AnswerLines(answers, explain);
             return answers.empty() ? kExitNotFound : kExitFound;
         } catch (const ClueError& error) {

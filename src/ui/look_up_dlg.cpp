@@ -1,13 +1,13 @@
 #include "ui/look_up_dlg.h"
 
 #include "dictionary/dictionary_file.h"
-#include "dictionary/rank_lookup.h"
 #include "framework/accessibility.h"
 #include "framework/clipboard.h"
 #include "framework/data_exchange.h"
 #include "framework/menu.h"
 #include "framework/outline_text.h"
 #include "framework/profile.h"
+#include "lookup/clue_dictionary.h"
 #include "lookup/clue_list.h"
 #include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
@@ -45,25 +45,11 @@ std::filesystem::path& ClueIndexPath() {
 // the dictionary beside the program, read where the file lies.
 struct ClueContext {
     ClueSolver solver;
-    WordImage dictionary; // left empty when it cannot be read
-    PhraseBlock phrases;
-    std::optional<RankLookup> ranks;
+    ClueDictionary dictionary; // left empty when it cannot be read
     ClueContext(const std::filesystem::path& wordnet, const std::filesystem::path& index,
                 const std::filesystem::path& aiksaurus, const std::filesystem::path& gcide)
         : solver(wordnet, index, aiksaurus, gcide) {
-        try {
-            const std::filesystem::path path =
-                FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC");
-            if (ReadDictionaryImage(path, dictionary, false)) {
-                ranks.emplace(dictionary.Bytes());
-                phrases = PhraseBlock(DictionaryPhraseBlock(dictionary.Bytes()));
-            }
-        } catch (const std::exception&) {
-            // A damaged list only costs the order and the entries that fit.
-            ranks.reset();
-            dictionary = WordImage();
-            phrases = PhraseBlock();
-        }
+        dictionary.Open(FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC"));
     }
 };
 std::filesystem::path& DataDirectory() {
@@ -259,18 +245,15 @@ StringBlock CLookUpDlg::FindAnswers() {
             pattern = QueryPattern::Parse(boxes.pattern);
         }
         ClueContext& context = SharedClueContext();
-        const Commonness commonness = [&context](std::string_view word) -> int {
-            const std::optional<std::uint8_t> rank =
-                context.ranks ? context.ranks->Rank(word) : std::nullopt;
-            return rank ? *rank : kNotListedRank;
-        };
+        const Commonness commonness = context.dictionary.RankOf();
         ClueListRequest request;
         request.clue = clue;
         request.pattern = pattern ? &*pattern : nullptr;
         request.letters = boxes.letters;
         request.limit = kAnswersShown;
-        const std::vector<ClueAnswer> answers = SolveOverDictionary(
-            context.solver, context.dictionary, context.phrases, commonness, request);
+        const std::vector<ClueAnswer> answers =
+            SolveOverDictionary(context.solver, context.dictionary.Image(),
+                                context.dictionary.Phrases(), commonness, request);
         for (const ClueAnswer& answer : answers) {
             shown.Add(answer.answer);
         }

@@ -1,0 +1,35 @@
+#pragma once
+
+// The dictionary as the one list of a clue reads it: its bytes, its phrases (checked once, for
+// every clue) and how common its words are. `solve` and the program's clue pane open it alike.
+
+#include "dictionary/dictionary_commonness.h"
+#include "dictionary/dictionary_reader.h"
+#include "dictionary/phrase_block.h"
+#include "lookup/thesaurus.h"
+
+#include <filesystem>
+#include <optional>
+
+class ClueDictionary {
+public:
+    ClueDictionary() = default;
+    ClueDictionary(const ClueDictionary&) = delete;
+    ClueDictionary& operator=(const ClueDictionary&) = delete;
+
+    // Reads the file at path. False when it cannot be opened (missing, unreadable, not a file).
+    // A damaged file only costs the order and the entries that fit: it is then left empty, every
+    // word unlisted.
+    bool Open(const std::filesystem::path& path);
+
+    [[nodiscard]] WordImage& Image() { return m_image; }
+    [[nodiscard]] const PhraseBlock& Phrases() const { return m_phrases; }
+    // How common a word is on the rank scale: kNotListedRank for one the dictionary lacks, and
+    // for every word when there is none. Valid as long as this.
+    [[nodiscard]] Commonness RankOf() const;
+
+private:
+    WordImage m_image;
+    PhraseBlock m_phrases;
+    std::optional<DictionaryCommonness> m_ranks;
+};
