@@ -16,9 +16,9 @@
 // rarer than the words of its level.
 Phrases RankedAbbreviations(const RankedWordList& list);
 
-// Phrases ranked by their words' ranks in the list (their text views tagged's keys): the mean of them (a word the list lacks
-// counting as the rarest level), five levels rarer for a phrase, and ten commoner for one seen
-// tagged in a corpus (tagged: how many of its senses were). The list's words that are
-// headwords of the phrases' source are made ten levels commoner first.
+// Phrases ranked by their words' ranks in the list (their text views tagged's keys): the mean of
+// them (a word the list lacks counting as the rarest level), five levels rarer for a phrase, and
+// ten commoner for one seen tagged in a corpus (tagged: how many of its senses were). The list's
+// words that are headwords of the phrases' source are made ten levels commoner first.
 Phrases RankedPhrases(RankedWordList& list, const std::map<std::string, std::size_t>& tagged,
                       const std::unordered_set<std::string>& headwords);
