@@ -1,7 +1,6 @@
 #include "search/phrase_matches.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -18,23 +17,25 @@ void Letters(std::string_view phrase, std::string& letters) {
 // looked for only once a phrase lies past the last one found.
 class KeyLetter {
 public:
-    KeyLetter(char key, std::string_view bytes)
-        : m_key(key), m_next(bytes.data() - 1), m_end(bytes.data() + bytes.size()) {}
+    // text handed to HeldBy lies in bytes, each after the one before.
+    KeyLetter(char key, std::string_view bytes) : m_key(key), m_bytes(bytes) {}
     bool HeldBy(std::string_view text) {
         if (m_key == 0) {
             return true;
         }
-        if (m_next != nullptr && m_next < text.data()) {
-            m_next = static_cast<const char*>(
-                std::memchr(text.data(), m_key, static_cast<std::size_t>(m_end - text.data())));
+        const auto start = static_cast<std::size_t>(text.data() - m_bytes.data());
+        if (m_next != std::string_view::npos && (!m_looked || m_next < start)) {
+            m_next = m_bytes.find(m_key, start);
+            m_looked = true;
         }
-        return m_next != nullptr && m_next < text.data() + text.size();
+        return m_next != std::string_view::npos && m_next < start + text.size();
     }
 
 private:
     char m_key;
-    const char* m_next;
-    const char* m_end;
+    std::string_view m_bytes;
+    std::size_t m_next = 0; // where the letter is next, from the last place looked; npos: none
+    bool m_looked = false;
 };
 
 } // namespace
