@@ -169,6 +169,32 @@ TEST_F(ClueSolving, EachMechanismFindsItsAnswer) {
     EXPECT_EQ(("\n" + lions.output).find("\nLION\n"), std::string::npos) << lions.output;
 }
 
+// An index of the layout before the lemma table (the lemma kept in the full-text table's own
+// text), as a GCIDE index built by an earlier version is, is still searched.
+TEST_F(ClueSolving, TheLayoutBeforeTheLemmaTableIsStillRead) {
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(Path("layout3.sqlite").c_str(), &older), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(older,
+                           "PRAGMA user_version=3;"
+                           "CREATE VIRTUAL TABLE entries USING fts5(lemma UNINDEXED, definitions, "
+                           "words, tokenize='porter unicode61');"
+                           "CREATE TABLE taxa(lemma TEXT PRIMARY KEY) WITHOUT ROWID;"
+                           "CREATE TABLE joined(letters TEXT, lemma TEXT, PRIMARY KEY (letters, "
+                           "lemma)) WITHOUT ROWID;"
+                           "CREATE TABLE parts(word TEXT, lemma TEXT, PRIMARY KEY (word, lemma)) "
+                           "WITHOUT ROWID;"
+                           "INSERT INTO entries(rowid, lemma, definitions, words) VALUES "
+                           "(3145728, 'dog', 'a zorblax that barks', ''),"
+                           "(4194304, 'bird', 'a zorblax that sings', '');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(older);
+    const CommandResult found = RunCli("synonyms 'Barking zorblax' --explain --pattern '...'" +
+                                       m_options + " --index " + Path("layout3.sqlite"));
+    EXPECT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_EQ(found.output.substr(0, 4), "DOG\t") << found.output;
+}
+
 TEST_F(ClueSolving, CluesFromStandardInputAndBadInput) {
     EXPECT_EQ(
         RunCli("synonyms --pattern '...' " + m_options + " <<'EOF'\nfeline\npuzzled\nEOF").output,

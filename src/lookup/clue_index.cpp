@@ -109,8 +109,9 @@ std::string TaxonKey(std::string_view lemma) {
 // A row's id tells its lemma's letter count, so that a search for answers of some lengths
 // passes over the rest in the index itself.
 constexpr int kOrdinalBits = 20;
-// The layout's version, kept in the file's user_version.
-constexpr int kVersion = 3;
+// The layout's version, kept in the file's user_version; the one before it is still read.
+constexpr int kVersion = 4;
+constexpr int kVersionWithoutLemmaTable = 3;
 // Longer lemmas share the last count.
 constexpr std::size_t kMaxLetters = 255;
 
@@ -257,8 +258,9 @@ void ClueIndex::Write(const ClueIndexEntries& entries,
     Execute(raw, ("PRAGMA user_version=" + std::to_string(kVersion)).c_str(), index);
     Execute(raw,
             "BEGIN;"
-            "CREATE VIRTUAL TABLE entries USING fts5(lemma UNINDEXED, definitions, words, "
+            "CREATE VIRTUAL TABLE entries USING fts5(definitions, words, content='', "
             "tokenize='porter unicode61');"
+            "CREATE TABLE lemmas(id INTEGER PRIMARY KEY, lemma TEXT);"
             "CREATE TABLE taxa(lemma TEXT PRIMARY KEY) WITHOUT ROWID;"
             "CREATE TABLE joined(letters TEXT, lemma TEXT, PRIMARY KEY (letters, lemma)) "
             "WITHOUT ROWID;"
@@ -266,20 +268,22 @@ void ClueIndex::Write(const ClueIndexEntries& entries,
             index);
     {
         const Statement insert(
-            raw, "INSERT INTO entries(rowid, lemma, definitions, words) VALUES (?, ?, ?, ?)",
-            output);
+            raw, "INSERT INTO entries(rowid, definitions, words) VALUES (?, ?, ?)", output);
+        const Statement name(raw, "INSERT INTO lemmas VALUES (?, ?)", output);
         sqlite3_int64 ordinal = 0;
         const Statement taxon(raw, "INSERT OR IGNORE INTO taxa VALUES (?)", output);
         const Statement join(raw, "INSERT OR IGNORE INTO joined VALUES (?, ?)", output);
         const Statement part(raw, "INSERT OR IGNORE INTO parts VALUES (?, ?)", output);
         for (const auto& [lemma, entry] : entries) {
+            const sqlite3_int64 row = RowId(std::min(LetterCount(lemma), kMaxLetters), ordinal++);
             sqlite3_stmt* statement = insert.Get();
-            sqlite3_bind_int64(statement, 1,
-                               RowId(std::min(LetterCount(lemma), kMaxLetters), ordinal++));
-            BindText(statement, 2, lemma);
-            BindText(statement, 3, entry.definitions);
-            BindText(statement, 4, entry.words);
+            sqlite3_bind_int64(statement, 1, row);
+            BindText(statement, 2, entry.definitions);
+            BindText(statement, 3, entry.words);
             Step(statement, raw, index);
+            sqlite3_bind_int64(name.Get(), 1, row);
+            BindText(name.Get(), 2, lemma);
+            Step(name.Get(), raw, index);
             if (lemma.find_first_of("_-") != std::string::npos) {
                 std::string letters;
                 for (const char c : lemma) {
@@ -375,8 +379,14 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
                                                  one("PRAGMA page_size")) != size) {
             throw LookupError(path.string() + " is damaged (cut short or grown)");
         }
-        for (const char* check : {"PRAGMA quick_check(taxa)", "PRAGMA quick_check(joined)",
-                                  "PRAGMA quick_check(parts)"}) {
+        const sqlite3_int64 version = one("PRAGMA user_version");
+        m_lemmaTable = version == kVersion;
+        for (const char* check :
+             {"PRAGMA quick_check(taxa)", "PRAGMA quick_check(joined)", "PRAGMA quick_check(parts)",
+              m_lemmaTable ? "PRAGMA quick_check(lemmas)" : ""}) {
+            if (*check == '\0') {
+                continue;
+            }
             const Statement statement(m_database, check, m_path);
             const int step = sqlite3_step(statement.Get());
             const auto* text =
@@ -390,7 +400,7 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
             }
         }
         // An index of an older layout would find nothing of the lengths asked for.
-        if (one("PRAGMA user_version") != kVersion) {
+        if (version != kVersion && version != kVersionWithoutLemmaTable) {
             throw LookupError(path.string() +
                               " was written by another version: write it again with "
                               "letterloom-cli index");
@@ -424,20 +434,40 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     if (query.empty()) {
         return hits;
     }
-    // A word in the definitions weighs twice one among the related words.
+    // A word in the definitions weighs twice one among the related words (the first column of
+    // the earlier layout, the lemma, weighs nothing).
     const Statement search(m_database,
-                           "SELECT lemma, bm25(entries, 0.0, 2.0, 1.0) FROM entries "
-                           "WHERE entries MATCH ? AND rowid BETWEEN ? AND ? "
-                           "ORDER BY bm25(entries, 0.0, 2.0, 1.0) LIMIT ?",
+                           m_lemmaTable ? "SELECT rowid, bm25(entries, 2.0, 1.0) FROM entries "
+                                          "WHERE entries MATCH ? AND rowid BETWEEN ? AND ? "
+                                          "ORDER BY bm25(entries, 2.0, 1.0) LIMIT ?"
+                                        : "SELECT lemma, bm25(entries, 0.0, 2.0, 1.0) FROM entries "
+                                          "WHERE entries MATCH ? AND rowid BETWEEN ? AND ? "
+                                          "ORDER BY bm25(entries, 0.0, 2.0, 1.0) LIMIT ?",
                            m_path);
+    const std::optional<Statement> named =
+        m_lemmaTable ? std::optional<Statement>(std::in_place, m_database,
+                                                "SELECT lemma FROM lemmas WHERE id = ?", m_path)
+                     : std::nullopt;
     BindText(search.Get(), 1, query);
     sqlite3_bind_int64(search.Get(), 2, RowId(fewest, 0));
     sqlite3_bind_int64(search.Get(), 3, RowId(std::min<std::size_t>(most, kMaxLetters) + 1, 0) - 1);
     sqlite3_bind_int64(search.Get(), 4, static_cast<sqlite3_int64>(keep ? kMostRead : limit));
     int step = SQLITE_ROW;
     while (hits.size() < limit && (step = sqlite3_step(search.Get())) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
-        const std::string_view lemma = text != nullptr ? text : "";
+        const unsigned char* text = nullptr;
+        if (named) {
+            sqlite3_stmt* name = named->Get();
+            sqlite3_reset(name);
+            sqlite3_bind_int64(name, 1, sqlite3_column_int64(search.Get(), 0));
+            if (const int found = sqlite3_step(name); found == SQLITE_ROW) {
+                text = sqlite3_column_text(name, 0);
+            } else if (found != SQLITE_DONE) {
+                ThrowReadError(m_database, m_path, found);
+            }
+        } else {
+            text = sqlite3_column_text(search.Get(), 0);
+        }
+        const std::string_view lemma = text != nullptr ? reinterpret_cast<const char*>(text) : "";
         if (!keep || keep(lemma)) {
             hits.push_back({std::string(lemma), -sqlite3_column_double(search.Get(), 1)});
         }

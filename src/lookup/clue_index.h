@@ -6,14 +6,17 @@
 // full-text table, words stemmed by its Porter tokenizer and ranked by BM25, built once from
 // WordNet's data files; a table of Latin taxonomic names goes with it, to be left out of answers.
 //
-// Tables: entries(lemma UNINDEXED, definitions, words) is the full-text table, one row a lemma
+// Tables: entries(definitions, words) is the full-text table, one row a lemma
 // (lower case, '_' between a phrase's words): definitions holds the glosses of all its senses,
 // words the other lemmas of its senses and of the senses one step broader; a row's id is the
 // lemma's letter count shifted left by 20 bits, or'd with an ordinal, so a search for some
-// lengths reads only theirs. taxa(lemma) lists the Latin names (words joined by '_', stops
-// dropped). joined(letters, lemma) gives each phrase by its letters alone (ataloss: at_a_loss), for
-// a clue written as one word; parts(word, lemma) each phrase by each of its words (taj: taj_mahal),
-// for a clue with a blank. The layout's version is the file's user_version.
+// lengths reads only theirs. The table keeps no text of its own (contentless): lemmas(id, lemma)
+// names each row's lemma, a small table a search reads a row of for each hit, where the text of
+// the whole row (definitions and all) would be read. taxa(lemma) lists the Latin names (words
+// joined by '_', stops dropped). joined(letters, lemma) gives each phrase by its letters alone
+// (ataloss: at_a_loss), for a clue written as one word; parts(word, lemma) each phrase by each of
+// its words (taj: taj_mahal), for a clue with a blank. The layout's version is the file's
+// user_version.
 
 #include "lookup/wordnet_database.h"
 
@@ -91,4 +94,7 @@ private:
 
     std::filesystem::path m_path;
     sqlite3* m_database = nullptr;
+    // The layout before the lemma table (3) keeps each lemma in the full-text table's own text:
+    // still read, as a GCIDE index the user built with an earlier version is.
+    bool m_lemmaTable = true;
 };
