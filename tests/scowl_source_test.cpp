@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -218,15 +219,12 @@ TEST(EntryRanks, PhrasesByTheirWordsAbbreviationsBelowTheWords) {
     const std::map<std::string, std::size_t> tagged = {
         {"BLUE MOON", 0}, {"OLD SALT", 2}, {"QUIRT BLUE", 0}, {"OLD ZYZZYVA", 0}};
     const Phrases phrases = RankedPhrases(list, tagged, {"MOON"});
-    std::vector<std::pair<std::uint8_t, std::string_view>> order;
-    for (const Phrase& phrase : phrases) {
-        order.emplace_back(phrase.rank, phrase.text);
-    }
-    std::ranges::sort(order);
-    std::vector<std::string_view> texts;
-    for (const auto& [rank, text] : order) {
-        texts.push_back(text);
-    }
+    std::vector<Phrase> order(phrases.begin(), phrases.end());
+    std::ranges::sort(order, [](const Phrase& a, const Phrase& b) {
+        return std::tie(a.rank, a.text) < std::tie(b.rank, b.text);
+    });
+    std::vector<std::string_view> texts(order.size());
+    std::ranges::transform(order, texts.begin(), &Phrase::text);
     EXPECT_EQ(texts, (std::vector<std::string_view>{"OLD SALT", "BLUE MOON", "QUIRT BLUE",
                                                     "OLD ZYZZYVA"}));
     EXPECT_EQ(list.ranks[1], 10) << "MOON, a headword, ten levels commoner";

@@ -95,7 +95,8 @@ bool LockExisting(int descriptor, std::chrono::milliseconds wait) {
 std::string TemporaryTemplate(const std::filesystem::path& target) {
     constexpr std::string_view kSuffix = ".XXXXXX";
     const std::string name = target.filename().string();
-    std::string hidden = "." + name.substr(0, std::min(name.size(), NAME_MAX - 1 - kSuffix.size()));
+    std::string hidden(1, '.');
+    hidden.append(name, 0, std::min(name.size(), NAME_MAX - 1 - kSuffix.size()));
     hidden += kSuffix;
     const std::filesystem::path folder =
         target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();

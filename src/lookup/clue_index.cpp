@@ -454,20 +454,27 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     sqlite3_bind_int64(search.Get(), 4, static_cast<sqlite3_int64>(keep ? kMostRead : limit));
     int step = SQLITE_ROW;
     while (hits.size() < limit && (step = sqlite3_step(search.Get())) == SQLITE_ROW) {
-        const unsigned char* text = nullptr;
+        std::string_view lemma;
         if (named) {
-            sqlite3_stmt* name = named->Get();
-            sqlite3_reset(name);
-            sqlite3_bind_int64(name, 1, sqlite3_column_int64(search.Get(), 0));
-            if (const int found = sqlite3_step(name); found == SQLITE_ROW) {
-                text = sqlite3_column_text(name, 0);
-            } else if (found != SQLITE_DONE) {
-                ThrowReadError(m_database, m_path, found);
+            const sqlite3_int64 row = sqlite3_column_int64(search.Get(), 0);
+            auto [known, added] = m_lemmas.try_emplace(row);
+            if (added) {
+                sqlite3_stmt* name = named->Get();
+                sqlite3_reset(name);
+                sqlite3_bind_int64(name, 1, row);
+                if (const int found = sqlite3_step(name); found == SQLITE_ROW) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(name, 0));
+                    known->second = text != nullptr ? text : "";
+                } else if (found != SQLITE_DONE) {
+                    m_lemmas.erase(known);
+                    ThrowReadError(m_database, m_path, found);
+                }
             }
+            lemma = known->second;
         } else {
-            text = sqlite3_column_text(search.Get(), 0);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
+            lemma = text != nullptr ? text : "";
         }
-        const std::string_view lemma = text != nullptr ? reinterpret_cast<const char*>(text) : "";
         if (!keep || keep(lemma)) {
             hits.push_back({std::string(lemma), -sqlite3_column_double(search.Get(), 1)});
         }

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -97,4 +98,7 @@ private:
     // The layout before the lemma table (3) keeps each lemma in the full-text table's own text:
     // still read, as a GCIDE index the user built with an earlier version is.
     bool m_lemmaTable = true;
+    // The lemmas of the rows hits came from, read once each: a batch of clues meets the common
+    // entries again and again.
+    std::unordered_map<std::int64_t, std::string> m_lemmas;
 };
