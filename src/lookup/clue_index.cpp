@@ -364,7 +364,8 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
         }
         sqlite3_busy_timeout(m_database, 2000);
         // The file's own account of its size, and the small tables' structure: damage found
-        // here, not as a wrong answer later. (The full-text table is checked as it is read.)
+        // here, not as a wrong answer later. (The full-text table and the lemma table are
+        // checked as they are read: a row read is a row checked.)
         const auto one = [&](const char* sql) {
             const Statement statement(m_database, sql, m_path);
             const int step = sqlite3_step(statement.Get());
@@ -381,12 +382,8 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
         }
         const sqlite3_int64 version = one("PRAGMA user_version");
         m_lemmaTable = version == kVersion;
-        for (const char* check :
-             {"PRAGMA quick_check(taxa)", "PRAGMA quick_check(joined)", "PRAGMA quick_check(parts)",
-              m_lemmaTable ? "PRAGMA quick_check(lemmas)" : ""}) {
-            if (*check == '\0') {
-                continue;
-            }
+        for (const char* check : {"PRAGMA quick_check(taxa)", "PRAGMA quick_check(joined)",
+                                  "PRAGMA quick_check(parts)"}) {
             const Statement statement(m_database, check, m_path);
             const int step = sqlite3_step(statement.Get());
             const auto* text =
