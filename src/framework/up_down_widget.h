@@ -14,8 +14,6 @@ public:
     UpDownWidget(QWidget* parent, QLineEdit* buddy);
 
     void SetRange(int lower, int upper);
-    [[nodiscard]] int Lower() const { return m_lower; }
-    [[nodiscard]] int Upper() const { return m_upper; }
     void SetPosition(int position);
     [[nodiscard]] int Position() const { return m_position; }
     void Step(int delta);
