@@ -247,6 +247,19 @@ protected:
     }
 };
 
+// Where the clue reaches nothing, the dictionary's own phrase (TRUE CAT) comes before a chance
+// pairing of words as common or commoner that fits as well; the pairings by their rarest word.
+TEST_F(ClueSolving, APhraseOfTheDictionaryBeforeAChancePairing) {
+    std::ofstream(Path("pairs.txt")) << "TRUE;95\nCAT;80\nCUT;95\nCOT;90\n";
+    ASSERT_EQ(RunCli("dict build " + Path("pairs.txt") + " --wordnet-phrases " +
+                     m_wordnet.string() + " -o " + Path("pairs.bdc"))
+                  .exitCode,
+              0);
+    const CommandResult listed =
+        RunCli("solve zzz --pattern 'TRUE C?T'" + m_options + " -d " + Path("pairs.bdc"));
+    EXPECT_EQ(listed.output, "TRUE CAT\nTRUE CUT\nTRUE COT\n");
+}
+
 TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits) {
     const struct {
         const char* command;

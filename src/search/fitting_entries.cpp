@@ -1,6 +1,7 @@
 #include "search/fitting_entries.h"
 
 #include "dictionary/phrase_block.h"
+#include "dictionary/rank_scale.h"
 #include "search/commonest_answers.h"
 #include "search/phrase_finder.h"
 #include "search/phrase_matches.h"
@@ -45,18 +46,23 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
 }
 
 // A combination of words as an entry: spelt with a space between its words, as rare as its
-// rarest word.
+// rarest word and a word's cost rarer for each word past the first (as find's commonest-first
+// order counts words), so that the dictionary's own phrase of as common words comes before a
+// chance pairing (GRAND OPERA before GRAND APART).
 FittingEntry Combination(const WordViews& words, const WordRanks& ranks,
                          const std::vector<std::uint32_t>& answer) {
     FittingEntry entry;
-    std::uint8_t rank = 0;
+    unsigned rarest = 0;
     for (const std::uint32_t index : answer) {
         entry.text += entry.text.empty() ? "" : " ";
         entry.text += AnswerWord(words, index);
-        rank = std::max(rank, IsOneLetterWord(words, index) ? kOneLetterWordRank
-                                                            : RankSortKey(ranks, index));
+        rarest = std::max<unsigned>(
+            rarest, IsOneLetterWord(words, index) ? kOneLetterWordRank : RankSortKey(ranks, index));
     }
-    entry.rank = rank == kUnrankedSortKey ? std::uint8_t{0} : rank;
+    const unsigned rank = rarest + kWordCost * static_cast<unsigned>(answer.size() - 1);
+    entry.rank = rarest == kUnrankedSortKey
+                     ? std::uint8_t{0}
+                     : static_cast<std::uint8_t>(std::min<unsigned>(rank, kLowestRank));
     return entry;
 }
 
