@@ -31,7 +31,9 @@ TEST(WordForms, InflectsByExceptionsPrefixesAndRules) {
         {"turn_tail", WordForm::Past, {"turned_tail"}}, // a verb phrase's first word
         {"vortex", WordForm::Plural, {"vortices", "vortexes"}},
         {"kiln", WordForm::Plural, {"kilns"}},
-        {"old_maid", WordForm::Plural, {"old_maids"}}, // a noun phrase's last word
+        {"old_maid", WordForm::Plural, {"old_maids"}},    // a noun phrase's last word
+        {"woman", WordForm::Plural, {"women", "womans"}}, // WordNet's -men rule, regular beside
+        {"con_man", WordForm::Plural, {"con_men", "con_mans"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(forms.Inflect(c.lemma, c.form), c.inflected) << c.lemma;

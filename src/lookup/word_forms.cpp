@@ -256,6 +256,12 @@ std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm for
             }
         }
     }
+    // WordNet reads -men as the plural of -man (women: woman, postmen: postman) by a rule of its
+    // own, not a listed exception; the regular plural stays beside it (Germans, humans).
+    if (form == WordForm::Plural && forms.empty() && word.ends_with("man")) {
+        forms.push_back(before + std::string(word.substr(0, word.size() - 3)) + "men" + after);
+        regularBeside = true;
+    }
     // A noun's irregular plural often has a regular one beside it (vortices, vortexes).
     if (forms.empty() || regularBeside) {
         std::string regular = before + Regular(word, form) + after;
