@@ -120,12 +120,9 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
 
 int RunAnagramCommand(std::span<const std::string_view> args) {
     ParsedOptions parsed;
-    if (const std::string error = ParseOptions(args, kAnagramOptions, parsed); !error.empty()) {
-        return UsageError(error, "anagram");
-    }
-    if (parsed.Has("help")) {
-        std::cout << kAnagramUsage;
-        return kExitFound;
+    if (const std::optional<int> done =
+            ParseCommand(args, kAnagramOptions, kAnagramUsage, "anagram", parsed)) {
+        return *done;
     }
     AnagramRequest request;
     AnagramOptions& options = request.query.options;

@@ -268,3 +268,16 @@ void PrintLines(const WordList& lines) {
     }
     std::cout << text;
 }
+
+std::optional<int> ParseCommand(std::span<const std::string_view> args,
+                                std::span<const OptionSpec> specs, std::string_view usage,
+                                std::string_view command, ParsedOptions& parsed) {
+    if (const std::string error = ParseOptions(args, specs, parsed); !error.empty()) {
+        return UsageError(error, command);
+    }
+    if (parsed.Has("help")) {
+        std::cout << usage;
+        return kExitFound;
+    }
+    return std::nullopt;
+}

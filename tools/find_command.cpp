@@ -117,12 +117,9 @@ int FindOne(std::string_view query, const FindRequest& request) {
 
 int RunFindCommand(std::span<const std::string_view> args) {
     ParsedOptions options;
-    if (const std::string error = ParseOptions(args, kFindOptions, options); !error.empty()) {
-        return UsageError(error, "find");
-    }
-    if (options.Has("help")) {
-        std::cout << kFindUsage;
-        return kExitFound;
+    if (const std::optional<int> done =
+            ParseCommand(args, kFindOptions, kFindUsage, "find", options)) {
+        return *done;
     }
     FindRequest request;
     request.enumeration = options.Value("enum");

@@ -140,12 +140,9 @@ int Prepare(std::span<const std::string_view> args, std::string_view command,
             std::string_view usage, LookupRequest& request, bool fromInput = false) {
     const std::span<const OptionSpec> specs =
         fromInput ? std::span<const OptionSpec>(kClueOptions) : kDefineOptions;
-    if (const std::string error = ParseOptions(args, specs, request.options); !error.empty()) {
-        return UsageError(error, command);
-    }
-    if (request.options.Has("help")) {
-        std::cout << usage;
-        return kExitFound;
+    if (const std::optional<int> done =
+            ParseCommand(args, specs, usage, command, request.options)) {
+        return *done;
     }
     request.phrase = Phrase(request.options.operands);
     const std::vector<std::string_view>& operands = request.options.operands;
@@ -321,12 +318,9 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
 
 int RunIndexCommand(std::span<const std::string_view> args) {
     ParsedOptions options;
-    if (const std::string error = ParseOptions(args, kIndexOptions, options); !error.empty()) {
-        return UsageError(error, "index");
-    }
-    if (options.Has("help")) {
-        std::cout << kIndexUsage;
-        return kExitFound;
+    if (const std::optional<int> done =
+            ParseCommand(args, kIndexOptions, kIndexUsage, "index", options)) {
+        return *done;
     }
     if (options.Has("gcide")) {
         // The folder of GCIDE's files is an operand, so that --gcide alone reads Debian's.
