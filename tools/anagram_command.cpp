@@ -1,19 +1,13 @@
 #include "anagram_command.h"
 
-#include "base/list_box_order.h"
-#include "base/ordered_lines.h"
 #include "cli_support.h"
 #include "option_parser.h"
 #include "search/anagram_answers.h"
 #include "search/anagram_search.h"
-#include "search/commonest_answers.h"
 #include "search/phrase_matches.h"
 #include "search/query_pattern.h"
-#include "search/word_orders.h"
-#include "search/words_within.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +15,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {

@@ -7,8 +7,6 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/entry_ranks.h"
 #include "dictionary/phrase_block.h"
-#include "dictionary/rank_scale.h"
-#include "dictionary/record_index.h"
 #include "dictionary/scored_words.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/windows_1252.h"
@@ -31,7 +29,6 @@
 #include <map>
 #include <stdexcept>
 #include <unistd.h>
-#include <unordered_map>
 #include <vector>
 
 namespace {

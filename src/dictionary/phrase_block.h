@@ -7,14 +7,13 @@
 // own, which the program's reader never sees: after the ranks block (or the last record, when there
 // is none) and before the record index. The block is its signature "LLPHRAS3", a checksum of all
 // that follows it (BlockChecksum, as the record index's; 32-bit little-endian like every number
-// here), the
-// phrase count, the entries' size in bytes, a table of where each letter count's phrases start
-// (64 pairs of byte offset and ordinal), and the entries: each phrase as its rank byte (0
-// unknown, else as a word's rank), its length byte and its characters (capitals A-Z, words
-// separated by single spaces), in order of their letter counts. Blocks of the layouts before it
-// are still read: "LLPHRAS2" (the same with SerialChecksum) and "LLPHRAS1" (no checksum and no
-// size). A damaged block is read as none, and
-// says it is damaged, so that the phrases are never left out unsaid.
+// here), the phrase count, the entries' size in bytes, a table of where each letter count's
+// phrases start (64 pairs of byte offset and ordinal), and the entries: each phrase as its rank
+// byte (0 unknown, else as a word's rank), its length byte and its characters (capitals A-Z,
+// words separated by single spaces), in order of their letter counts. Blocks of the layouts
+// before it are still read: "LLPHRAS2" (the same with SerialChecksum) and "LLPHRAS1" (no
+// checksum and no size). A damaged block is read as none, and says it is damaged, so that the
+// phrases are never left out unsaid.
 
 #include "dictionary/word_ranks.h"
 

@@ -63,7 +63,7 @@ private:
 // pattern, or the combination when its letters fit), ranked, and listed once: never again when a
 // phrase of the dictionary already gave it.
 struct Collect : ResultSteps {
-    const AnagramQuery& request;
+    const AnagramQuery& query;
     const AnagramWalk& walk;
     OrderedLines& lines;
     BestLines* best; // with --sort common and a limit: the best so far
@@ -73,7 +73,7 @@ struct Collect : ResultSteps {
     std::vector<std::string_view> words;
     void OnResult(const std::string& phrase) {
         const std::string_view combination(phrase.data(), phrase.size() - 1);
-        const std::uint16_t rank = request.common ? Rank(phrase) : 0;
+        const std::uint16_t rank = query.common ? Rank(phrase) : 0;
         if (orders != nullptr) {
             words.clear();
             for (std::size_t start = 0; start < combination.size();) {
@@ -84,7 +84,7 @@ struct Collect : ResultSteps {
             orders->ForEachFit(words, [&](std::string_view fit) { Add(fit, rank); });
             return;
         }
-        if (request.pattern != nullptr && !Fits(combination)) {
+        if (query.pattern != nullptr && !Fits(combination)) {
             return;
         }
         Add(combination, rank);
@@ -102,7 +102,7 @@ struct Collect : ResultSteps {
         const std::span<const std::uint32_t> listed = walk.ResultWords();
         unsigned score = 0;
         for (const std::uint32_t index : listed) {
-            score += RankSortKey(*request.ranks, index) + kWordCost;
+            score += RankSortKey(*query.ranks, index) + kWordCost;
         }
         const auto words = static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), ' '));
         if (words > listed.size()) {
@@ -113,7 +113,7 @@ struct Collect : ResultSteps {
     bool Fits(std::string_view combination) {
         spaceless.assign(combination);
         std::erase(spaceless, ' ');
-        return request.pattern->MatchesWord(0, spaceless);
+        return query.pattern->MatchesWord(0, spaceless);
     }
 };
 

@@ -52,10 +52,9 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
 FittingEntry Combination(const WordViews& words, const WordRanks& ranks,
                          const std::vector<std::uint32_t>& answer) {
     FittingEntry entry;
+    SpellAnswer(words, answer, entry.text);
     unsigned rarest = 0;
     for (const std::uint32_t index : answer) {
-        entry.text += entry.text.empty() ? "" : " ";
-        entry.text += AnswerWord(words, index);
         rarest = std::max<unsigned>(
             rarest, IsOneLetterWord(words, index) ? kOneLetterWordRank : RankSortKey(ranks, index));
     }

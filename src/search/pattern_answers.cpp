@@ -23,7 +23,6 @@ public:
         ++m_written;
         return m_write(answer) && (m_limit == 0 || m_written < m_limit);
     }
-    [[nodiscard]] std::size_t Written() const { return m_written; }
 
 private:
     std::size_t m_limit;
@@ -36,13 +35,7 @@ class Speller {
 public:
     explicit Speller(const WordViews& words) : m_words(words) {}
     const std::string& operator()(const std::vector<std::uint32_t>& answer) {
-        m_line.clear();
-        for (const std::uint32_t index : answer) {
-            if (!m_line.empty()) {
-                m_line += ' ';
-            }
-            m_line += AnswerWord(m_words, index);
-        }
+        SpellAnswer(m_words, answer, m_line);
         return m_line;
     }
 

@@ -154,6 +154,17 @@ std::string_view AnswerWord(const WordViews& words, std::uint32_t index) {
     return index < words.size() ? words[index] : kLetters.substr(index - words.size(), 1);
 }
 
+void SpellAnswer(const WordViews& words, const std::vector<std::uint32_t>& answer,
+                 std::string& spelt) {
+    spelt.clear();
+    for (const std::uint32_t index : answer) {
+        if (!spelt.empty()) {
+            spelt += ' ';
+        }
+        spelt += AnswerWord(words, index);
+    }
+}
+
 std::vector<std::vector<std::uint32_t>> PlaceChoices(const QueryPattern& pattern,
                                                      const WordViews& words) {
     std::vector<std::vector<std::uint32_t>> choices;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ using WordViews = std::vector<std::string_view>;
 
 // An answer's word: a dictionary word, or a one-letter word, numbered after the dictionary's.
 [[nodiscard]] std::string_view AnswerWord(const WordViews& words, std::uint32_t index);
+// An answer's words with a space between them, into spelt (cleared first).
+void SpellAnswer(const WordViews& words, const std::vector<std::uint32_t>& answer,
+                 std::string& spelt);
 [[nodiscard]] inline bool IsOneLetterWord(const WordViews& words, std::uint32_t index) {
     return index >= words.size();
 }

@@ -37,7 +37,10 @@ public:
     [[nodiscard]] std::uint32_t ResultIndex() const { return m_index; }
 
 private:
-    template <WalkHooks Hooks> bool Examine(std::string_view characters, bool wide, Hooks& hooks);
+    // mayMatch: whether a record of 8-bit characters passes the pattern's quick test
+    // (QueryPattern::MayMatch), asked once a record by the walk.
+    template <WalkHooks Hooks>
+    bool Examine(std::string_view characters, bool wide, bool mayMatch, Hooks& hooks);
     // Whether the record holds the key letter: the next place of it in the bytes is looked for
     // only once a record lies past the last one found.
     bool HoldsKey(std::string_view characters) {
@@ -64,14 +67,14 @@ private:
 RecordMasks MasksFor(const QueryPattern& pattern);
 
 template <WalkHooks Hooks>
-bool RecordFinder::Examine(std::string_view characters, bool wide, Hooks& hooks) {
+bool RecordFinder::Examine(std::string_view characters, bool wide, bool mayMatch, Hooks& hooks) {
     const std::uint32_t at = m_index;
     if (!hooks.BeforeWord()) {
         return false;
     }
     if (!wide) {
         // The quick tests first, made here for each of hundreds of thousands of records.
-        if (m_pattern.MayMatch(characters) && (m_key == 0 || HoldsKey(characters)) &&
+        if (mayMatch && (m_key == 0 || HoldsKey(characters)) &&
             m_pattern.MatchesPhrase(characters) && m_pattern.HoldsRequiredLetters(characters)) {
             hooks.OnResult(characters);
         }
@@ -86,14 +89,16 @@ bool RecordFinder::Examine(std::string_view characters, bool wide, Hooks& hooks)
 template <WalkHooks Hooks> WordRecords RecordFinder::Run(Hooks& hooks) {
     m_index = 0;
     m_next = m_key == 0 ? nullptr : m_bytes.data() - 1;
-    const auto onRecord = [&](std::string_view characters, bool wide) {
-        if (!m_stopped && !Examine(characters, wide, hooks)) {
+    const auto onRecord = [&](std::string_view characters, bool wide, bool mayMatch) {
+        if (!m_stopped && !Examine(characters, wide, mayMatch, hooks)) {
             m_stopped = true;
         }
     };
     const std::optional<RecordIndex> blocks = RecordIndex::Find(m_bytes);
     if (!blocks) {
-        return ForEachWordRecord(m_bytes, onRecord);
+        return ForEachWordRecord(m_bytes, [&](std::string_view characters, bool wide) {
+            onRecord(characters, wide, !wide && m_pattern.MayMatch(characters));
+        });
     }
     const RecordMasks wanted = MasksFor(m_pattern);
     const std::string_view recordBytes = m_bytes.substr(0, blocks->RecordsEnd());
@@ -112,9 +117,9 @@ template <WalkHooks Hooks> WordRecords RecordFinder::Run(Hooks& hooks) {
         const std::size_t end = WalkWordRecords(
             recordBytes, blocks->BlockStart(block), records,
             [&](std::string_view characters, bool wide) {
-                truthful = truthful && RecordFitsMasks(characters, wide, masks,
-                                                       wide || m_pattern.MayMatch(characters));
-                onRecord(characters, wide);
+                const bool mayMatch = !wide && m_pattern.MayMatch(characters);
+                truthful = truthful && RecordFitsMasks(characters, wide, masks, wide || mayMatch);
+                onRecord(characters, wide, mayMatch);
             });
         if (!truthful || end != blocks->BlockEnd(block)) {
             throw CArchiveException(CArchiveException::badIndex);
