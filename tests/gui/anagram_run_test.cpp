@@ -118,7 +118,7 @@ TEST_F(AnagramRunTest, PinnedListEndsWithTheProgressAndDotsOfAWordByWordWalk) {
     });
 }
 
-// A long walk (about 2.5 million words examined) that finds nothing, no word holding the Z, and
+// A long walk (millions of words examined) that finds nothing, no word holding the Z, and
 // takes no input: the dots still move on screen while it runs, though the steps of the words are
 // reported in batches.
 TEST_F(AnagramRunTest, TheDotsMoveOnScreenWhileALongWalkFindsNothing) {
@@ -136,7 +136,7 @@ TEST_F(AnagramRunTest, TheDotsMoveOnScreenWhileALongWalkFindsNothing) {
     };
     Run([&] {
         CStringArray words;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 9; ++i) {
             words.insert(words.end(), {"A", "AA", "AAA", "AAAA", "AB"});
         }
         UseWords(words);
