@@ -24,7 +24,7 @@ check() {
 
 # A header of a layer, however it is named: "ui/x.h", <ui/x.h>, "../ui/x.h".
 layer() { echo "[\"<](\\.\\./)*($1)/"; }
-check "src/base src/dictionary src/search src/lookup src/link_model tools" \
+check "src/base src/dictionary src/search src/lookup src/command_line src/link_model tools" \
       "<Q|$(layer 'framework|ui|controls|app|res')" "plain code includes a Qt or dialog header"
 check "src/framework" "$(layer 'ui|controls|app|res')" "the framework includes the program's headers"
 check "src/res" "$(layer 'ui|controls|app')" "the resources include the program's code"

@@ -125,12 +125,8 @@ TEST(CliOptions, UsageParserManualPageAndCompletionAgree) {
         std::string command;
         std::string branch; // the completion's case for the command
     } commands[] = {
-        {"find", "find"},
-        {"anagram", "anagram"},
-        {"define", "define"},
-        {"synonyms", "synonyms|solve"},
-        {"solve", "synonyms|solve"},
-        {"dict build", "dict"},
+        {"find", "find"},         {"anagram", "anagram"}, {"define", "define"},
+        {"synonyms", "synonyms"}, {"solve", "solve"},     {"dict build", "\"dict build\""},
     };
     for (const auto& c : commands) {
         const std::set<std::string> usage = LongOptions(RunCli(c.command + " --help").output);

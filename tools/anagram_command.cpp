@@ -1,7 +1,7 @@
 #include "anagram_command.h"
 
 #include "cli_support.h"
-#include "option_parser.h"
+#include "command_line/option_parser.h"
 #include "search/anagram_answers.h"
 #include "search/anagram_search.h"
 #include "search/phrase_matches.h"
@@ -18,47 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::string_view kAnagramUsage =
-    "usage: letterloom-cli anagram LETTERS [options]\n"
-    "       letterloom-cli anagram [options] < queries   (or LETTERS '-': one a line)\n"
-    "\n"
-    "Lists every combination of dictionary words that uses exactly the given letters, sorted\n"
-    "as the results dialog sorts them, one a line. A word may be used more than once, and a\n"
-    "single A or I left over counts as a word. Letters match as capitals, accents folded;\n"
-    "spaces, hyphens and apostrophes in LETTERS are ignored. Exits with 0 when there is a\n"
-    "combination, 1 when there is none, 2 on trouble.\n"
-    "\n"
-    "  -d, --dict FILE       the dictionary to search (default: LETRLOOM.BDC beside\n"
-    "                        letterloom-cli, else the one installed with Letterloom)\n"
-    "  -p, --pattern PATTERN letters already known: each combination's letters, laid out in\n"
-    "                        order, fit the pattern ('find --help' says how patterns read);\n"
-    "                        with spaces or an enumeration, every order of its words that\n"
-    "                        fits, once (RED PLANET for (3,6)); a word of one letter is A or\n"
-    "                        I, or the letter given there (T ......, ...... C); the\n"
-    "                        dictionary's phrases of these letters that fit are answers too\n"
-    "                        (OLD MAID for daimold and (3,4) or .......)\n"
-    "      --words           the single words that some of the letters make, longest first\n"
-    "  -m, --max-words N     combinations of at most N words\n"
-    "  -l, --min-length N    words of at least N letters (a lone A or I still allowed)\n"
-    "  -c, --contains WORD   combinations that include WORD\n"
-    "  -n, --limit N         stop after N combinations\n"
-    "      --sort common     the likeliest combinations first: fewer words and commoner ones\n"
-    "                        (each word's rank counts, and each word costs), where the\n"
-    "                        dictionary records how common its words are (the default does)\n"
-    "  -h, --help            this text\n"
-    "\n"
-    "examples:\n"
-    "  letterloom-cli anagram crosswords -m 2\n"
-    "  letterloom-cli anagram 'dirty room' --pattern '(9)'      DORMITORY\n"
-    "  letterloom-cli anagram listen --pattern '.I....'         SILENT TINSEL\n"
-    "  letterloom-cli anagram scrabble --words -n 5\n";
-
-constexpr OptionSpec kAnagramOptions[] = {
-    {"dict", 'd', true},      {"pattern", 'p', true},    {"words", 0, false},
-    {"max-words", 'm', true}, {"min-length", 'l', true}, {"contains", 'c', true},
-    {"limit", 'n', true},     {"sort", 0, true},         {"help", 'h', false},
-};
 
 // The letters of a query: capitals, accents folded, without the spaces, hyphens and apostrophes
 // that phrases are written with.
@@ -113,8 +72,7 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
 
 int RunAnagramCommand(std::span<const std::string_view> args) {
     ParsedOptions parsed;
-    if (const std::optional<int> done =
-            ParseCommand(args, kAnagramOptions, kAnagramUsage, "anagram", parsed)) {
+    if (const std::optional<int> done = ParseCommand(args, "anagram", parsed)) {
         return *done;
     }
     AnagramRequest request;

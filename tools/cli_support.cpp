@@ -1,12 +1,13 @@
 #include "cli_support.h"
 
 #include "base/exceptions.h"
+#include "command_line/printable_word.h"
+#include "command_table.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/record_index.h"
 #include "dictionary/windows_1252.h"
 #include "dictionary/word_ranks.h"
 #include "dictionary/word_records.h"
-#include "printable_word.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -69,15 +70,6 @@ void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path) {
         std::cerr << "letterloom-cli: warning: the phrases of " << OneLine(path)
                   << " are damaged and were left out; build the dictionary again\n";
     }
-}
-
-bool WantsHelp(std::span<const std::string_view> args) {
-    for (std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string DamagedDictionary(const CException& failure, std::string_view path) {
@@ -269,14 +261,14 @@ void PrintLines(const WordList& lines) {
     std::cout << text;
 }
 
-std::optional<int> ParseCommand(std::span<const std::string_view> args,
-                                std::span<const OptionSpec> specs, std::string_view usage,
-                                std::string_view command, ParsedOptions& parsed) {
-    if (const std::string error = ParseOptions(args, specs, parsed); !error.empty()) {
+std::optional<int> ParseCommand(std::span<const std::string_view> args, std::string_view command,
+                                ParsedOptions& parsed) {
+    const CommandSpec& spec = CommandNamed(command);
+    if (const std::string error = ParseOptions(args, spec.options, parsed); !error.empty()) {
         return UsageError(error, command);
     }
     if (parsed.Has("help")) {
-        std::cout << usage;
+        std::cout << HelpText(spec, Commands());
         return kExitFound;
     }
     return std::nullopt;

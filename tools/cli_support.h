@@ -4,11 +4,11 @@
 // dictionary with the tool's own messages.
 
 #include "base/exceptions.h"
+#include "command_line/option_parser.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/phrase_block.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
-#include "option_parser.h"
 #include "search/query_pattern.h"
 
 #include <functional>
@@ -40,12 +40,11 @@ std::string DamagedDictionary(const CException& failure, std::string_view path);
 // Says on standard error that the dictionary's phrase block is damaged, its phrases left out,
 // when it is; the words are searched all the same.
 void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path);
-bool WantsHelp(std::span<const std::string_view> args);
-// The preamble of every command: its options parsed by their table; --help prints usage. Returns
-// the exit code to end with at once (a usage error, or the help given), else nothing.
-std::optional<int> ParseCommand(std::span<const std::string_view> args,
-                                std::span<const OptionSpec> specs, std::string_view usage,
-                                std::string_view command, ParsedOptions& parsed);
+// The preamble of every command: its options parsed as the command table gives them; --help
+// prints its usage. Returns the exit code to end with at once (a usage error, or the help
+// given), else nothing.
+std::optional<int> ParseCommand(std::span<const std::string_view> args, std::string_view command,
+                                ParsedOptions& parsed);
 struct ToolDictionary {
     WordList words;
     WordRanks ranks;         // empty when the dictionary records no commonness

@@ -3,6 +3,8 @@
 #include "base/replace_file.h"
 #include "base/whole_file.h"
 #include "cli_support.h"
+#include "command_line/printable_word.h"
+#include "command_table.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/entry_ranks.h"
@@ -17,7 +19,6 @@
 #include "dictionary/word_records.h"
 #include "lookup/wordnet_database.h"
 #include "lookup/wordnet_phrases.h"
-#include "printable_word.h"
 
 #include <array>
 #include <cerrno>
@@ -32,86 +33,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::string_view kDictUsage =
-    "usage: letterloom-cli dict build WORDLIST... -o FILE [options]\n"
-    "       letterloom-cli dict build --scowl DIR -o FILE [options]\n"
-    "       letterloom-cli dict dump FILE\n"
-    "       letterloom-cli dict stats FILE\n"
-    "\n"
-    "Build, list and summarise Letterloom dictionary files (LETRLOOM.BDC).\n"
-    "Run 'letterloom-cli dict SUBCOMMAND --help' for the options of one subcommand.\n";
-
-constexpr std::string_view kBuildUsage =
-    "usage: letterloom-cli dict build WORDLIST... -o FILE [options]\n"
-    "       letterloom-cli dict build --scowl DIR -o FILE [options]\n"
-    "\n"
-    "Writes a dictionary from plain word lists, one word a line ('-' reads standard input),\n"
-    "UTF-8 (a byte-order mark is dropped) or else Windows-1252. Words are stored in\n"
-    "Windows-1252; a character it lacks is written as '?' and counted in a warning. Without\n"
-    "options every line becomes one entry, as given and in the given order. A line\n"
-    "'WORD;SCORE', as in the scored lists crossword constructors use, gives the word a\n"
-    "commonness rank from its score (the higher the commoner) for 'find --sort common'.\n"
-    "\n"
-    "  -o, --output FILE      the dictionary to write (replaced whole, or left as it was); a\n"
-    "                         symbolic link is followed, anything but a file is refused\n"
-    "  -h, --help             this text\n"
-    "\n"
-    "options for word lists:\n"
-    "  --fold-accents         fold accented letters as crosswords do (E for É, AE for Æ)\n"
-    "  --drop-abbreviations   drop words written entirely in capitals (NATO, BBC), where the\n"
-    "                         lists have lower-case words too (a list all in capitals stays)\n"
-    "  --letters-only         keep only words of the letters A-Z and a-z\n"
-    "  --drop-single-letters  drop words of one character\n"
-    "  --drop-vowelless       drop words without A E I O U Y, but for real ones (CWM, NTH)\n"
-    "  --upper                write words in capitals\n"
-    "  --unique               drop repeated words\n"
-    "  --sort                 sort the words\n"
-    "  --crossword            all of the above\n"
-    "\n"
-    "options for a SCOWL tree (the scowl package: /usr/share/dict/scowl):\n"
-    "  --scowl DIR            the English, American and British words, capitalised words and\n"
-    "                         proper names of the tree (abbreviations kept apart, as below;\n"
-    "                         no contractions, Roman numerals or jargon), cleaned as\n"
-    "                         --crossword cleans, each with its commonness rank; the default\n"
-    "                         dictionary is made so\n"
-    "  --size N               words up to size level N (10 to 95; default 80)\n"
-    "  --names-size N         capitalised words and names up to size level N (default 95)\n"
-    "  --no-names             no capitalised words and names\n"
-    "  --variants N           spelling variants: 0 none, 1 common, 2 (default) less common,\n"
-    "                         3 seldom used\n"
-    "  --short-size N         short words and names, the staples of crossword fill, up to\n"
-    "                         size level N (default 95)\n"
-    "  --short-length N       of at most N letters (default 6)\n"
-    "  --abbreviations-size N abbreviations grids use (RSVP, TLC) up to size level N (0 none;\n"
-    "                         default 95), kept with the phrases, ranked below every word;\n"
-    "                         only solve lists them\n"
-    "  --report               print on standard error how many words came from each list\n"
-    "\n"
-    "  --word-counts FILE     refine the commonness ranks with how often words occur in a\n"
-    "                         corpus: 'WORD COUNT' a line (the default dictionary takes\n"
-    "                         SUBTLEX-US's counts); a rank becomes the mean of the list's rank\n"
-    "                         and 100 - 15 log10(COUNT + 1)\n"
-    "  --wordnet-phrases DIR  add WordNet's multi-word entries (OLD MAID, T SHIRT) from the\n"
-    "                         database in DIR (/usr/share/wordnet), without Latin taxonomic\n"
-    "                         names, in a block of their own that find and anagram search and\n"
-    "                         the program's letter boxes never see; a word WordNet has an\n"
-    "                         entry for ranks ten levels commoner (a definition leads to it)"
-    "\n"
-    "  --allow-empty          write a dictionary even when no word is left\n";
-
-constexpr std::string_view kDumpUsage =
-    "usage: letterloom-cli dict dump FILE\n"
-    "\n"
-    "Prints the words of a dictionary one a line, in file order, in UTF-8. A byte that would\n"
-    "act on a terminal (a control character, DEL, or one the character set leaves undefined)\n"
-    "is shown as \\xHH and a backslash as \\\\.\n";
-
-constexpr std::string_view kStatsUsage =
-    "usage: letterloom-cli dict stats FILE\n"
-    "\n"
-    "Prints the number of words in a dictionary, how many there are of each length and, when\n"
-    "the dictionary records how common its words are, of each rank.\n";
 
 bool ParseSize(std::string_view text, int& value, int low, int high) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -132,65 +53,48 @@ struct BuildRequest {
     bool report = false;
 };
 
-// Returns an empty string when the arguments make a request, else what is wrong with them.
-std::string ParseBuild(std::span<const std::string_view> args, BuildRequest& request) {
-    const std::map<std::string_view, bool WordFilterOptions::*> flags = {
-        {"--drop-abbreviations", &WordFilterOptions::dropAbbreviations},
-        {"--letters-only", &WordFilterOptions::lettersOnly},
-        {"--drop-single-letters", &WordFilterOptions::dropSingleLetters},
-        {"--drop-vowelless", &WordFilterOptions::dropVowelless},
-        {"--upper", &WordFilterOptions::upperCase},
-        {"--unique", &WordFilterOptions::unique},
-        {"--sort", &WordFilterOptions::sorted},
+// Takes the parsed options into the request; returns an empty string when they make one, else
+// what is wrong with them.
+std::string BuildRequestOf(const ParsedOptions& options, BuildRequest& request) {
+    const std::pair<std::string_view, bool WordFilterOptions::*> flags[] = {
+        {"drop-abbreviations", &WordFilterOptions::dropAbbreviations},
+        {"letters-only", &WordFilterOptions::lettersOnly},
+        {"drop-single-letters", &WordFilterOptions::dropSingleLetters},
+        {"drop-vowelless", &WordFilterOptions::dropVowelless},
+        {"upper", &WordFilterOptions::upperCase},
+        {"unique", &WordFilterOptions::unique},
+        {"sort", &WordFilterOptions::sorted},
     };
-    const std::map<std::string_view, std::pair<int ScowlOptions::*, int>> sizes = {
-        {"--size", {&ScowlOptions::wordsSize, 95}},
-        {"--names-size", {&ScowlOptions::namesSize, 95}},
-        {"--variants", {&ScowlOptions::variants, 3}},
-        {"--short-size", {&ScowlOptions::shortSize, 95}},
-        {"--short-length", {&ScowlOptions::shortLength, 15}},
-        {"--abbreviations-size", {&ScowlOptions::abbreviationsSize, 95}},
+    const std::tuple<std::string_view, int ScowlOptions::*, int> sizes[] = {
+        {"size", &ScowlOptions::wordsSize, 95},
+        {"names-size", &ScowlOptions::namesSize, 95},
+        {"variants", &ScowlOptions::variants, 3},
+        {"short-size", &ScowlOptions::shortSize, 95},
+        {"short-length", &ScowlOptions::shortLength, 15},
+        {"abbreviations-size", &ScowlOptions::abbreviationsSize, 95},
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool takesValue = arg == "-o" || arg == "--output" || arg == "--scowl" ||
-                                arg == "--word-counts" || arg == "--wordnet-phrases" ||
-                                sizes.contains(arg);
-        if (takesValue && i + 1 == args.size()) {
-            return std::string(arg) + " needs a value";
-        }
-        if (arg == "-o" || arg == "--output") {
-            request.output = args[++i];
-        } else if (arg == "--scowl") {
-            request.scowl = args[++i];
-        } else if (arg == "--word-counts") {
-            request.wordCounts = args[++i];
-        } else if (arg == "--wordnet-phrases") {
-            request.wordnetPhrases = args[++i];
-        } else if (const auto size = sizes.find(arg); size != sizes.end()) {
-            const auto [member, highest] = size->second;
-            if (!ParseSize(args[++i], request.scowlOptions.*member, 0, highest)) {
-                return std::string(arg) + " takes a number from 0 to " + std::to_string(highest);
-            }
-        } else if (arg == "--crossword") {
-            request.filter = kCrosswordFilter;
-            request.foldAccents = true;
-        } else if (arg == "--fold-accents") {
-            request.foldAccents = true;
-        } else if (arg == "--no-names") {
-            request.scowlOptions.names = false;
-        } else if (arg == "--allow-empty") {
-            request.allowEmpty = true;
-        } else if (arg == "--report") {
-            request.report = true;
-        } else if (const auto flag = flags.find(arg); flag != flags.end()) {
-            request.filter.*(flag->second) = true;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return "unknown option " + std::string(arg);
-        } else {
-            request.inputs.push_back(arg);
+    request.inputs = options.operands;
+    request.output = options.Value("output");
+    request.scowl = options.Value("scowl");
+    request.wordCounts = options.Value("word-counts");
+    request.wordnetPhrases = options.Value("wordnet-phrases");
+    for (const auto& [name, member, highest] : sizes) {
+        if (options.Has(name) &&
+            !ParseSize(options.Value(name), request.scowlOptions.*member, 0, highest)) {
+            return "--" + std::string(name) + " takes a number from 0 to " +
+                   std::to_string(highest);
         }
     }
+    if (options.Has("crossword")) {
+        request.filter = kCrosswordFilter;
+    }
+    for (const auto& [name, member] : flags) {
+        request.filter.*member = request.filter.*member || options.Has(name);
+    }
+    request.foldAccents = options.Has("crossword") || options.Has("fold-accents");
+    request.scowlOptions.names = !options.Has("no-names");
+    request.allowEmpty = options.Has("allow-empty");
+    request.report = options.Has("report");
     if (request.output.empty()) {
         return "dict build needs -o FILE";
     }
@@ -289,12 +193,12 @@ void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
 }
 
 int Build(std::span<const std::string_view> args) {
-    if (WantsHelp(args)) {
-        std::cout << kBuildUsage;
-        return 0;
+    ParsedOptions options;
+    if (const std::optional<int> done = ParseCommand(args, "dict build", options)) {
+        return *done;
     }
     BuildRequest request;
-    if (const std::string error = ParseBuild(args, request); !error.empty()) {
+    if (const std::string error = BuildRequestOf(options, request); !error.empty()) {
         return UsageError(error, "dict build");
     }
     std::string bytes;
@@ -378,16 +282,17 @@ bool WalkDictionary(std::string_view path, OnWord&& onWord, OnRanks&& onRanks) {
 }
 
 int Dump(std::span<const std::string_view> args) {
-    if (WantsHelp(args)) {
-        std::cout << kDumpUsage;
-        return 0;
+    ParsedOptions options;
+    if (const std::optional<int> done = ParseCommand(args, "dict dump", options)) {
+        return *done;
     }
-    if (args.size() != 1) {
+    if (options.operands.size() != 1) {
         return UsageError("dict dump needs exactly one FILE", "dict dump");
     }
+    const std::string_view path = options.operands[0];
     std::string text;
     const bool read = WalkDictionary(
-        args[0],
+        path,
         [&text](std::string_view word) {
             text += PrintableWord(word);
             text += '\n';
@@ -402,18 +307,19 @@ int Dump(std::span<const std::string_view> args) {
 }
 
 int Stats(std::span<const std::string_view> args) {
-    if (WantsHelp(args)) {
-        std::cout << kStatsUsage;
-        return 0;
+    ParsedOptions options;
+    if (const std::optional<int> done = ParseCommand(args, "dict stats", options)) {
+        return *done;
     }
-    if (args.size() != 1) {
+    if (options.operands.size() != 1) {
         return UsageError("dict stats needs exactly one FILE", "dict stats");
     }
+    const std::string_view path = options.operands[0];
     std::size_t words = 0;
     std::map<std::size_t, std::size_t> perLength;
     std::map<int, std::size_t> perRank;
     const bool read = WalkDictionary(
-        args[0],
+        path,
         [&](std::string_view word) {
             ++words;
             ++perLength[word.size()];
@@ -440,7 +346,7 @@ int Stats(std::span<const std::string_view> args) {
 
 int RunDictCommand(std::span<const std::string_view> args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        std::cout << kDictUsage;
+        std::cout << HelpText(CommandNamed("dict"), Commands());
         return args.empty() ? kExitTrouble : 0;
     }
     const std::string_view subcommand = args[0];

@@ -2,56 +2,14 @@
 
 #include "base/exceptions.h"
 #include "cli_support.h"
+#include "command_line/option_parser.h"
+#include "command_line/printable_word.h"
 #include "dictionary/dictionary_reader.h"
-#include "option_parser.h"
-#include "printable_word.h"
 #include "search/pattern_answers.h"
 
 #include <iostream>
 
 namespace {
-
-constexpr std::string_view kFindUsage =
-    "usage: letterloom-cli find PATTERN [options]\n"
-    "       letterloom-cli find [options] < queries   (or PATTERN '-': one query a line)\n"
-    "\n"
-    "Lists every word of the dictionary that fits the pattern, sorted as the results dialog\n"
-    "sorts them. Letters match as capitals, accents folded. In the pattern:\n"
-    "  ? . _    one letter               *       any run of letters, none included\n"
-    "  [AEI]    one of these letters     [^E]    any letter but these\n"
-    "  @        a vowel (A E I O U)      #       a consonant\n"
-    "  a space or /   between the words of a multi-word answer; each word is matched by a\n"
-    "           dictionary word (or the whole answer by an entry with spaces); a word of one\n"
-    "           letter is A or I, or the letter given there (T SHIRT, ...... C); the\n"
-    "           dictionary's phrases with those breaks come first (OLD M... OLD MAID)\n"
-    "  (3,4)    at the end, or alone: the enumeration, the lengths of the words\n"
-    "A pattern without breaks also lists the phrases whose letters fit it, spaces not\n"
-    "counted, printed with their spaces (....... AT A LOSS, OLD MAID); an enumeration of\n"
-    "one word, (7), lists none.\n"
-    "Anything else is an error. Exits with 0 when something fits, 1 when nothing does, 2 on\n"
-    "trouble.\n"
-    "\n"
-    "  -d, --dict FILE      the dictionary to search (default: LETRLOOM.BDC beside\n"
-    "                       letterloom-cli, else the one installed with Letterloom)\n"
-    "  -e, --enum 3,4       the enumeration, in place of or besides the pattern\n"
-    "  -w, --with LETTERS   answers that hold these letters (each as often as given)\n"
-    "  -x, --without LETTERS  answers that hold none of these letters\n"
-    "  -n, --limit N        at most N answers\n"
-    "      --sort common    the commonest words first, where the dictionary records how\n"
-    "                       common its words are (the default one does)\n"
-    "  -h, --help           this text\n"
-    "\n"
-    "examples:\n"
-    "  letterloom-cli find 'C?T'              CAT COT CUT\n"
-    "  letterloom-cli find 'C*T' --with Z     words from C to T holding a Z\n"
-    "  letterloom-cli find '#@#@#'            consonant, vowel, consonant, vowel, consonant\n"
-    "  letterloom-cli find 'B... .A..'       two words: B first, A second in the second\n"
-    "  letterloom-cli find --enum 4,5 --with QZ -n 10\n";
-
-constexpr OptionSpec kFindOptions[] = {
-    {"dict", 'd', true},  {"enum", 'e', true}, {"with", 'w', true},  {"without", 'x', true},
-    {"limit", 'n', true}, {"sort", 0, true},   {"help", 'h', false},
-};
 
 struct FindRequest {
     PatternAnswers* answers = nullptr;
@@ -117,8 +75,7 @@ int FindOne(std::string_view query, const FindRequest& request) {
 
 int RunFindCommand(std::span<const std::string_view> args) {
     ParsedOptions options;
-    if (const std::optional<int> done =
-            ParseCommand(args, kFindOptions, kFindUsage, "find", options)) {
+    if (const std::optional<int> done = ParseCommand(args, "find", options)) {
         return *done;
     }
     FindRequest request;

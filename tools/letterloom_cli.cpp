@@ -2,6 +2,7 @@
 
 #include "anagram_command.h"
 #include "cli_support.h"
+#include "command_table.h"
 #include "dict_command.h"
 #include "find_command.h"
 #include "lookup_command.h"
@@ -14,31 +15,13 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: letterloom-cli COMMAND [ARGS]\n"
-    "\n"
-    "commands:\n"
-    "  find     list the words that fit a pattern of known letters (C?T)\n"
-    "  anagram  list the combinations of words that use exactly the given letters\n"
-    "  define   the definitions of a word or phrase (WordNet)\n"
-    "  synonyms the likeliest answers to a definition clue, filtered by the letters known\n"
-    "  index    build the clue index that synonyms searches\n"
-    "  dict     build, dump and summarise dictionary files\n"
-    "\n"
-    "options:\n"
-    "  -h, --help     this text\n"
-    "  -V, --version  the version\n"
-    "\n"
-    "Run 'letterloom-cli COMMAND --help' for the arguments of one command.\n"
-    "Exit status: 0 found, 1 nothing found, 2 trouble.\n";
-
 int RunCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) {
-        std::cerr << kUsage;
+        std::cerr << HelpText(CommandNamed(""), Commands());
         return kExitTrouble;
     }
     if (args[0] == "--help" || args[0] == "-h") {
-        std::cout << kUsage;
+        std::cout << HelpText(CommandNamed(""), Commands());
         return 0;
     }
     // --version answers wherever it stands before the operands.

@@ -1,6 +1,8 @@
 #include "lookup_command.h"
 
 #include "cli_support.h"
+#include "command_line/option_parser.h"
+#include "command_line/printable_word.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/rank_scale.h"
 #include "lookup/clue_dictionary.h"
@@ -9,8 +11,6 @@
 #include "lookup/clue_solver.h"
 #include "lookup/gcide_index.h"
 #include "lookup/thesaurus.h"
-#include "option_parser.h"
-#include "printable_word.h"
 #include "search/query_pattern.h"
 
 #include <algorithm>
@@ -20,98 +20,6 @@
 namespace {
 
 constexpr std::string_view kDefaultWordNet = "/usr/share/wordnet";
-
-constexpr std::string_view kDefineUsage =
-    "usage: letterloom-cli define WORD... [options]\n"
-    "\n"
-    "Prints WordNet's definitions of a word or phrase (the words given make one phrase), each\n"
-    "with its part of speech, its examples and the other words of the same sense. Case,\n"
-    "accents, hyphens and inflections do not matter: 'at-a-loss', 'Cats', 'ran'. Exits with 0\n"
-    "when WordNet has an entry, 1 when it has none, 2 on trouble.\n"
-    "\n"
-    "      --wordnet DIR  WordNet's database (default: /usr/share/wordnet, package\n"
-    "                     wordnet-base)\n"
-    "  -h, --help         this text\n"
-    "\n"
-    "example:\n"
-    "  letterloom-cli define feline\n";
-
-constexpr std::string_view kSynonymsUsage =
-    "usage: letterloom-cli synonyms CLUE... [options]\n"
-    "       letterloom-cli synonyms [options] < clues   (or CLUE '-': one clue a line)\n"
-    "\n"
-    "Prints the words and phrases most likely to answer a definition clue of up to a dozen\n"
-    "words, one a line, the likeliest first: when the clue is a WordNet entry (spaced or\n"
-    "joined as you like: 'hoar frost'), its synonyms, similar words, kinds of it down to\n"
-    "three levels (fish: TUNA, CARP), broader terms, derived forms, the words of its own\n"
-    "definitions (Methods: WAYS) and, worth less, words two steps away (other kinds of what it\n"
-    "is a kind of); and the entries whose definitions use the clue's words or its synonyms\n"
-    "(Seed covering: ARIL; German river: ELBE). Answers take the clue's form (Kilns: OASTS;\n"
-    "Glimpsed: SEEN; Turns tail: RUNS AWAY).\n"
-    "A clue with one ___ blank gets the words that fill it in a phrase (Old ___: MAID). Other\n"
-    "punctuation, quotes and possessives are passed over. Latin taxonomic names, the clue and\n"
-    "the lemmas of its words are left out. With a pattern of the letters known, only those\n"
-    "that fit: without breaks a phrase's spaces are not counted (OLDMAID), with an enumeration\n"
-    "its breaks must agree. Several clues on standard input get their answers separated by a\n"
-    "blank line. Exits as find does.\n"
-    "\n"
-    "  -p, --pattern PATTERN  letters known ('find --help' says how patterns read); spaces or\n"
-    "                         an enumeration such as (2,1,4) match phrases\n"
-    "  -n, --limit N          at most N words\n"
-    "      --explain          say after each answer why it was offered\n"
-    "  -d, --dict FILE        the dictionary whose commonness ranks order the words\n"
-    "      --wordnet DIR      WordNet's database (default: /usr/share/wordnet)\n"
-    "      --index FILE       the clue index (default: letterloom-clues.sqlite beside\n"
-    "                         letterloom-cli, else the one installed with Letterloom; with\n"
-    "                         --wordnet DIR, the one in DIR, else none)\n"
-    "      --aiksaurus DIR    a second thesaurus, read when it is there (default:\n"
-    "                         /usr/share/aiksaurus, from 'apt install libaiksaurus-1.2-data';\n"
-    "                         '' none)\n"
-    "      --gcide-index FILE the second reverse dictionary, read when it is there (default:\n"
-    "                         ~/.cache/letterloom/gcide-clues.sqlite, written from the\n"
-    "                         dict-gcide package: see 'letterloom-cli index --help'; '' none)\n"
-    "  -h, --help             this text\n"
-    "\n"
-    "examples:\n"
-    "  letterloom-cli synonyms feline --pattern C?T\n"
-    "  letterloom-cli synonyms puzzled --pattern '(2,1,4)'\n"
-    "  letterloom-cli synonyms \"Seed covering\" --pattern ???? --explain\n";
-
-constexpr std::string_view kIndexUsage =
-    "usage: letterloom-cli index -o FILE [--wordnet DIR]\n"
-    "       letterloom-cli index --gcide [DIR] [-o FILE]\n"
-    "\n"
-    "Writes the clue index that 'synonyms' searches for the entries whose definitions use a\n"
-    "clue's words: an SQLite full-text database of WordNet's definitions, examples and related\n"
-    "words, with its Latin taxonomic names. The build makes letterloom-clues.sqlite so.\n"
-    "With --gcide, writes the index of a second reverse dictionary from your installed copy of\n"
-    "GCIDE, the Webster 1913 text ('sudo apt install dict-gcide'), into your cache\n"
-    "(~/.cache/letterloom/gcide-clues.sqlite), where solve and synonyms read it; its data is\n"
-    "GPL, so Letterloom never ships it.\n"
-    "\n"
-    "  -o, --output FILE  the index to write (replaced whole)\n"
-    "      --wordnet DIR  WordNet's database (default: /usr/share/wordnet)\n"
-    "      --gcide [DIR]  GCIDE's dictd files (default: /usr/share/dictd)\n"
-    "  -h, --help         this text\n";
-
-constexpr OptionSpec kIndexOptions[] = {
-    {"output", 'o', true},
-    {"wordnet", 0, true},
-    {"gcide", 0, false},
-    {"help", 'h', false},
-};
-
-constexpr OptionSpec kDefineOptions[] = {
-    {"wordnet", 0, true},
-    {"help", 'h', false},
-};
-
-// synonyms' and solve's.
-constexpr OptionSpec kClueOptions[] = {
-    {"pattern", 'p', true}, {"limit", 'n', true},   {"dict", 'd', true},
-    {"wordnet", 0, true},   {"index", 0, true},     {"explain", 0, false},
-    {"help", 'h', false},   {"aiksaurus", 0, true}, {"gcide-index", 0, true},
-};
 
 std::string Phrase(const std::vector<std::string_view>& words) {
     std::string phrase;
@@ -137,11 +45,8 @@ struct LookupRequest {
 // define reads a WORD and knows only its own options; synonyms and solve read clues, from
 // standard input too.
 int Prepare(std::span<const std::string_view> args, std::string_view command,
-            std::string_view usage, LookupRequest& request, bool fromInput = false) {
-    const std::span<const OptionSpec> specs =
-        fromInput ? std::span<const OptionSpec>(kClueOptions) : kDefineOptions;
-    if (const std::optional<int> done =
-            ParseCommand(args, specs, usage, command, request.options)) {
+            LookupRequest& request, bool fromInput = false) {
+    if (const std::optional<int> done = ParseCommand(args, command, request.options)) {
         return *done;
     }
     request.phrase = Phrase(request.options.operands);
@@ -232,7 +137,7 @@ constexpr std::string_view kClueTrouble =
 
 int RunDefineCommand(std::span<const std::string_view> args) {
     LookupRequest request;
-    if (const int code = Prepare(args, "define", kDefineUsage, request); code >= 0) {
+    if (const int code = Prepare(args, "define", request); code >= 0) {
         return code;
     }
     try {
@@ -263,7 +168,7 @@ int RunDefineCommand(std::span<const std::string_view> args) {
 
 int RunSynonymsCommand(std::span<const std::string_view> args) {
     LookupRequest request;
-    if (const int code = Prepare(args, "synonyms", kSynonymsUsage, request, true); code >= 0) {
+    if (const int code = Prepare(args, "synonyms", request, true); code >= 0) {
         return code;
     }
     std::optional<QueryPattern> pattern;
@@ -318,8 +223,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
 
 int RunIndexCommand(std::span<const std::string_view> args) {
     ParsedOptions options;
-    if (const std::optional<int> done =
-            ParseCommand(args, kIndexOptions, kIndexUsage, "index", options)) {
+    if (const std::optional<int> done = ParseCommand(args, "index", options)) {
         return *done;
     }
     if (options.Has("gcide")) {
@@ -356,38 +260,6 @@ int RunIndexCommand(std::span<const std::string_view> args) {
 }
 
 namespace {
-
-constexpr std::string_view kSolveUsage =
-    "usage: letterloom-cli solve CLUE... [options]\n"
-    "       letterloom-cli solve - [options] < lines   (PATTERN, a tab, CLUE on each line)\n"
-    "\n"
-    "Prints the likeliest answers to a crossword clue, one a line, the likeliest first: what\n"
-    "the clue suggests (as 'synonyms' finds it: related words, kinds of it, the entries whose\n"
-    "definitions use its words, the rest of a phrase around a ___ blank) ranked together with\n"
-    "every word and phrase of the dictionary that fits the pattern, commonness deciding where\n"
-    "the clue says nothing. With a pattern, no word that fits is missing from the list. A\n"
-    "cryptic clue's definition stands at one end: the first and last one to four words are\n"
-    "tried as definitions, and a run of its words with the answer's letters rearranged (an\n"
-    "anagram) or holding the answer across its words (a hidden word) counts for an answer.\n"
-    "With '-', each line of standard input is a pattern, a tab and a clue (a line without a\n"
-    "tab is a clue alone); each list is followed by one blank line, an empty one too. Exits\n"
-    "with 0 when something is found, 1 when nothing is, 2 on trouble.\n"
-    "\n"
-    "  -p, --pattern PATTERN  letters known ('find --help' says how patterns read); an\n"
-    "                         enumeration such as (4,5) for a cryptic clue's answer\n"
-    "  -n, --limit N          at most N answers\n"
-    "      --explain          say after each answer, past a tab, why it was offered\n"
-    "  -d, --dict FILE        the dictionary (default: LETRLOOM.BDC beside letterloom-cli)\n"
-    "      --wordnet DIR      WordNet's database (default: /usr/share/wordnet)\n"
-    "      --index FILE       the clue index (as for 'synonyms')\n"
-    "      --aiksaurus DIR    a second thesaurus (as for 'synonyms')\n"
-    "      --gcide-index FILE a second reverse dictionary (as for 'synonyms')\n"
-    "  -h, --help             this text\n"
-    "\n"
-    "examples:\n"
-    "  letterloom-cli solve 'Wading bird' --pattern 'C?A?E'\n"
-    "  letterloom-cli solve 'Quiet listen' --pattern '(6)' --explain\n"
-    "  printf '?????\\tSeed covering\\n' | letterloom-cli solve -\n";
 
 // One clue's list into text, or an exit code of 2 after a message.
 using SolveOne =
@@ -428,7 +300,7 @@ int SolveEachLine(const std::vector<std::string_view>& operands, std::string_vie
 
 int RunSolveCommand(std::span<const std::string_view> args) {
     LookupRequest request;
-    if (const int code = Prepare(args, "solve", kSolveUsage, request, true); code >= 0) {
+    if (const int code = Prepare(args, "solve", request, true); code >= 0) {
         return code;
     }
     std::size_t limit = 0;

@@ -9,10 +9,27 @@
 #include <string_view>
 #include <vector>
 
+// What the shell completes after an option that takes a value.
+enum class Completion { kNothing, kFile, kDirectory, kCommon };
+
+// One option of a command, as the parser reads it and as --help, the manual page and the bash
+// completion describe it.
 struct OptionSpec {
     std::string_view longName; // without the dashes
     char shortName = 0;        // 0: none
     bool takesValue = false;
+    std::string_view valueName; // FILE, N, ... as the help shows it ("[DIR]": an operand)
+    std::string_view help;      // one sentence for --help, wrapped when printed
+    Completion completion = Completion::kNothing;
+    std::string_view manual;  // the manual page's paragraph in roff, when help says too little
+    std::string_view heading; // starts a group of options under this heading
+
+    constexpr OptionSpec(std::string_view longName, char shortName, bool takesValue,
+                         std::string_view valueName = {}, std::string_view help = {},
+                         Completion completion = Completion::kNothing, std::string_view manual = {},
+                         std::string_view heading = {})
+        : longName(longName), shortName(shortName), takesValue(takesValue), valueName(valueName),
+          help(help), completion(completion), manual(manual), heading(heading) {}
 };
 
 struct ParsedOptions {

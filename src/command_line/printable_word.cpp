@@ -1,4 +1,4 @@
-#include "printable_word.h"
+#include "command_line/printable_word.h"
 
 #include "dictionary/windows_1252.h"
 
