@@ -105,7 +105,7 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         return UsageError("anagram needs LETTERS", "anagram");
     }
     const std::string_view path = parsed.Value("dict");
-    const std::optional<ToolDictionary> loaded =
+    const std::optional<HeldDictionary> loaded =
         LoadDictionaryForTool(path.empty() ? DefaultDictionaryPath() : path);
     if (!loaded) {
         return kExitTrouble;

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
@@ -107,36 +106,14 @@ bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool de
         path, [&] { return ReadDictionaryImage(std::filesystem::path(path), image, decode); });
 }
 
-std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path) {
+std::optional<HeldDictionary> LoadDictionaryForTool(std::string_view path) {
     WordImage image;
     if (!LoadDictionaryImageForTool(path, image, false)) {
         return std::nullopt;
     }
-    ToolDictionary dictionary;
+    HeldDictionary dictionary;
     try {
-        // Empty records match nothing and cost a string each: they are walked past, not held,
-        // so that memory follows the words and not what the file claims.
-        const std::string_view bytes = image.Bytes();
-        std::size_t held = 0;
-        const WordRecords records =
-            ForEachWordRecord(bytes, [&held](std::string_view characters, bool) {
-                held += characters.empty() ? 0 : 1;
-            });
-        const WordRanks ranks = DecodeWordRanks(bytes.substr(records.end), records.count);
-        dictionary.phraseBlock = PhraseBlockAfter(bytes.substr(records.end), records.count);
-        dictionary.words.reserve(held);
-        dictionary.ranks.reserve(ranks.empty() ? 0 : held);
-        std::size_t index = 0;
-        ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
-            if (!characters.empty()) {
-                dictionary.words.push_back(wide ? Utf16LeToWindows1252(characters)
-                                                : std::string(characters));
-                if (!ranks.empty()) {
-                    dictionary.ranks.push_back(ranks[index]);
-                }
-            }
-            ++index;
-        });
+        dictionary = DecodeHeldDictionary(image.Bytes());
         if (image.Shrunk()) {
             throw CFileException(CFileException::endOfFile);
         }
@@ -174,56 +151,6 @@ std::string DefaultDataPath(std::string_view name) {
 
 std::string DefaultDictionaryPath() {
     return DefaultDataPath("LETRLOOM.BDC");
-}
-
-QuerySource::QuerySource(const std::vector<std::string_view>& operands, bool allowEmpty)
-    : m_operands(operands) {
-    m_fromInput = (operands.size() == 1 && operands[0] == "-") ||
-                  (operands.empty() && !allowEmpty && ::isatty(STDIN_FILENO) == 0);
-    if (!m_fromInput && operands.empty() && allowEmpty) {
-        m_operands.emplace_back();
-    }
-}
-
-bool QuerySource::ReadLine(std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    std::streambuf* input = std::cin.rdbuf();
-    bool any = false;
-    for (int c = input->sbumpc(); c != std::char_traits<char>::eof(); c = input->sbumpc()) {
-        any = true;
-        if (c == '\n') {
-            return true;
-        }
-        if (line.size() < kMaxQueryLength + 1) {
-            line += static_cast<char>(c);
-        } else {
-            tooLong = true;
-        }
-    }
-    return any;
-}
-
-bool QuerySource::Next(std::string& query, bool& tooLong) {
-    tooLong = false;
-    if (!m_fromInput) {
-        if (m_next == m_operands.size()) {
-            return false;
-        }
-        query.assign(m_operands[m_next++]);
-        tooLong = query.size() > kMaxQueryLength;
-        return true;
-    }
-    while (ReadLine(query, tooLong)) {
-        if (query.ends_with('\r')) {
-            query.pop_back();
-        }
-        tooLong = tooLong || query.size() > kMaxQueryLength;
-        if (!query.empty()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 int AnswerEach(QuerySource& queries, std::string first, bool firstTooLong,

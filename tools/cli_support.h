@@ -5,6 +5,7 @@
 
 #include "base/exceptions.h"
 #include "command_line/option_parser.h"
+#include "command_line/query_source.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/phrase_block.h"
 #include "dictionary/word_list.h"
@@ -45,14 +46,8 @@ void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path);
 // given), else nothing.
 std::optional<int> ParseCommand(std::span<const std::string_view> args, std::string_view command,
                                 ParsedOptions& parsed);
-struct ToolDictionary {
-    WordList words;
-    WordRanks ranks;         // empty when the dictionary records no commonness
-    std::string phraseBlock; // its multi-word entries' block (PhraseBlock), or nothing
-};
-
 // The dictionary at path, or nothing after a message on standard error.
-std::optional<ToolDictionary> LoadDictionaryForTool(std::string_view path);
+std::optional<HeldDictionary> LoadDictionaryForTool(std::string_view path);
 // The same as views into the file's bytes, for a command that only reads the words.
 // With decode false, only the bytes are read: the caller decodes them.
 bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool decode = true);
@@ -65,27 +60,6 @@ std::string DefaultDictionaryPath();
 std::string DefaultDataPath(std::string_view name);
 // The clue index's file name.
 inline constexpr std::string_view kClueIndexName = "letterloom-clues.sqlite";
-// The longest query a search takes, in bytes: longer lines are refused (no answer is so long).
-inline constexpr std::size_t kMaxQueryLength = 1000;
-
-// The queries of a search: each operand, or one a line from standard input when the operand is
-// '-' or when there is none and standard input is not a terminal, read as the lines arrive. With
-// allowEmpty (an enumeration given as an option), no operand is one empty query.
-class QuerySource {
-public:
-    QuerySource(const std::vector<std::string_view>& operands, bool allowEmpty);
-    // The next query; false when there is none left. A line longer than kMaxQueryLength is
-    // passed over up to its end and given as too long.
-    bool Next(std::string& query, bool& tooLong);
-
-private:
-    bool ReadLine(std::string& line, bool& tooLong);
-
-    std::vector<std::string_view> m_operands;
-    std::size_t m_next = 0;
-    bool m_fromInput = false;
-};
-
 // Answers each query in turn, a blank line between answers, each answer written out before the
 // next query is read; stops at the first answer that cannot be written. first is the source's
 // first query, already taken. The exit code: trouble with any query, else found for any, else
