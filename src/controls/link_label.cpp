@@ -5,6 +5,7 @@
 #include "framework/dialog.h"
 #include "framework/shell_execute.h"
 #include "framework/system_colours.h"
+#include "framework/system_metrics.h"
 #include "link_model/hand_cursor.h"
 #include "link_model/link_layout.h"
 #include "link_model/readable_colour.h"

@@ -1,7 +1,7 @@
 #include "framework/child_window.h"
 
-#include "framework/dialog.h"
-#include "framework/dialog_window.h"
+#include "framework/control_holder.h"
+#include "framework/gdi_objects.h"
 #include "framework/wnd.h"
 
 #include <QCursor>
@@ -34,10 +34,7 @@ UINT KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 }
 
 std::vector<CWnd*>* CreatedWindowsOf(const WindowState* state) {
-    if (state == nullptr || state->dialog == nullptr || state->dialog->window() == nullptr) {
-        return nullptr;
-    }
-    return &state->dialog->window()->createdWindows;
+    return state != nullptr && state->dialog != nullptr ? state->dialog->CreatedWindows() : nullptr;
 }
 
 } // namespace

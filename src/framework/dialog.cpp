@@ -1,9 +1,9 @@
 #include "framework/dialog.h"
 
+#include "framework/application_seam.h"
 #include "framework/data_exchange.h"
 #include "framework/dialog_template.h"
 #include "framework/dialog_window.h"
-#include "framework/win_app.h"
 #include "framework/window_placement.h"
 
 #include <QCloseEvent>
@@ -141,14 +141,23 @@ CFont* CDialog::DialogFontObject() const {
     return m_window != nullptr ? &m_window->font : nullptr;
 }
 
+ControlHolder* HolderOfWidget(const QWidget* widget) {
+    const auto* dialogWidget = dynamic_cast<const DialogWidget*>(widget->window());
+    return dialogWidget != nullptr ? dialogWidget->owner() : nullptr;
+}
+
+std::vector<CWnd*>* CDialog::CreatedWindows() const {
+    return m_window != nullptr ? &m_window->createdWindows : nullptr;
+}
+
 CMenu* CDialog::SystemMenu() const {
     return m_window != nullptr && m_window->hasSystemMenu ? &m_window->systemMenu : nullptr;
 }
 
 INT_PTR CDialog::DoModal() {
     CWnd* owner = m_pParentWnd;
-    if (owner == nullptr && AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd != this) {
-        owner = AfxGetApp()->m_pMainWnd;
+    if (owner == nullptr && AfxGetMainWnd() != this) {
+        owner = AfxGetMainWnd();
     }
     m_nModalResult = -1;
     OpenDialogWindow(owner);
@@ -210,9 +219,7 @@ void CDialog::DestroyDialogWindow() {
     for (CWnd* child : created) {
         child->DestroyWindow();
     }
-    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) {
-        AfxGetApp()->m_pMainWnd = nullptr;
-    }
+    AfxForgetMainWnd(this);
     for (CWnd* control : m_boundControls) {
         control->Detach();
     }

@@ -3,6 +3,7 @@
 // CDialog: a dialog built from its template and run modally, with data exchange, the
 // pre-translation hook and the default OK and Cancel handling.
 
+#include "framework/control_holder.h"
 #include "framework/wnd.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 class CDataExchange;
 struct DialogWindow;
 
-class CDialog : public CWnd {
+class CDialog : public CWnd, public ControlHolder {
 public:
     explicit CDialog(int templateId, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -49,13 +50,15 @@ public:
     [[nodiscard]] CPoint GetFramePlace() const;
 
     // Framework use.
-    [[nodiscard]] CWnd* FindItem(int id) const;
-    [[nodiscard]] CWnd* ItemAfter(const WindowState* state) const;
-    [[nodiscard]] CWnd* FromWidget(const QWidget* widget) const;
+    [[nodiscard]] CWnd* HolderWindow() override { return this; }
+    [[nodiscard]] CWnd* FindItem(int id) const override;
+    [[nodiscard]] CWnd* ItemAfter(const WindowState* state) const override;
+    [[nodiscard]] CWnd* FromWidget(const QWidget* widget) const override;
+    [[nodiscard]] std::vector<CWnd*>* CreatedWindows() const override;
     [[nodiscard]] DialogWindow* window() const { return m_window.get(); }
     void BindControl(CWnd* control) { m_boundControls.push_back(control); }
-    [[nodiscard]] CFont* DialogFontObject() const;
-    [[nodiscard]] CMenu* SystemMenu() const;
+    [[nodiscard]] CFont* DialogFontObject() const override;
+    [[nodiscard]] CMenu* SystemMenu() const override;
     // Brings every value set on the controls but not yet shown on screen.
     void ShowPendingValues() const;
 

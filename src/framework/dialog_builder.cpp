@@ -8,6 +8,7 @@
 #include "framework/icon.h"
 #include "framework/list_box_model.h"
 #include "framework/list_box_view.h"
+#include "framework/system_metrics.h"
 #include "framework/up_down_widget.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "framework/handle_table.h"
 #include "framework/icon_image.h"
-#include "framework/wnd.h"
+#include "framework/system_metrics.h"
 
 #include <QImage>
 #include <map>

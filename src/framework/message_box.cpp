@@ -1,7 +1,7 @@
 #include "framework/message_box.h"
 
+#include "framework/application_seam.h"
 #include "framework/dialog_template.h"
-#include "framework/win_app.h"
 #include "framework/wnd.h"
 
 #include <QApplication>
@@ -26,8 +26,8 @@ QMessageBox::Icon IconOf(UINT type) {
 
 int AfxMessageBox(const CString& text, UINT type) {
     QWidget* parent = QApplication::activeModalWidget();
-    if (parent == nullptr && AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd != nullptr) {
-        parent = AfxGetApp()->m_pMainWnd->widget();
+    if (parent == nullptr && AfxGetMainWnd() != nullptr) {
+        parent = AfxGetMainWnd()->widget();
     }
     QMessageBox box(IconOf(type), QString::fromLatin1(AfxGetAppName()), QString::fromLatin1(text),
                     QMessageBox::Ok, parent);

@@ -179,6 +179,22 @@ CWinApp* AfxGetApp() {
     return g_application;
 }
 
+CWnd* AfxGetMainWnd() {
+    return g_application != nullptr ? g_application->m_pMainWnd : nullptr;
+}
+
+void AfxForgetMainWnd(const CWnd* window) {
+    if (g_application != nullptr && g_application->m_pMainWnd == window) {
+        g_application->m_pMainWnd = nullptr;
+    }
+}
+
+void AfxProcessWndProcException(const CException& failure) {
+    if (g_application != nullptr) {
+        g_application->ProcessWndProcException(failure);
+    }
+}
+
 CString AfxGetModuleFileName() {
     if (!g_moduleFileNameOverride.empty()) {
         return g_moduleFileNameOverride;

@@ -5,6 +5,7 @@
 // the pre-translation hook sees every key and mouse event before the control does.
 
 #include "base/afx_types.h"
+#include "framework/application_seam.h"
 
 #include <QApplication>
 
@@ -45,8 +46,6 @@ short GetKeyState(int virtualKey);
 CString AfxGetModuleFileName();
 // Tests point the module path elsewhere; an empty path restores the real one.
 void AfxSetModuleFileNameForTesting(const CString& path);
-// The executable's file name without its extension: the caption of every message box.
-CString AfxGetAppName();
 
 // The widget style the user asked for on the command line (-style NAME, -style=NAME, with one dash
 // or two) or else in QT_STYLE_OVERRIDE; empty when none was.

@@ -1,10 +1,11 @@
 #include "framework/wnd.h"
 
 #include "base/exceptions.h"
-#include "framework/dialog.h"
-#include "framework/dialog_window.h"
+#include "framework/application_seam.h"
+#include "framework/control_holder.h"
+#include "framework/font.h"
 #include "framework/icon.h"
-#include "framework/win_app.h"
+#include "framework/menu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,35 +18,6 @@
 #include <array>
 #include <chrono>
 #include <stdexcept>
-
-namespace {
-
-std::array<int, 64> g_metricOverrides{};
-
-} // namespace
-
-void AfxSetSystemMetricForTesting(int index, int value) {
-    g_metricOverrides.at(static_cast<std::size_t>(index)) = value;
-}
-
-int GetSystemMetrics(int index) {
-    if (index >= 0 && index < static_cast<int>(g_metricOverrides.size()) &&
-        g_metricOverrides[static_cast<std::size_t>(index)] != 0) {
-        return g_metricOverrides[static_cast<std::size_t>(index)];
-    }
-    switch (index) {
-    case SM_CXICON:
-    case SM_CYICON:
-    case SM_CXCURSOR:
-    case SM_CYCURSOR:
-        return 32;
-    case SM_CXEDGE:
-    case SM_CYEDGE:
-        return 2;
-    default:
-        return 0;
-    }
-}
 
 namespace {
 
@@ -112,11 +84,11 @@ bool AfxReportException() {
     try {
         throw;
     } catch (const CException& failure) {
-        AfxGetApp()->ProcessWndProcException(failure);
+        AfxProcessWndProcException(failure);
     } catch (const std::bad_alloc&) {
-        AfxGetApp()->ProcessWndProcException(CMemoryException());
+        AfxProcessWndProcException(CMemoryException());
     } catch (const std::exception& failure) {
-        AfxGetApp()->ProcessWndProcException(CUnforeseenException(failure.what()));
+        AfxProcessWndProcException(CUnforeseenException(failure.what()));
     }
     return false;
 }
@@ -142,7 +114,7 @@ CWnd* CWnd::GetNextWindow() const {
 }
 
 CWnd* CWnd::GetParent() const {
-    return m_state != nullptr && !m_state->isDialog ? m_state->dialog : nullptr;
+    return m_state != nullptr && !m_state->isDialog ? m_state->dialog->HolderWindow() : nullptr;
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
@@ -248,11 +220,8 @@ CWnd* CWnd::GetFocus() {
     if (focus == nullptr) {
         return nullptr;
     }
-    const auto* dialogWidget = dynamic_cast<DialogWidget*>(focus->window());
-    if (dialogWidget == nullptr || dialogWidget->owner() == nullptr) {
-        return nullptr;
-    }
-    return dialogWidget->owner()->FromWidget(focus);
+    const ControlHolder* holder = HolderOfWidget(focus);
+    return holder != nullptr ? holder->FromWidget(focus) : nullptr;
 }
 
 void CWnd::GetWindowRect(CRect* rect) const {

@@ -15,6 +15,7 @@
 class QWidget;
 class CDC;
 class CDialog;
+class ControlHolder;
 class CFont;
 class CMenu;
 struct WindowState;
@@ -23,17 +24,6 @@ struct IconHandle;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr WPARAM SIZE_RESTORED = 0;
-
-inline constexpr int SM_CXICON = 11;
-inline constexpr int SM_CYICON = 12;
-inline constexpr int SM_CXCURSOR = 13;
-inline constexpr int SM_CYCURSOR = 14;
-inline constexpr int SM_CXEDGE = 45;
-inline constexpr int SM_CYEDGE = 46;
-// Icons are 32 pixels, cursors 32 unless the system says otherwise, edges 2.
-int GetSystemMetrics(int index);
-// Tests stand in for a system with other metrics; a value of 0 restores the system's own.
-void AfxSetSystemMetricForTesting(int index, int value);
 
 // What a window's creation is given.
 struct CREATESTRUCT {
@@ -183,8 +173,8 @@ struct WindowState {
     int id = 0;
     ControlKind kind = ControlKind::StaticText;
     std::uint32_t style = 0;
-    CDialog* dialog = nullptr;
-    CWnd* handle = nullptr; // the handle GetDlgItem gives out
+    ControlHolder* dialog = nullptr; // the dialog the window is or lies in
+    CWnd* handle = nullptr;          // the handle GetDlgItem gives out
     CString text;
     CFont* font = nullptr;
     bool isDialog = false;

@@ -5,6 +5,7 @@
 #include "framework/accessibility.h"
 #include "framework/clipboard.h"
 #include "framework/dc.h"
+#include "framework/system_metrics.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
 #include "ui/solver_dlg.h"

@@ -7,6 +7,7 @@
 #include "framework/menu.h"
 #include "framework/message_box.h"
 #include "framework/profile.h"
+#include "framework/system_metrics.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/app_services.h"

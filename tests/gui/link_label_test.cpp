@@ -3,6 +3,7 @@
 
 #include "framework/dialog_window.h"
 #include "framework/font.h"
+#include "framework/system_metrics.h"
 #include "gui_test_support.h"
 #include "link_model/readable_colour.h"
 #include "res/resource.h"
