@@ -10,6 +10,7 @@
 
 void CSolverDlg::FindAnagrams() {
     CWordsFoundDlg results;
+    results.SetLookUpSources(m_lookUpSources);
     bool allFilled = true;
     const CString letters = ReadLetterBoxes("", &allFilled);
     if (!allFilled) {

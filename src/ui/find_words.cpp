@@ -26,6 +26,7 @@ CString CSolverDlg::ReadLetterBoxes(const CString& blank, bool* allFilled) {
 
 void CSolverDlg::FindWords() {
     CWordsFoundDlg results;
+    results.SetLookUpSources(m_lookUpSources);
     RunWordFinder(results);
     if (m_cancelRequested != FALSE) {
         results.MarkStopped();

@@ -1,22 +1,16 @@
 #include "ui/look_up_dlg.h"
 
-#include "dictionary/dictionary_file.h"
 #include "framework/accessibility.h"
 #include "framework/clipboard.h"
 #include "framework/data_exchange.h"
 #include "framework/menu.h"
 #include "framework/outline_text.h"
 #include "framework/profile.h"
-#include "lookup/clue_dictionary.h"
 #include "lookup/clue_list.h"
-#include "lookup/clue_solver.h"
-#include "lookup/thesaurus.h"
 #include "res/resource.h"
-#include "ui/app_services.h"
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -27,76 +21,6 @@ constexpr WPARAM kCtrlC = 3;
 constexpr UINT kCopyCommand = 1;
 constexpr UINT kPutCommand = 2;
 
-struct LetterBoxes {
-    std::function<CLookUpDlg::Boxes()> read;
-    std::function<void(const CString&)> fill;
-};
-LetterBoxes& TheLetterBoxes() {
-    static LetterBoxes boxes;
-    return boxes;
-}
-
-std::filesystem::path& ClueIndexPath() {
-    static std::filesystem::path path;
-    return path;
-}
-
-// What solves a clue, made at the first clue: the solver, and the commonness of the words of
-// the dictionary beside the program, read where the file lies.
-struct ClueContext {
-    ClueSolver solver;
-    ClueDictionary dictionary; // left empty when it cannot be read
-    ClueContext(const std::filesystem::path& wordnet, const std::filesystem::path& index,
-                const std::filesystem::path& aiksaurus, const std::filesystem::path& gcide)
-        : solver(wordnet, index, aiksaurus, gcide) {
-        dictionary.Open(FindInDirectory(AfxGetAppServices().GetAppDirectory(), "LETRLOOM.BDC"));
-    }
-};
-std::filesystem::path& DataDirectory() {
-    static std::filesystem::path directory = "/usr/share/wordnet";
-    return directory;
-}
-
-// The second thesaurus and reverse dictionary: Debian's and the user's cache, or none beside a
-// data directory given for testing.
-bool TestingData() {
-    return DataDirectory() != "/usr/share/wordnet";
-}
-std::filesystem::path AiksaurusDirectory() {
-    return TestingData() ? std::filesystem::path() : std::filesystem::path(kAiksaurusDirectory);
-}
-std::filesystem::path GcideIndex() {
-    return TestingData() ? std::filesystem::path() : GcideIndexPath();
-}
-
-// Made at the first look-up, so that the program's start costs nothing for it.
-Thesaurus& SharedThesaurus() {
-    static std::unique_ptr<Thesaurus> thesaurus;
-    static std::filesystem::path openedAt;
-    if (thesaurus == nullptr || openedAt != DataDirectory()) {
-        thesaurus.reset();
-        thesaurus = std::make_unique<Thesaurus>(DataDirectory());
-        openedAt = DataDirectory();
-    }
-    return *thesaurus;
-}
-
-ClueContext& SharedClueContext() {
-    static std::unique_ptr<ClueContext> context;
-    static std::filesystem::path openedAt;
-    const std::filesystem::path index =
-        ClueIndexPath().empty() ? std::filesystem::path(AfxGetAppServices().GetAppDirectory()) /
-                                      "letterloom-clues.sqlite"
-                                : ClueIndexPath();
-    if (context == nullptr || openedAt != DataDirectory() / index) {
-        context.reset();
-        context = std::make_unique<ClueContext>(DataDirectory(), index, AiksaurusDirectory(),
-                                                GcideIndex());
-        openedAt = DataDirectory() / index;
-    }
-    return *context;
-}
-
 CString Replace(CString text, const CString& value) {
     if (const std::size_t at = text.find("%1"); at != CString::npos) {
         text.replace(at, 2, value);
@@ -104,8 +28,7 @@ CString Replace(CString text, const CString& value) {
     return text;
 }
 
-CString DescribeWord(const CString& word) {
-    Thesaurus& thesaurus = SharedThesaurus();
+CString DescribeWord(const CString& word, Thesaurus& thesaurus) {
     const std::vector<Definition> definitions = thesaurus.Define(word);
     if (definitions.empty()) {
         return Replace(CString(AfxLoadString(IDS_NO_ENTRY)), word) + "\n";
@@ -160,7 +83,7 @@ std::vector<OutlineLine> OutlineOf(const CString& text) {
 
 } // namespace
 
-CString DescribeResult(const CString& result) {
+CString DescribeResult(const CString& result, Thesaurus& definitions) {
     CString text;
     try {
         std::size_t start = 0;
@@ -168,7 +91,7 @@ CString DescribeResult(const CString& result) {
             const std::size_t end = std::min(result.find(' ', start), result.size());
             if (end > start) {
                 text += text.empty() ? "" : "\n";
-                text += DescribeWord(result.substr(start, end - start));
+                text += DescribeWord(result.substr(start, end - start), definitions);
             }
             start = end + 1;
         }
@@ -178,26 +101,14 @@ CString DescribeResult(const CString& result) {
     return text;
 }
 
-CLookUpDlg::CLookUpDlg(CWnd* parent) : CDialog(IDD_LOOK_UP, parent) {
-}
-
-void CLookUpDlg::SetDataDirectoryForTesting(const std::filesystem::path& directory) {
-    DataDirectory() = directory.empty() ? std::filesystem::path("/usr/share/wordnet") : directory;
-}
-
-void CLookUpDlg::SetLetterBoxes(std::function<Boxes()> read,
-                                std::function<void(const CString&)> fill) {
-    TheLetterBoxes() = {std::move(read), std::move(fill)};
+CLookUpDlg::CLookUpDlg(LookUpSources& sources, CWnd* parent)
+    : CDialog(IDD_LOOK_UP, parent), m_sources(sources) {
 }
 
 void CLookUpDlg::BoxesChanged() {
     if (IsWindowVisible() != FALSE) {
         ShowAnswers();
     }
-}
-
-void CLookUpDlg::SetClueIndexForTesting(const std::filesystem::path& index) {
-    ClueIndexPath() = index;
 }
 
 void CLookUpDlg::DoDataExchange(CDataExchange* pDX) {
@@ -239,12 +150,12 @@ StringBlock CLookUpDlg::FindAnswers() {
         return shown;
     }
     try {
-        const Boxes boxes = TheLetterBoxes().read ? TheLetterBoxes().read() : Boxes();
+        const LookUpSources::Boxes boxes = m_sources.ReadBoxes();
         std::optional<QueryPattern> pattern;
         if (!boxes.pattern.empty()) {
             pattern = QueryPattern::Parse(boxes.pattern);
         }
-        ClueContext& context = SharedClueContext();
+        LookUpSources::ClueContext& context = m_sources.Clues();
         const Commonness commonness = context.dictionary.RankOf();
         ClueListRequest request;
         request.clue = clue;
@@ -298,7 +209,7 @@ void CLookUpDlg::ShowSelectedAnswer() {
 }
 
 void CLookUpDlg::ShowDescription(const CString& result) {
-    m_text = DescribeResult(result);
+    m_text = DescribeResult(result, m_sources.Definitions());
     CWnd& text = GetDlgItem<CWnd>(IDC_LOOK_UP_TEXT);
     text.SetWindowText(m_text);
     AfxShowOutline(text, OutlineOf(m_text));
@@ -344,9 +255,9 @@ void CLookUpDlg::OnDestroy() {
 }
 
 void CLookUpDlg::PutInBoxes() {
-    if (CString answer; TheLetterBoxes().fill && SelectedAnswer(answer)) {
+    if (CString answer; m_sources.CanFillBoxes() && SelectedAnswer(answer)) {
         RememberClue();
-        TheLetterBoxes().fill(answer);
+        m_sources.FillBoxes(answer);
     }
 }
 
@@ -390,7 +301,7 @@ void CLookUpDlg::OnContextMenu(CWnd* window, CPoint point) {
     CString selected;
     const bool answer = SelectedAnswer(selected);
     menu.AppendMenu(answer ? MF_STRING : MF_GRAYED, kCopyCommand, "&Copy");
-    const bool puttable = answer && TheLetterBoxes().fill;
+    const bool puttable = answer && m_sources.CanFillBoxes();
     menu.AppendMenu(puttable ? MF_STRING : MF_GRAYED, kPutCommand, "&Put in the Boxes");
     switch (menu.TrackPopupMenu(TPM_RETURNCMD, point.x, point.y, this)) {
     case kCopyCommand:

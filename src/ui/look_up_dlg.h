@@ -13,36 +13,21 @@
 #include "base/string_block.h"
 #include "framework/controls.h"
 #include "framework/dialog.h"
+#include "ui/look_up_sources.h"
 #include "ui/size_followers.h"
-
-#include <filesystem>
-#include <functional>
 
 class CLookUpDlg : public CDialog {
 public:
-    explicit CLookUpDlg(CWnd* parent = nullptr);
+    // sources outlive the window: the dialog that opens it owns them, or is given them.
+    explicit CLookUpDlg(LookUpSources& sources, CWnd* parent = nullptr);
 
     // Opens the window beside owner, or brings it forward, showing what is known of result.
     void LookUp(CWnd* owner, const CString& result);
     // Opens the window beside owner, or brings it forward, with the focus in the clue field.
     void SolveClue(CWnd* owner);
 
-    // The main dialog's letter boxes as the clue pane reads them.
-    struct Boxes {
-        CString pattern; // "C?T"; empty: no boxes open, any length
-        CString letters; // the anagram search's letters, every box filled; else empty
-    };
-    // Where the boxes are read from, and what puts an answer in them. Without them, any length
-    // and nowhere to put an answer.
-    static void SetLetterBoxes(std::function<Boxes()> read,
-                               std::function<void(const CString&)> fill);
     // The boxes changed: the clue's answers are found again.
     void BoxesChanged();
-    // The clue index: letterloom-clues.sqlite beside the program unless a test says otherwise.
-    static void SetClueIndexForTesting(const std::filesystem::path& index);
-
-    // Where WordNet's database is read from: /usr/share/wordnet unless a test says otherwise.
-    static void SetDataDirectoryForTesting(const std::filesystem::path& directory);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -69,6 +54,7 @@ protected:
     // The text grows with the window; Close keeps to its bottom-right corner.
     void OnSize(UINT type, int cx, int cy) override;
 
+    LookUpSources& m_sources;
     CString m_text;
     CListBox m_answers;
     std::size_t m_answerCount = 0; // the list's first rows that are answers, not a message
@@ -76,5 +62,5 @@ protected:
     SizeFollowers m_followers;     // the clue, the answers, the text and Close
 };
 
-// What the Look Up window shows for a result.
-CString DescribeResult(const CString& result);
+// What the Look Up window shows for a result, from the definitions given.
+CString DescribeResult(const CString& result, Thesaurus& definitions);

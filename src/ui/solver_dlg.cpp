@@ -112,7 +112,7 @@ void CSolverDlg::OnSysCommand(UINT id, LPARAM lParam) {
 // The letter boxes as a pattern: in the word finder a blank box is an unknown letter, in the
 // anagram search every box is, the answer spelt by their letters once every box has one;
 // nothing before the boxes are open.
-CLookUpDlg::Boxes CSolverDlg::CluePattern() {
+LookUpSources::Boxes CSolverDlg::CluePattern() {
     if (GetDlgItem<CWnd>(IDC_LETTER1).IsWindowEnabled() == FALSE) {
         return {};
     }
@@ -135,7 +135,7 @@ void CSolverDlg::OnBoxesChanged() {
 
 void CSolverDlg::OnSolveClue() {
     if (m_lookUp == nullptr) {
-        m_lookUp = std::make_unique<CLookUpDlg>(this);
+        m_lookUp = std::make_unique<CLookUpDlg>(m_lookUpSources, this);
     }
     m_lookUp->SolveClue(this);
 }
@@ -210,8 +210,8 @@ BOOL CSolverDlg::OnInitDialog() {
     LoadDictionary();
     RestoreSettings();
     // Every clue pane reads and fills these boxes, the results dialog's too.
-    CLookUpDlg::SetLetterBoxes([this] { return CluePattern(); },
-                               [this](const CString& answer) { PutInBoxes(answer); });
+    m_lookUpSources.SetLetterBoxes([this] { return CluePattern(); },
+                                   [this](const CString& answer) { PutInBoxes(answer); });
 
     // Only a dictionary read to its end gets here; a damaged one leaves the dialog without the
     // link.
@@ -274,7 +274,7 @@ void CSolverDlg::SaveSettings() {
 void CSolverDlg::OnDestroy() {
     SaveSettings();
     // The Look Up window goes before the dialog whose boxes it reads.
-    CLookUpDlg::SetLetterBoxes({}, {});
+    m_lookUpSources.SetLetterBoxes({}, {});
     m_lookUp.reset();
     if (m_hSmallIcon != nullptr) {
         DestroyIcon(m_hSmallIcon);

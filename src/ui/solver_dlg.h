@@ -47,7 +47,7 @@ protected:
     void OnAbout();
     // The Look Up window, for a clue: its answers fit the letter boxes and follow them.
     void OnSolveClue();
-    CLookUpDlg::Boxes CluePattern();
+    LookUpSources::Boxes CluePattern();
     // An answer's letters in the boxes, as many boxes opened as it has.
     void PutInBoxes(const CString& answer);
     void OnBoxesChanged();
@@ -122,6 +122,7 @@ protected:
     CFont m_letterFont;
     // A List command given while a search runs is ignored, so searches never nest.
     bool m_searchRunning = false;
+    LookUpSources m_lookUpSources; // every Look Up window's, the results dialog's too
     std::unique_ptr<CLookUpDlg> m_lookUp;
     bool m_fillingBoxes = false; // an answer going into the boxes: one change, at the end
 };

@@ -163,7 +163,11 @@ void CWordsFoundDlg::LookUpSelected() {
         return;
     }
     if (m_lookUp == nullptr) {
-        m_lookUp = std::make_unique<CLookUpDlg>(this);
+        if (m_lookUpSources == nullptr) {
+            m_ownSources = std::make_unique<LookUpSources>();
+            m_lookUpSources = m_ownSources.get();
+        }
+        m_lookUp = std::make_unique<CLookUpDlg>(*m_lookUpSources, this);
     }
     m_lookUp->LookUp(this, result);
 }

@@ -20,6 +20,9 @@ public:
     void AddWord(CString word);
     // The search was stopped by Cancel: the count says so.
     void MarkStopped();
+    // What the Look Up window reads: the main dialog's sources, else its own, made at the first
+    // Look Up.
+    void SetLookUpSources(LookUpSources& sources) { m_lookUpSources = &sources; }
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -40,7 +43,9 @@ protected:
     CStatic m_count; // how many results, beside OK
     CString m_heading;
     bool m_stopped = false;
-    StringBlock m_results;                // in the order added, end to end
+    StringBlock m_results; // in the order added, end to end
+    LookUpSources* m_lookUpSources = nullptr;
+    std::unique_ptr<LookUpSources> m_ownSources;
     std::unique_ptr<CLookUpDlg> m_lookUp; // opened at the first Look Up
     SizeFollowers m_followers;            // the list, OK and the count
 };

@@ -478,8 +478,8 @@ TEST_F(SolverDialogTest, AClueIndexThatCannotBeReadIsSaidInThePaneNotAsAnAnswer)
     std::filesystem::create_directories(wordnet);
     WriteSmallWordNet(wordnet);
     std::filesystem::create_symlink(wordnet / "clues.sqlite", wordnet / "clues.sqlite");
-    CLookUpDlg::SetDataDirectoryForTesting(wordnet);
-    CLookUpDlg::SetClueIndexForTesting(wordnet / "clues.sqlite");
+    m_dialog.m_lookUpSources.SetDataDirectory(wordnet);
+    m_dialog.m_lookUpSources.SetClueIndex(wordnet / "clues.sqlite");
     Run([&] {
         QWidget* lookUp = OpenLookUp(Item(IDC_LETTER_COUNT));
         ASSERT_NE(lookUp, nullptr);
@@ -498,8 +498,6 @@ TEST_F(SolverDialogTest, AClueIndexThatCannotBeReadIsSaidInThePaneNotAsAnAnswer)
         EXPECT_TRUE(Rows(answers).isEmpty());
         EXPECT_EQ(pane->toPlainText(), said);
     });
-    CLookUpDlg::SetDataDirectoryForTesting({});
-    CLookUpDlg::SetClueIndexForTesting({});
     std::filesystem::remove_all(wordnet);
 }
 
@@ -513,8 +511,8 @@ TEST_F(DictionaryStartTest, CtrlLSolvesAClueToFitTheLetterBoxesAndFillsThem) {
     std::filesystem::create_directories(wordnet);
     WriteSmallWordNet(wordnet);
     ClueIndex::Build(wordnet, wordnet / "clues.sqlite");
-    CLookUpDlg::SetDataDirectoryForTesting(wordnet);
-    CLookUpDlg::SetClueIndexForTesting(wordnet / "clues.sqlite");
+    m_dialog.m_lookUpSources.SetDataDirectory(wordnet);
+    m_dialog.m_lookUpSources.SetClueIndex(wordnet / "clues.sqlite");
     // Each key to the next box, as typing moves the focus on.
     const auto typeInBoxes = [this](const char* letters) {
         for (int i = 0; letters[i] != 0; ++i) {
@@ -644,8 +642,6 @@ TEST_F(DictionaryStartTest, CtrlLSolvesAClueToFitTheLetterBoxesAndFillsThem) {
         EXPECT_EQ(field->completer()->currentCompletion(), "Wading bird");
         QTest::mouseClick(again->findChild<QPushButton*>(), Qt::LeftButton);
     });
-    CLookUpDlg::SetDataDirectoryForTesting({});
-    CLookUpDlg::SetClueIndexForTesting({});
 }
 
 } // namespace

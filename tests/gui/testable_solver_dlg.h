@@ -11,6 +11,7 @@ public:
     using CSolverDlg::m_foundText;
     using CSolverDlg::m_letterCount;
     using CSolverDlg::m_letterFont;
+    using CSolverDlg::m_lookUpSources;
     using CSolverDlg::m_mode;
     using CSolverDlg::m_promptText;
     using CSolverDlg::m_spinnerPhase;

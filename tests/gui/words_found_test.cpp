@@ -204,10 +204,9 @@ protected:
                       ("letterloom-wordnet-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_directory);
         WriteSmallWordNet(m_directory);
-        CLookUpDlg::SetDataDirectoryForTesting(m_directory);
+        m_sources.SetDataDirectory(m_directory);
     }
     void TearDown() override {
-        CLookUpDlg::SetDataDirectoryForTesting({});
         std::filesystem::remove_all(m_directory);
         WordsFoundTest::TearDown();
     }
@@ -240,10 +239,12 @@ protected:
     }
 
     std::filesystem::path m_directory;
+    LookUpSources m_sources;
 };
 
 TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
     CWordsFoundDlg dialog;
+    dialog.SetLookUpSources(m_sources);
     for (const char* result : {"CATS", "FELINE XYZZY"}) {
         dialog.AddWord(result);
     }
@@ -313,8 +314,9 @@ TEST_F(LookUpTest, ShowsDefinitionsAndRelatedWordsBesideTheResults) {
 }
 
 TEST_F(LookUpTest, UnreadableDefinitionsAreSaidInTheWindow) {
-    CLookUpDlg::SetDataDirectoryForTesting(m_directory / "absent");
+    m_sources.SetDataDirectory(m_directory / "absent");
     CWordsFoundDlg dialog;
+    dialog.SetLookUpSources(m_sources);
     dialog.AddWord("CAT");
     RunDialog(dialog, [&] {
         EXPECT_EQ(LookUpRow(dialog, 0),
