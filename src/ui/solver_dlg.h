@@ -29,6 +29,17 @@ public:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // The run steps, as both searches' walks report them through a SearchRun over the dialog
+    // (run_steps.h). False when Cancel was pressed: the walk ends before this word.
+    bool WordBoundary();
+    template <typename BeforeDispatch> bool WordBoundary(BeforeDispatch&& beforeDispatch);
+    // The hit steps of that many results together.
+    void HitStep(int hits);
+    void ProgressStep(int wordIndex);
+    // The activity steps of that many words together.
+    void AdvanceActivity(std::size_t words);
+    [[nodiscard]] bool CancelRequested() const { return m_cancelRequested != FALSE; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -70,16 +81,6 @@ protected:
     // PumpMessages, bringing the dialog up to date first when a message is to be dispatched.
     template <typename BeforeDispatch> void PumpMessages(BeforeDispatch&& beforeDispatch);
     void RunSetUp();
-    // False when Cancel was pressed: the walk ends before this word.
-    bool WordBoundary();
-    template <typename BeforeDispatch> bool WordBoundary(BeforeDispatch&& beforeDispatch);
-    // The hit steps of that many results together.
-    void HitStep(int hits);
-    void ProgressStep(int wordIndex);
-    // The activity steps of that many words together.
-    void AdvanceActivity(std::size_t words);
-    // The hooks both searches' walks report their steps through (run_steps.h).
-    class RunReporter;
     void RunTearDown();
 
     // The searches.
