@@ -2,6 +2,7 @@
 
 #include "cli_support.h"
 #include "command_line/option_parser.h"
+#include "dictionary/dictionary_file.h"
 #include "search/anagram_answers.h"
 #include "search/anagram_search.h"
 #include "search/phrase_matches.h"
@@ -105,10 +106,10 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         return UsageError("anagram needs LETTERS", "anagram");
     }
     const std::string_view path = parsed.Value("dict");
-    const std::optional<HeldDictionary> loaded =
-        LoadDictionaryForTool(path.empty() ? DefaultDictionaryPath() : path);
+    Outcome<HeldDictionary> loaded =
+        OpenHeldDictionary(path.empty() ? DefaultDictionaryPath() : std::string(path));
     if (!loaded) {
-        return kExitTrouble;
+        return Report(loaded.GetProblem());
     }
     AnagramQuery& query = request.query;
     query.words = &loaded->words;

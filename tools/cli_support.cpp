@@ -33,6 +33,10 @@ int Fail(std::string_view message) {
     return kExitTrouble;
 }
 
+int Report(const Problem& problem) {
+    return Fail(problem.message);
+}
+
 int UsageError(std::string_view message, std::string_view command) {
     std::cerr << "letterloom-cli: " << OneLine(message) << "\nTry 'letterloom-cli "
               << (command.empty() ? "" : std::string(command) + " ") << "--help' for more.\n";
@@ -69,59 +73,6 @@ void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path) {
         std::cerr << "letterloom-cli: warning: the phrases of " << OneLine(path)
                   << " are damaged and were left out; build the dictionary again\n";
     }
-}
-
-std::string DamagedDictionary(const CException& failure, std::string_view path) {
-    std::string message = "damaged dictionary: ";
-    if (const auto* file = dynamic_cast<const CFileException*>(&failure)) {
-        message += CFileException(file->cause(), std::string(path)).GetErrorMessage();
-    } else if (const auto* archive = dynamic_cast<const CArchiveException*>(&failure)) {
-        message += CArchiveException(archive->cause(), std::string(path)).GetErrorMessage();
-    } else {
-        message += std::string(path) + ": " + failure.GetErrorMessage();
-    }
-    return message;
-}
-
-namespace {
-
-template <typename Read> bool LoadForTool(std::string_view path, Read read) {
-    try {
-        if (!read()) {
-            Fail("cannot open dictionary " + std::string(path) +
-                 ": missing, unreadable, not a file, or in use");
-            return false;
-        }
-    } catch (const CException& failure) {
-        Fail(DamagedDictionary(failure, path));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool decode) {
-    return LoadForTool(
-        path, [&] { return ReadDictionaryImage(std::filesystem::path(path), image, decode); });
-}
-
-std::optional<HeldDictionary> LoadDictionaryForTool(std::string_view path) {
-    WordImage image;
-    if (!LoadDictionaryImageForTool(path, image, false)) {
-        return std::nullopt;
-    }
-    HeldDictionary dictionary;
-    try {
-        dictionary = DecodeHeldDictionary(image.Bytes());
-        if (image.Shrunk()) {
-            throw CFileException(CFileException::endOfFile);
-        }
-    } catch (const CException& failure) {
-        Fail(DamagedDictionary(failure, path));
-        return std::nullopt;
-    }
-    return dictionary;
 }
 
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks) {

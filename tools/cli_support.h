@@ -4,6 +4,7 @@
 // dictionary with the tool's own messages.
 
 #include "base/exceptions.h"
+#include "base/problem.h"
 #include "command_line/option_parser.h"
 #include "command_line/query_source.h"
 #include "dictionary/dictionary_reader.h"
@@ -26,6 +27,8 @@ inline constexpr int kExitTrouble = 2;
 
 // Prints "letterloom-cli: message" on standard error and returns kExitTrouble.
 int Fail(std::string_view message);
+// What the library could not do, said as Fail says it: every problem is trouble.
+int Report(const Problem& problem);
 // Prints the message and a hint at command's --help on standard error, two lines, and returns
 // kExitTrouble. An empty command points at the tool's own --help.
 int UsageError(std::string_view message, std::string_view command);
@@ -36,8 +39,6 @@ int PatternUsageError(const PatternError& error, std::string_view described,
 // Flushes and closes standard output. Returns exitCode when everything written reached it, else
 // kExitTrouble after a message: output that was lost is never reported as success.
 int FinishOutput(int exitCode);
-// What Fail says of a dictionary that could not be read: the failure, naming the file.
-std::string DamagedDictionary(const CException& failure, std::string_view path);
 // Says on standard error that the dictionary's phrase block is damaged, its phrases left out,
 // when it is; the words are searched all the same.
 void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path);
@@ -46,11 +47,6 @@ void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path);
 // given), else nothing.
 std::optional<int> ParseCommand(std::span<const std::string_view> args, std::string_view command,
                                 ParsedOptions& parsed);
-// The dictionary at path, or nothing after a message on standard error.
-std::optional<HeldDictionary> LoadDictionaryForTool(std::string_view path);
-// The same as views into the file's bytes, for a command that only reads the words.
-// With decode false, only the bytes are read: the caller decodes them.
-bool LoadDictionaryImageForTool(std::string_view path, WordImage& image, bool decode = true);
 // Whether the dictionary records how common its words are; if not, says so on standard error
 // (the results then keep the dialog's order).
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);

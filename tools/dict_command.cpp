@@ -5,6 +5,7 @@
 #include "cli_support.h"
 #include "command_line/printable_word.h"
 #include "command_table.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/entry_ranks.h"
@@ -254,11 +255,12 @@ int Build(std::span<const std::string_view> args) {
 // any. False, having said why, when the file cannot be read or is damaged.
 template <typename OnWord, typename OnRanks>
 bool WalkDictionary(std::string_view path, OnWord&& onWord, OnRanks&& onRanks) {
-    WordImage image;
-    if (!LoadDictionaryImageForTool(path, image, false)) {
+    Outcome<WordImage> image = OpenDictionaryImage(std::string(path), false);
+    if (!image) {
+        Report(image.GetProblem());
         return false;
     }
-    const std::string_view bytes = image.Bytes();
+    const std::string_view bytes = image->Bytes();
     try {
         const WordRecords records = ForEachWordRecord(bytes, [](std::string_view, bool) {});
         WordRanks ranks = DecodeWordRanks(bytes.substr(records.end), records.count);
@@ -270,12 +272,12 @@ bool WalkDictionary(std::string_view path, OnWord&& onWord, OnRanks&& onRanks) {
             }
             onWord(characters);
         });
-        if (image.Shrunk()) {
+        if (image->Shrunk()) {
             throw CFileException(CFileException::endOfFile);
         }
         onRanks(ranks);
     } catch (const CException& failure) {
-        Fail(DamagedDictionary(failure, path));
+        Report(DamagedDictionary(failure, std::string(path)));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "cli_support.h"
 #include "command_line/option_parser.h"
 #include "command_line/printable_word.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "search/pattern_answers.h"
 
@@ -67,7 +68,7 @@ int FindOne(std::string_view query, const FindRequest& request) {
     } catch (const PatternError& error) {
         return PatternUsageError(error, "'" + text + "'", "find");
     } catch (const CException& failure) {
-        return Fail(DamagedDictionary(failure, request.path));
+        return Report(DamagedDictionary(failure, request.path));
     }
 }
 
@@ -98,11 +99,11 @@ int RunFindCommand(std::span<const std::string_view> args) {
     // The words are looked at where they lie in the file's bytes, each query decoding them as it
     // goes: a damaged record is met, and reported, by the query that reaches it.
     const std::string dictionaryPath(path.empty() ? DefaultDictionaryPath() : path);
-    WordImage loaded;
-    if (!LoadDictionaryImageForTool(dictionaryPath, loaded, false)) {
-        return kExitTrouble;
+    Outcome<WordImage> loaded = OpenDictionaryImage(dictionaryPath, false);
+    if (!loaded) {
+        return Report(loaded.GetProblem());
     }
-    PatternAnswers answers(loaded, [&dictionaryPath](const PhraseBlock& phrases) {
+    PatternAnswers answers(*loaded, [&dictionaryPath](const PhraseBlock& phrases) {
         WarnIfPhrasesDamaged(phrases, dictionaryPath);
     });
     request.answers = &answers;

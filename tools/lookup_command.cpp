@@ -35,7 +35,7 @@ int NoEntry(const std::string& phrase) {
     return kExitNotFound;
 }
 
-// The words and options of a look-up, or an exit code after a message.
+// The words and options of a look-up.
 struct LookupRequest {
     ParsedOptions options;
     std::string phrase;
@@ -43,11 +43,12 @@ struct LookupRequest {
 };
 
 // define reads a WORD and knows only its own options; synonyms and solve read clues, from
-// standard input too.
-int Prepare(std::span<const std::string_view> args, std::string_view command,
-            LookupRequest& request, bool fromInput = false) {
+// standard input too. The exit code to end with at once (a usage error, or the help given), else
+// nothing: the request is made.
+std::optional<int> Prepare(std::span<const std::string_view> args, std::string_view command,
+                           LookupRequest& request, bool fromInput = false) {
     if (const std::optional<int> done = ParseCommand(args, command, request.options)) {
-        return *done;
+        return done;
     }
     request.phrase = Phrase(request.options.operands);
     const std::vector<std::string_view>& operands = request.options.operands;
@@ -62,7 +63,7 @@ int Prepare(std::span<const std::string_view> args, std::string_view command,
     }
     const std::string_view directory = request.options.Value("wordnet");
     request.wordnet = directory.empty() ? kDefaultWordNet : directory;
-    return -1;
+    return std::nullopt;
 }
 
 // Where the second thesaurus is read from: the option's folder (empty: none), else Debian's.
@@ -137,8 +138,8 @@ constexpr std::string_view kClueTrouble =
 
 int RunDefineCommand(std::span<const std::string_view> args) {
     LookupRequest request;
-    if (const int code = Prepare(args, "define", request); code >= 0) {
-        return code;
+    if (const std::optional<int> done = Prepare(args, "define", request)) {
+        return *done;
     }
     try {
         Thesaurus thesaurus(request.wordnet);
@@ -168,8 +169,8 @@ int RunDefineCommand(std::span<const std::string_view> args) {
 
 int RunSynonymsCommand(std::span<const std::string_view> args) {
     LookupRequest request;
-    if (const int code = Prepare(args, "synonyms", request, true); code >= 0) {
-        return code;
+    if (const std::optional<int> done = Prepare(args, "synonyms", request, true)) {
+        return *done;
     }
     std::optional<QueryPattern> pattern;
     if (request.options.Has("pattern")) {
@@ -300,8 +301,8 @@ int SolveEachLine(const std::vector<std::string_view>& operands, std::string_vie
 
 int RunSolveCommand(std::span<const std::string_view> args) {
     LookupRequest request;
-    if (const int code = Prepare(args, "solve", request, true); code >= 0) {
-        return code;
+    if (const std::optional<int> done = Prepare(args, "solve", request, true)) {
+        return *done;
     }
     std::size_t limit = 0;
     if (request.options.Has("limit") && !ParseCount(request.options.Value("limit"), limit)) {
@@ -311,8 +312,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
     ClueSetup setup(request);
     // The list is the dictionary's entries: without it, there is none to give.
     if (!setup.opened) {
-        return Fail("cannot open dictionary " + setup.file +
-                    ": missing, unreadable, not a file, or in use");
+        return Report(CannotOpenDictionary(setup.file));
     }
     ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
     const Commonness commonness = setup.dictionary.RankOf();
@@ -343,7 +343,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
         } catch (const LookupError& error) {
             return Fail(WithInstallHint(error, kClueTrouble));
         } catch (const CException& failure) {
-            return Fail(DamagedDictionary(failure, request.options.Value("dict")));
+            return Report(DamagedDictionary(failure, std::string(request.options.Value("dict"))));
         }
     };
     const std::vector<std::string_view>& operands = request.options.operands;

@@ -143,3 +143,49 @@ std::string DictionaryOpenProblem(const std::filesystem::path& path) {
     ::close(descriptor);
     return "is in use by another program";
 }
+
+Problem CannotOpenDictionary(const std::filesystem::path& path) {
+    return {Problem::Kind::kCannotOpen, path.string(),
+            "cannot open dictionary " + path.string() +
+                ": missing, unreadable, not a file, or in use"};
+}
+
+Problem DamagedDictionary(const CException& failure, const std::filesystem::path& path) {
+    std::string message = "damaged dictionary: ";
+    if (const auto* file = dynamic_cast<const CFileException*>(&failure)) {
+        message += CFileException(file->cause(), path.string()).GetErrorMessage();
+    } else if (const auto* archive = dynamic_cast<const CArchiveException*>(&failure)) {
+        message += CArchiveException(archive->cause(), path.string()).GetErrorMessage();
+    } else {
+        message += path.string() + ": " + failure.GetErrorMessage();
+    }
+    return {Problem::Kind::kDamaged, path.string(), std::move(message)};
+}
+
+Outcome<WordImage> OpenDictionaryImage(const std::filesystem::path& path, bool decode) {
+    WordImage image;
+    try {
+        if (!ReadDictionaryImage(path, image, decode)) {
+            return CannotOpenDictionary(path);
+        }
+    } catch (const CException& failure) {
+        return DamagedDictionary(failure, path);
+    }
+    return image;
+}
+
+Outcome<HeldDictionary> OpenHeldDictionary(const std::filesystem::path& path) {
+    Outcome<WordImage> image = OpenDictionaryImage(path, false);
+    if (!image) {
+        return image.GetProblem();
+    }
+    try {
+        HeldDictionary dictionary = DecodeHeldDictionary(image->Bytes());
+        if (image->Shrunk()) {
+            throw CFileException(CFileException::endOfFile);
+        }
+        return dictionary;
+    } catch (const CException& failure) {
+        return DamagedDictionary(failure, path);
+    }
+}

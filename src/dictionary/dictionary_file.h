@@ -6,6 +6,7 @@
 // by rename, so a reader keeps the contents it opened.
 
 #include "base/mapped_bytes.h"
+#include "base/problem.h"
 #include "dictionary/byte_source.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/word_list.h"
@@ -15,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+class CException;
 
 // How a reader holds the file while it is open.
 enum class DictionaryAccess {
@@ -74,3 +77,15 @@ bool ReadDictionaryFile(const std::filesystem::path& path, WordList& words,
 // ReadDictionaryFile does. With decode false only the bytes are mapped, for a caller that walks
 // the records itself.
 bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bool decode = true);
+
+// The same, or the problem: a file that cannot be opened ("cannot open dictionary PATH: missing,
+// unreadable, not a file, or in use") or that is damaged (DamagedDictionary).
+Outcome<WordImage> OpenDictionaryImage(const std::filesystem::path& path, bool decode = true);
+// The whole dictionary at path held in strings of its own (DecodeHeldDictionary), or the problem.
+Outcome<HeldDictionary> OpenHeldDictionary(const std::filesystem::path& path);
+// A dictionary that cannot be opened: "cannot open dictionary PATH: missing, unreadable, not a
+// file, or in use".
+Problem CannotOpenDictionary(const std::filesystem::path& path);
+// What a failure that a dictionary's bytes threw says of the file at path: "damaged dictionary:
+// " and the failure, naming the file.
+Problem DamagedDictionary(const CException& failure, const std::filesystem::path& path);
