@@ -1,7 +1,6 @@
 #include "dict_command.h"
 
 #include "base/replace_file.h"
-#include "base/whole_file.h"
 #include "cli_support.h"
 #include "command_line/printable_word.h"
 #include "command_table.h"
@@ -10,27 +9,21 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/entry_ranks.h"
 #include "dictionary/phrase_block.h"
-#include "dictionary/scored_words.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/windows_1252.h"
-#include "dictionary/word_counts.h"
+#include "dictionary/word_list_files.h"
 #include "dictionary/word_list_filter.h"
-#include "dictionary/word_list_text.h"
 #include "dictionary/word_ranks.h"
 #include "dictionary/word_records.h"
 #include "lookup/wordnet_database.h"
 #include "lookup/wordnet_phrases.h"
 
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -108,22 +101,12 @@ std::string BuildRequestOf(const ParsedOptions& options, BuildRequest& request) 
 // The words of the word lists, decoded, their scores taken as ranks, and filtered; nothing after
 // a message.
 std::optional<RankedWordList> ReadWordLists(const BuildRequest& request) {
-    WordList words;
     WordListTextReport report;
-    std::string text;
-    for (std::string_view input : request.inputs) {
-        if (input == "-") {
-            if (const std::string error = ReadWholeDescriptor(STDIN_FILENO, text); !error.empty()) {
-                Fail("cannot read standard input: " + error);
-                return std::nullopt;
-            }
-        } else {
-            if (const std::string error = ReadWholeFile(std::string(input), text); !error.empty()) {
-                Fail("cannot read word list " + std::string(input) + ": " + error);
-                return std::nullopt;
-            }
-        }
-        AppendWordListText(text, {.foldAccents = request.foldAccents}, report, words);
+    Outcome<RankedWordList> list =
+        ReadWordListFiles(request.inputs, request.foldAccents, request.filter, report);
+    if (!list) {
+        Report(list.GetProblem());
+        return std::nullopt;
     }
     if (report.unmapped != 0) {
         std::cerr << "letterloom-cli: warning: " << report.unmapped << " characters in "
@@ -132,11 +115,7 @@ std::optional<RankedWordList> ReadWordLists(const BuildRequest& request) {
                      "were written as '?'"
                   << (request.foldAccents ? "" : "; --fold-accents may keep them") << '\n';
     }
-    RankedWordList list;
-    list.words = std::move(words);
-    TakeScores(list.words, list.ranks);
-    FilterWordList(list.words, list.ranks, request.filter);
-    return list;
+    return std::move(*list);
 }
 
 // Refines the list's ranks with the request's word counts, if any; false, having said why, when
@@ -145,23 +124,15 @@ bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
     if (request.wordCounts.empty()) {
         return true;
     }
-    std::string text;
-    if (const std::string error = ReadWholeFile(std::string(request.wordCounts), text);
-        !error.empty()) {
-        Fail("cannot read word counts " + std::string(request.wordCounts) + ": " + error);
+    const Outcome<std::size_t> badLines = BlendWordCountFile(request.wordCounts, list);
+    if (!badLines) {
+        Report(badLines.GetProblem());
         return false;
     }
-    std::size_t badLines = 0;
-    const WordCounts counts = ParseWordCounts(text, badLines);
-    if (counts.empty()) {
-        Fail("no word counts in " + std::string(request.wordCounts) + " (want 'WORD COUNT' lines)");
-        return false;
-    }
-    if (badLines != 0) {
-        std::cerr << "letterloom-cli: warning: " << badLines << " lines of " << request.wordCounts
+    if (*badLines != 0) {
+        std::cerr << "letterloom-cli: warning: " << *badLines << " lines of " << request.wordCounts
                   << " are not 'WORD COUNT' and were skipped\n";
     }
-    BlendWordCounts(list.words, list.ranks, counts);
     return true;
 }
 

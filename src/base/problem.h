@@ -23,6 +23,7 @@ public:
 
     explicit operator bool() const { return std::holds_alternative<T>(m_value); }
     T& operator*() { return std::get<T>(m_value); }
+    const T& operator*() const { return std::get<T>(m_value); }
     T* operator->() { return &std::get<T>(m_value); }
     [[nodiscard]] const Problem& GetProblem() const { return std::get<Problem>(m_value); }
 
