@@ -31,7 +31,7 @@ protected:
             {"variant_1-words.50", "catalog\n"},
             {"variant_3-words.50", "catalogue\n"},
             {"english-abbreviations.10", "cwt\ncat\nmph\n"},
-            {"english-abbreviations.70", "R.S.V.P.\nAIDS's\nPh.D.\nx\nmph\n"},
+            {"english-abbreviations.70", "R.S.V.P.\nAIDS's\nPh.D.\nx\nmph\nEDE\n"},
             {"canadian-abbreviations.10", "eh\n"},
             {"english-contractions.10", "can't\n"},
             {"special-roman-numerals.35", "xxxviii\n"},
@@ -88,12 +88,12 @@ TEST_F(ScowlTree, OptionsChooseSizesVariantsAndNames) {
 }
 
 // Abbreviations come apart from the words, as grids write them (stops dropped, no possessives,
-// no single letters, none that is a word), each at its smallest size level; only solve lists
-// them, below every word, while find and the letter boxes never see them.
+// no single letters, none that is a word unless written in capitals), each at its smallest size
+// level; only solve lists them, below every word, while find and the letter boxes never see them.
 TEST_F(ScowlTree, AbbreviationsAreAClassApartThatOnlySolveLists) {
     const RankedWordList list = Read();
-    EXPECT_EQ(list.abbreviations, (WordList{"CWT", "MPH", "PHD", "RSVP"}));
-    EXPECT_EQ(list.abbreviationRanks, (WordRanks{10, 10, 70, 70}));
+    EXPECT_EQ(list.abbreviations, (WordList{"CWT", "EDE", "MPH", "PHD", "RSVP"}));
+    EXPECT_EQ(list.abbreviationRanks, (WordRanks{10, 70, 10, 70, 70}));
     EXPECT_EQ(Read({.abbreviationsSize = 50}).abbreviations, (WordList{"CWT", "MPH"}));
     EXPECT_TRUE(Read({.abbreviationsSize = 0}).abbreviations.empty());
 
@@ -115,11 +115,12 @@ TEST_F(ScowlTree, AbbreviationsAreAClassApartThatOnlySolveLists) {
     const CommandResult solved = RunCli(solve + " --pattern '...'");
     EXPECT_EQ(solved.output, "CAT\nCWM\nROW\nEDE\nCWT\nMPH\nPHD\n");
     EXPECT_EQ(RunCli(solve + " --pattern 'R..P'").output, "RSVP\n");
-    // A clue that asks for an abbreviation puts them first, each as common as its list.
+    // A clue that asks for an abbreviation puts them first, each as common as its list, a word
+    // written in capitals among them (EDE), listed once.
     EXPECT_EQ(RunCli("solve 'Xyzzy plugh, briefly' --wordnet " + Path("wordnet") +
                      " --aiksaurus '' --gcide-index ''" + dictionary + " --pattern '...'")
                   .output,
-              "CWT\nMPH\nPHD\nCAT\nCWM\nROW\nEDE\n");
+              "CWT\nMPH\nEDE\nPHD\nCAT\nCWM\nROW\n");
 }
 
 TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {

@@ -119,8 +119,13 @@ struct Entry {
     std::string category;
 };
 
-// The abbreviation lists' entries that are no word already taken, each at the smallest size level
-// it appears at (lists comes sorted by size).
+// Whether every letter of an entry is a capital: R.S.V.P., PTA.
+bool WrittenInCapitals(std::string_view entry) {
+    return std::ranges::none_of(entry, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The abbreviation lists' entries that are no word already taken, or that the lists write in
+// capitals, each at the smallest size level it appears at (lists comes sorted by size).
 void TakeAbbreviations(const std::vector<std::filesystem::path>& lists, const ScowlOptions& options,
                        const std::unordered_map<std::string, Entry>& words,
                        RankedWordList& result) {
@@ -135,8 +140,10 @@ void TakeAbbreviations(const std::vector<std::filesystem::path>& lists, const Sc
         WordList entries;
         AppendWordListLines(ReadWhole(path), entries);
         for (const std::string& entry : entries) {
+            // A word that the list writes in capitals is an abbreviation too (PTA, AMA); one in
+            // small letters (cat for catalogue) is only the word.
             if (std::optional<std::string> folded = FoldAbbreviation(entry);
-                folded && !words.contains(*folded)) {
+                folded && (!words.contains(*folded) || WrittenInCapitals(entry))) {
                 found.try_emplace(std::move(*folded), static_cast<std::uint8_t>(list.size));
             }
         }

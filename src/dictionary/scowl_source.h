@@ -42,8 +42,9 @@ struct ScowlReport {
 struct RankedWordList {
     WordList words; // sorted in byte order, no repeats
     WordRanks ranks;
-    // The abbreviations that are no word of the list, as grids write them (capitals A-Z, stops
-    // dropped: RSVP, ETAL), sorted, no repeats, with the size level each first appears at.
+    // The abbreviations that are no word of the list or that the lists write in capitals (PTA),
+    // as grids write them (capitals A-Z, stops dropped: RSVP, ETAL), sorted, no repeats, with the
+    // size level each first appears at.
     WordList abbreviations;
     WordRanks abbreviationRanks;
 };

@@ -403,7 +403,7 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
     if (request.fitting != nullptr) {
         for (const FittingEntry& entry : *request.fitting) {
             evidence.push_back(Found(entry.text, EvidenceSource::Fits));
-            if (abbreviated && entry.abbreviation) {
+            if (abbreviated && entry.abbreviationRank != 0) {
                 evidence.push_back(Found(entry.text, EvidenceSource::Abbreviation,
                                          "an abbreviation, as the clue asks"));
             }
@@ -416,9 +416,9 @@ Commonness ClueSolver::Listing(const SolveRequest& request, bool abbreviated) {
     if (request.fitting != nullptr) {
         for (const FittingEntry& entry : *request.fitting) {
             // Where the clue asks for an abbreviation, one is as common as its list says.
-            listed->emplace(entry.text, abbreviated && entry.abbreviation && entry.rank != 0
-                                            ? static_cast<std::uint8_t>(
-                                                  std::max<long>(entry.rank - kAbbreviationCost, 1))
+            listed->emplace(entry.text, abbreviated && entry.abbreviationRank != 0
+                                            ? static_cast<std::uint8_t>(std::max<long>(
+                                                  entry.abbreviationRank - kAbbreviationCost, 1))
                                             : entry.rank);
         }
     }

@@ -9,6 +9,7 @@
 #include "search/words_within.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -35,13 +36,28 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
         entries.push_back(
             {std::string(word), index < ranks.size() ? ranks[index] : std::uint8_t{0}});
     }
-    // The phrase block's entries of one word are its abbreviations.
+    // The phrase block's entries of one word are its abbreviations; one that is a word too
+    // (PTA) marks the word's entry. The words' entries stay where they are while they are
+    // looked up: the rest are added after.
+    std::unordered_map<std::string_view, std::size_t> wordEntries;
+    std::vector<FittingEntry> more;
     PhraseMatches(phrases, true).ForEachFit(pattern, [&](const Phrase& phrase) {
-        if (entries.size() < most) {
-            entries.push_back({std::string(phrase.text), phrase.rank,
-                               phrase.text.find(' ') == std::string_view::npos});
+        const bool abbreviation = phrase.text.find(' ') == std::string_view::npos;
+        if (abbreviation && wordEntries.empty()) {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                wordEntries.emplace(entries[i].text, i);
+            }
+        }
+        if (const auto word = abbreviation ? wordEntries.find(phrase.text) : wordEntries.end();
+            word != wordEntries.end()) {
+            entries[word->second].abbreviationRank = phrase.rank;
+        } else if (entries.size() + more.size() < most) {
+            more.push_back({std::string(phrase.text), phrase.rank, abbreviation,
+                            abbreviation ? phrase.rank : std::uint8_t{0}});
         }
     });
+    entries.insert(entries.end(), std::make_move_iterator(more.begin()),
+                   std::make_move_iterator(more.end()));
     return entries;
 }
 

@@ -18,9 +18,11 @@
 struct FittingEntry {
     std::string text;      // capitals, a space between a phrase's words
     std::uint8_t rank = 0; // the dictionary's commonness rank, 0 unknown
-    // One of the abbreviations grids use (RSVP), whose rank is its list's plus
-    // kAbbreviationCost.
+    // One of the abbreviations grids use (RSVP) and no word of the list.
     bool abbreviation = false;
+    // As one of those abbreviations, a word's too (PTA): its list's rank plus kAbbreviationCost;
+    // 0 when it is none.
+    std::uint8_t abbreviationRank = 0;
 };
 
 // At most most entries (the combinations of words are the ones left out). phrases is the
