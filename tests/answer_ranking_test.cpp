@@ -92,6 +92,11 @@ TEST(AnswerRanking, OrdersHandMadeEvidence) {
          {{"OAST", 30}, {"OASTS", 60}},
          true,
          {"OASTS", "OAST"}},
+        {"where the clue's word is a lemma too, its form still before a lemma as common",
+         {Piece("STRIVE", Relation), Formed(Piece("STROVE", Relation), "strive")},
+         {{"STRIVE", 30}, {"STROVE", 30}},
+         false,
+         {"STROVE", "STRIVE"}},
     };
     for (const RankingCase& c : cases) {
         const Commonness commonness = [&c](std::string_view word) {

@@ -152,6 +152,8 @@ std::vector<RankedAnswer> RankAnswers(std::span<const Evidence> evidence,
         }
         if (clueFormDecides) {
             score += tally.inClueForm ? weights.clueForm : -weights.clueForm;
+        } else if (tally.inClueForm) {
+            score += weights.clueFormBeside;
         }
         const int rank = commonness ? commonness(answer) : kNotListedRank;
         score -= Rarity(rank, answer.find(' ') != std::string_view::npos, weights);

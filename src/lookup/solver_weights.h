@@ -53,6 +53,9 @@ struct SolverWeights {
     // The answer in the clue's form (Kilns: OASTS) where the lemmas give way: this much more,
     // and an answer in another form this much less.
     double clueForm = 1.5;
+    // Where the clue's word is a lemma as well (Tried, Tears), the answer in the clue's form
+    // this much more, the lemmas keeping their place.
+    double clueFormBeside = 0.75;
     // Evidence for a run of words at one end of the clue (a cryptic clue's definition) counts
     // this share of the whole clue's, more for a longer run.
     double definitionEndShare = 0.6;
