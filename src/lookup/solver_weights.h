@@ -62,7 +62,7 @@ struct SolverWeights {
     double definitionEndPerWord = 0.05;
     // A cryptic clue's wordplay: the answer spelt by a run of its words rearranged, or hidden
     // in them, the definition at the other end deciding among those.
-    double anagram = 9;
+    double anagram = 12;
     double hidden = 7;
     // An abbreviation where the clue asks for one (School org.: PTA), which then also costs only
     // its list's rarity.
