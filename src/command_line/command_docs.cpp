@@ -197,7 +197,8 @@ std::string HelpText(const CommandSpec& command, std::span<const CommandSpec> ta
         for (const CommandSpec& sub : table) {
             if (!sub.name.empty() && !sub.summary.empty()) {
                 out += "  " + std::string(sub.name);
-                out.append(std::max<std::size_t>(9 - sub.name.size(), 1), ' ');
+                // Summaries in a column; a name as long as the column still gets a space.
+                out.append(sub.name.size() < 9 ? 9 - sub.name.size() : 1, ' ');
                 out += std::string(sub.summary) + '\n';
             }
         }
