@@ -274,12 +274,18 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
         // A hidden word across two of the clue's words, before a commoner word that fits.
         {"solve 'Some photo ilsa framed' --pattern '.....' -n 1 --explain",
          "TOILS\thidden in \xE2\x80\x98photo ilsa\xE2\x80\x99\n"},
-        // A clue with a blank may want A or AN and a word, which no list holds; another clue
-        // does not.
+        // A clue with a blank may want A or AN and a word, which no list holds; for another
+        // clue the letters cut into A and a word fit as well.
         {"solve 'Gentle as ___' --pattern 'A.AMB'", "A LAMB\n"},
-        {"solve 'Gentle lamb' --pattern 'A.AMB'", ""},
-        // No words in the clue: what fits, the commonest first.
-        {"solve '...' --pattern '.....'", "QUIET\nTOILS\n"},
+        {"solve 'Gentle lamb' --pattern 'A.AMB'", "A LAMB\n"},
+        // No words in the clue: what fits, the commonest first, a word before the letters cut
+        // into words, even into commoner words (A STAR).
+        {"solve '...' --pattern '.....'",
+         "QUIET\nTOILS\nA STAR\nI STAR\nA LOAN\nI LOAN\nA LION\nI LION\nA STIR\nI STIR\nA LAMB\n"
+         "I LAMB\n"},
+        // An American grid writes a phrase as one run of letters: the words its letters may be
+        // cut into fit too.
+        {"solve zzz --pattern 'L?O?C?T'", "LION CAT\nLION CUT\nLION COT\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = RunCli(std::string(c.command) + m_options);

@@ -6,6 +6,7 @@
 #include "search/query_pattern.h"
 
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,19 @@ TEST(QueryPattern, WordsOfAnAnswerAndEnumerations) {
     EXPECT_TRUE(cut.MatchesPhrase("CAT DOG"));
     EXPECT_EQ(QueryPattern::FromEnumeration("3-4").FixedLength(1), 4U);
     EXPECT_FALSE(QueryPattern::Parse("C?T").ShapesWords());
+    // A run of letters cut into words keeps each place's letters and sets.
+    const QueryPattern run = QueryPattern::Parse("[CB]?TD@G");
+    const std::vector<std::size_t> lengths = {3, 3};
+    const QueryPattern runCut = run.CutInto(lengths);
+    EXPECT_TRUE(runCut.ShapesWords());
+    EXPECT_TRUE(runCut.MatchesPhrase("BAT DIG"));
+    EXPECT_FALSE(runCut.MatchesPhrase("CAT DSG"));
+    EXPECT_FALSE(runCut.MatchesPhrase("CA TDOG"));
+    for (const std::vector<std::size_t>& wrong :
+         {std::vector<std::size_t>{3, 2}, std::vector<std::size_t>{6, 0}}) {
+        EXPECT_THROW((void)run.CutInto(wrong), PatternError);
+    }
+    EXPECT_THROW((void)spaced.CutInto(lengths), PatternError);
 }
 
 TEST(QueryPattern, RequiredAndForbiddenLetters) {

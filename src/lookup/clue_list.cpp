@@ -3,9 +3,11 @@
 #include "dictionary/query_capitals.h"
 #include "dictionary/rank_scale.h"
 #include "lookup/parsed_clue.h"
+#include "search/cut_entries.h"
 #include "search/fitting_entries.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -43,6 +45,26 @@ void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
     }
 }
 
+// The combinations of words whose letters fit a pattern of one word (cut_entries.h), those the
+// list holds as phrases left out. A chance pairing is the answer less often than a word or a
+// phrase is: it ranks so much rarer.
+void AddCuts(WordImage& dictionary, const QueryPattern& pattern,
+             std::vector<FittingEntry>& fitting) {
+    constexpr std::size_t kMostEachCut = 40;
+    constexpr int kCutCost = 70;
+    std::unordered_set<std::string> listed;
+    for (const FittingEntry& entry : fitting) {
+        listed.insert(entry.text);
+    }
+    for (FittingEntry& entry : CutEntries(dictionary, pattern, kMostEachCut)) {
+        if (listed.insert(entry.text).second) {
+            entry.rank = static_cast<std::uint8_t>(
+                std::min<int>(entry.rank == 0 ? kLowestRank : entry.rank + kCutCost, kLowestRank));
+            fitting.push_back(std::move(entry));
+        }
+    }
+}
+
 bool HasBlank(std::string_view clue) {
     try {
         return !ParseClue(clue, kMaxCrypticClueWords).blanked.empty();
@@ -63,6 +85,7 @@ std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, WordImage& dicti
     solving.commonness = commonness;
     solving.limit = request.limit;
     solving.explain = request.explain;
+    solving.weighed = request.weighed;
     std::vector<FittingEntry> fitting;
     if (request.pattern != nullptr && dictionary.size != 0) {
         const QueryPattern& pattern = *request.pattern;
@@ -72,6 +95,9 @@ std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, WordImage& dicti
                                        kMostFitting);
         if (request.letters.empty() && HasBlank(request.clue)) {
             AddPartialPhrases(dictionary, phrases, pattern, fitting);
+        }
+        if (request.letters.empty()) {
+            AddCuts(dictionary, pattern, fitting);
         }
         solving.fitting = &fitting;
         if (pattern.WordCount() > 1) {

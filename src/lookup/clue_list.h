@@ -22,6 +22,7 @@ struct ClueListRequest {
     std::string_view letters;
     std::size_t limit = 0; // at most so many answers; 0: all
     bool explain = false;
+    decltype(SolveRequest::weighed) weighed; // as SolveRequest's
 };
 
 // The dictionary's entries come in only where it was read (its image not empty); commonness

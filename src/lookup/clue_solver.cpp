@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -393,9 +394,16 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
     });
-    return Listed(RankAnswers(evidence, Listing(request, clue.abbreviated),
-                              form.form != WordForm::Base && !form.lemmasStay),
-                  request, &clue, form);
+    const Commonness commonness = Listing(request, clue.abbreviated);
+    const bool clueFormDecides = form.form != WordForm::Base && !form.lemmasStay;
+    const std::vector<RankedAnswer> ranked = RankAnswers(evidence, commonness, clueFormDecides);
+    if (request.weighed) {
+        std::vector<RankedAnswer> offered;
+        std::ranges::copy_if(ranked, std::back_inserter(offered),
+                             [this](const RankedAnswer& entry) { return Offered(entry); });
+        request.weighed(offered, clue, commonness, clueFormDecides);
+    }
+    return Listed(ranked, request, &clue, form);
 }
 
 void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
@@ -430,6 +438,21 @@ Commonness ClueSolver::Listing(const SolveRequest& request, bool abbreviated) {
     };
 }
 
+bool ClueSolver::Offered(const RankedAnswer& entry) {
+    const bool onlyFits = std::ranges::all_of(entry.evidence, [](const Evidence* piece) {
+        return piece->source == EvidenceSource::Fits;
+    });
+    // Latin names are looked up only for the answers about to be offered; a listed word that
+    // fits stays, whatever WordNet calls it.
+    if (!onlyFits && Index() != nullptr && Index()->IsTaxon(LemmaOf(entry.answer))) {
+        return false;
+    }
+    // Nor an abbreviation in the clue's form (ADPSES).
+    const auto formed = std::ranges::find_if(
+        entry.evidence, [](const Evidence* piece) { return !piece->formOf.empty(); });
+    return formed == entry.evidence.end() || !WrittenInCapitals((*formed)->formOf);
+}
+
 std::vector<ClueAnswer> ClueSolver::Listed(const std::vector<RankedAnswer>& ranked,
                                            const SolveRequest& request, const ParsedClue* clue,
                                            const ClueForm& form) {
@@ -438,18 +461,7 @@ std::vector<ClueAnswer> ClueSolver::Listed(const std::vector<RankedAnswer>& rank
         if (request.limit != 0 && answers.size() == request.limit) {
             break;
         }
-        const bool onlyFits = std::ranges::all_of(entry.evidence, [](const Evidence* piece) {
-            return piece->source == EvidenceSource::Fits;
-        });
-        // Latin names are looked up only for the answers about to be offered; a listed word
-        // that fits stays, whatever WordNet calls it.
-        if (!onlyFits && Index() != nullptr && Index()->IsTaxon(LemmaOf(entry.answer))) {
-            continue;
-        }
-        // Nor an abbreviation in the clue's form (ADPSES).
-        const auto formed = std::ranges::find_if(
-            entry.evidence, [](const Evidence* piece) { return !piece->formOf.empty(); });
-        if (formed != entry.evidence.end() && WrittenInCapitals((*formed)->formOf)) {
+        if (!Offered(entry)) {
             continue;
         }
         ClueAnswer answer{entry.answer, entry.score, {}};

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,12 @@ struct SolveRequest {
     std::function<std::vector<FittingEntry>(std::string_view)> anagrams;
     std::size_t limit = 0; // at most so many answers; 0: all
     bool explain = false;
+    // Sees every answer that may be offered, best first, before the limit, with the clue as
+    // read, the commonness the ranking used and whether the clue's form decided: what the
+    // weights' tuning (bench/) scores again under other weights.
+    std::function<void(std::span<const RankedAnswer>, const ParsedClue&, const Commonness&,
+                       bool clueFormDecides)>
+        weighed;
 };
 
 class ClueSolver {
@@ -101,6 +108,8 @@ private:
                           std::vector<Evidence>& evidence);
     // Commonness: the fitting entries' own ranks, else the dictionary's.
     static Commonness Listing(const SolveRequest& request, bool abbreviated);
+    // Whether a ranked answer may be offered: no Latin name, no abbreviation in the clue's form.
+    bool Offered(const RankedAnswer& entry);
     // The ranked answers that may be offered, up to the limit.
     std::vector<ClueAnswer> Listed(const std::vector<RankedAnswer>& ranked,
                                    const SolveRequest& request, const ParsedClue* clue,

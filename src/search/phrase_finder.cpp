@@ -38,8 +38,13 @@ void AddOneLetterWords(const QueryPattern& pattern, std::size_t place, const Wor
 std::vector<std::uint32_t> WordsFor(const QueryPattern& pattern, std::size_t place,
                                     const WordViews& words, bool wholeAnswer) {
     std::vector<std::uint32_t> fits;
+    // A place of a fixed length passes every word of another length by its size alone.
+    const std::size_t length = wholeAnswer ? 0 : pattern.FixedLength(place);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
+        if (length != 0 && word.size() != length) {
+            continue;
+        }
         const bool fit =
             wholeAnswer ? FitsWhole(pattern, word)
                         : word.find(' ') == std::string::npos && pattern.MatchesWord(place, word);

@@ -261,6 +261,27 @@ void QueryPattern::Measure() {
     }
 }
 
+QueryPattern QueryPattern::CutInto(std::span<const std::size_t> lengths) const {
+    std::size_t total = 0;
+    for (const std::size_t length : lengths) {
+        total += length;
+    }
+    if (m_words.size() != 1 || m_fixed.front() == 0 || total != m_fixed.front() ||
+        std::find(lengths.begin(), lengths.end(), 0) != lengths.end()) {
+        throw PatternError("the lengths do not add up to the pattern's", 0);
+    }
+    QueryPattern cut = *this;
+    cut.m_words.clear();
+    auto at = m_words.front().begin();
+    for (const std::size_t length : lengths) {
+        cut.m_words.emplace_back(at, at + static_cast<std::ptrdiff_t>(length));
+        at += static_cast<std::ptrdiff_t>(length);
+    }
+    cut.m_shapesWords = true;
+    cut.Measure();
+    return cut;
+}
+
 std::size_t QueryPattern::FixedLength(std::size_t place) const {
     return m_fixed[place];
 }

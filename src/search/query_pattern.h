@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -87,6 +88,11 @@ public:
     [[nodiscard]] const CharacterSet& LastCharacters() const { return m_last; }
     [[nodiscard]] std::size_t ShortestMatch() const { return m_shortest; }
     [[nodiscard]] std::size_t FixedMatchLength() const { return m_fixedFirst; }
+
+    // A one-word pattern without a star cut into words of these lengths, which add up to its
+    // own: the answers of several words its letters may spell (T?E?T?Q?E?T?O?S as 6 and 9:
+    // TWENTY QUESTIONS). Throws PatternError when the lengths do not add up to it.
+    [[nodiscard]] QueryPattern CutInto(std::span<const std::size_t> lengths) const;
 
     // Letters that an answer must hold (each as often as given) and must not hold at all.
     void RequireLetters(std::string_view letters) { m_with = letters; }
