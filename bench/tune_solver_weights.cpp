@@ -37,14 +37,20 @@ struct Row {
     std::string enumeration;
 };
 
-// What one clue's solving gave: the evidence for every answer with some, and for the clue's own
-// answer; how many answers only fit, by rank.
+// What one clue's solving gave: every answer with evidence, and the clue's own answer, each with
+// its evidence and rank; how many answers only fit, by rank.
 struct Weighed {
-    std::vector<Evidence> evidence;
-    std::unordered_map<std::string, int> ranks;
+    struct Answer {
+        std::string text;
+        int rank = 0;
+        std::vector<Evidence> evidence;
+        std::vector<const Evidence*> pieces; // into evidence
+    };
+    std::vector<Answer> answers;
     std::map<std::pair<int, bool>, int> onlyFit;
     bool clueFormDecides = false;
-    bool solved = false; // the solver ranked it (a clue it could read)
+    std::size_t words = 0; // of the clue
+    bool solved = false;   // the solver ranked it (a clue it could read)
 };
 
 struct Case {
@@ -109,9 +115,10 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Commonness& 
     request.pattern = &pattern;
     request.limit = 1;
     const std::string target = Letters(row.answer);
-    request.weighed = [&](std::span<const RankedAnswer> ranked, const ParsedClue&,
+    request.weighed = [&](std::span<const RankedAnswer> ranked, const ParsedClue& parsed,
                           const Commonness& rankOf, bool clueFormDecides) {
         weighed.solved = true;
+        weighed.words = parsed.words.size();
         weighed.clueFormDecides = clueFormDecides;
         for (const RankedAnswer& entry : ranked) {
             const int rank = rankOf(entry.answer);
@@ -122,13 +129,20 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Commonness& 
                 ++weighed.onlyFit[{rank, entry.answer.find(' ') != std::string::npos}];
                 continue;
             }
-            weighed.ranks[entry.answer] = rank;
+            Weighed::Answer& answer = weighed.answers.emplace_back();
+            answer.text = entry.answer;
+            answer.rank = rank;
             for (const Evidence* piece : entry.evidence) {
                 Evidence kept = *piece;
                 kept.reason.clear();
                 kept.definedBy.clear();
                 kept.formOf = kept.formOf.empty() ? "" : "1";
-                weighed.evidence.push_back(std::move(kept));
+                answer.evidence.push_back(std::move(kept));
+            }
+        }
+        for (Weighed::Answer& answer : weighed.answers) {
+            for (const Evidence& piece : answer.evidence) {
+                answer.pieces.push_back(&piece);
             }
         }
     };
@@ -142,28 +156,39 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Commonness& 
 }
 
 // Where the answer stands in the list the weights give, counted from 0; -1 when it is not in it.
-double Place(const Weighed& weighed, const Row& row, const SolverWeights& weights) {
+double Place(const Weighed& weighed, const Row& row, const SolverWeights& tuned) {
     if (!weighed.solved) {
         return -1;
     }
-    const Commonness rankOf = [&weighed](std::string_view answer) {
-        const auto found = weighed.ranks.find(std::string(answer));
-        return found == weighed.ranks.end() ? kNotListedRank : found->second;
-    };
-    const std::vector<RankedAnswer> ranked =
-        RankAnswers(weighed.evidence, rankOf, weighed.clueFormDecides, weights);
+    const SolverWeights weights = WeightsForClue(weighed.words, tuned);
     const bool american = row.source == "nyt";
-    const auto at = std::ranges::find_if(ranked, [&](const RankedAnswer& entry) {
-        return american ? Letters(entry.answer) == row.answer : entry.answer == row.answer;
-    });
-    if (at == ranked.end()) {
+    std::vector<double> scores;
+    const Weighed::Answer* best = nullptr;
+    double bestScore = 0;
+    for (const Weighed::Answer& answer : weighed.answers) {
+        const double score =
+            AnswerScore(answer.pieces, answer.rank, answer.text.find(' ') != std::string::npos,
+                        weighed.clueFormDecides, weights);
+        scores.push_back(score);
+        const bool isIt = american ? Letters(answer.text) == row.answer : answer.text == row.answer;
+        if (isIt && (best == nullptr || score > bestScore)) {
+            best = &answer;
+            bestScore = score;
+        }
+    }
+    if (best == nullptr) {
         return -1;
     }
-    double place = static_cast<double>(at - ranked.begin());
+    double place = 0;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        const bool ahead =
+            scores[i] > bestScore || (scores[i] == bestScore && weighed.answers[i].text < best->text);
+        place += ahead ? 1 : 0;
+    }
     const double formCost = weighed.clueFormDecides ? weights.clueForm : 0;
     for (const auto& [key, count] : weighed.onlyFit) {
         const double score = -Rarity(key.first, key.second, weights) - formCost;
-        place += score > at->score ? count : score == at->score ? count / 2.0 : 0;
+        place += score > bestScore ? count : score == bestScore ? count / 2.0 : 0;
     }
     return place;
 }
@@ -299,6 +324,7 @@ int main(int argc, char** argv) {
         Field{"clueFormBeside", &SolverWeights::clueFormBeside},
         Field{"definitionEndShare", &SolverWeights::definitionEndShare},
         Field{"definitionEndPerWord", &SolverWeights::definitionEndPerWord},
+        Field{"shortClueCryptic", &SolverWeights::shortClueCryptic},
         Field{"anagram", &SolverWeights::anagram},
         Field{"hidden", &SolverWeights::hidden},
         Field{"abbreviation", &SolverWeights::abbreviation},

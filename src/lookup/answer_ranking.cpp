@@ -122,44 +122,47 @@ double Rarity(int rank, bool phrase, const SolverWeights& weights) {
     return phrase ? weights.unranked / 2 : weights.unranked;
 }
 
+double AnswerScore(std::span<const Evidence* const> evidence, int rank, bool phrase,
+                   bool clueFormDecides, const SolverWeights& weights) {
+    std::array<double, kKinds> best{};
+    std::array<bool, kKinds> seen{};
+    bool inClueForm = false;
+    for (const Evidence* piece : evidence) {
+        const std::size_t kind = KindOf(piece->source);
+        const double score = EvidenceScore(*piece, weights);
+        if (!seen[kind] || score > best[kind]) {
+            best[kind] = score;
+            seen[kind] = true;
+        }
+        inClueForm = inClueForm || !piece->formOf.empty();
+    }
+    double score = 0;
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+        score += seen[kind] ? best[kind] : 0;
+    }
+    if (clueFormDecides) {
+        score += inClueForm ? weights.clueForm : -weights.clueForm;
+    } else if (inClueForm) {
+        score += weights.clueFormBeside;
+    }
+    return score - Rarity(rank, phrase, weights);
+}
+
 std::vector<RankedAnswer> RankAnswers(std::span<const Evidence> evidence,
                                       const Commonness& commonness, bool clueFormDecides,
                                       const SolverWeights& weights) {
-    struct Tally {
-        std::array<double, kKinds> best{};
-        std::array<bool, kKinds> seen{};
-        bool inClueForm = false;
-        RankedAnswer ranked;
-    };
-    std::unordered_map<std::string_view, Tally> tallies;
+    std::unordered_map<std::string_view, RankedAnswer> tallies;
     for (const Evidence& piece : evidence) {
-        Tally& tally = tallies[piece.answer];
-        const std::size_t kind = KindOf(piece.source);
-        const double score = EvidenceScore(piece, weights);
-        if (!tally.seen[kind] || score > tally.best[kind]) {
-            tally.best[kind] = score;
-            tally.seen[kind] = true;
-        }
-        tally.inClueForm = tally.inClueForm || !piece.formOf.empty();
-        tally.ranked.evidence.push_back(&piece);
+        tallies[piece.answer].evidence.push_back(&piece);
     }
     std::vector<RankedAnswer> ranked;
     ranked.reserve(tallies.size());
     for (auto& [answer, tally] : tallies) {
-        double score = 0;
-        for (std::size_t kind = 0; kind < kKinds; ++kind) {
-            score += tally.seen[kind] ? tally.best[kind] : 0;
-        }
-        if (clueFormDecides) {
-            score += tally.inClueForm ? weights.clueForm : -weights.clueForm;
-        } else if (tally.inClueForm) {
-            score += weights.clueFormBeside;
-        }
         const int rank = commonness ? commonness(answer) : kNotListedRank;
-        score -= Rarity(rank, answer.find(' ') != std::string_view::npos, weights);
-        tally.ranked.answer = answer;
-        tally.ranked.score = score;
-        ranked.push_back(std::move(tally.ranked));
+        tally.answer = answer;
+        tally.score = AnswerScore(tally.evidence, rank, answer.find(' ') != std::string_view::npos,
+                                  clueFormDecides, weights);
+        ranked.push_back(std::move(tally));
     }
     std::ranges::sort(ranked, [](const RankedAnswer& a, const RankedAnswer& b) {
         return a.score != b.score ? a.score > b.score : a.answer < b.answer;

@@ -24,6 +24,12 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights = kS
 // What an answer's commonness rank (the dictionary's scale, rank_scale.h) costs it.
 double Rarity(int rank, bool phrase, const SolverWeights& weights = kSolverWeights);
 
+// What an answer is worth given all its evidence and its commonness rank: for each kind of
+// evidence the best piece, summed, less the answer's rarity; when clueFormDecides, an answer given
+// the clue's form gains the weights' clueForm and every other loses as much.
+double AnswerScore(std::span<const Evidence* const> evidence, int rank, bool phrase,
+                   bool clueFormDecides, const SolverWeights& weights = kSolverWeights);
+
 // Every answer the evidence names, best first (equals in alphabetical order): for each kind of
 // evidence the best piece, summed, less the answer's rarity. When clueFormDecides, an answer
 // given the clue's form gains the weights' clueForm and every other loses as much.

@@ -248,8 +248,19 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
     for (const FittingEntry& entry : *request.fitting) {
         candidates.push_back(entry.text);
     }
-    AddHiddenWords(clue, candidates, evidence);
+    // A hidden word need not be among the commonest that fit: the words the clue's letters hold
+    // are looked for in the dictionary.
     const std::size_t letters = PatternLetters(request.pattern);
+    if (request.commonness) {
+        const std::unordered_set<std::string> listed(candidates.begin(), candidates.end());
+        for (std::string& run : HiddenRuns(clue, letters)) {
+            if (!listed.contains(run) && request.commonness(run) != kNotListedRank &&
+                Fits(*request.pattern, run)) {
+                candidates.push_back(std::move(run));
+            }
+        }
+    }
+    AddHiddenWords(clue, candidates, evidence);
     if (request.anagrams && letters != 0) {
         // The pattern's combinations of words are too many to list: those of each run's letters
         // are asked for.
@@ -396,7 +407,8 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     });
     const Commonness commonness = Listing(request, clue.abbreviated);
     const bool clueFormDecides = form.form != WordForm::Base && !form.lemmasStay;
-    const std::vector<RankedAnswer> ranked = RankAnswers(evidence, commonness, clueFormDecides);
+    const std::vector<RankedAnswer> ranked =
+        RankAnswers(evidence, commonness, clueFormDecides, WeightsForClue(clue.words.size()));
     if (request.weighed) {
         std::vector<RankedAnswer> offered;
         std::ranges::copy_if(ranked, std::back_inserter(offered),

@@ -1,7 +1,9 @@
 #include "lookup/cryptic_sources.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -82,6 +84,29 @@ void AddAnagrams(const ParsedClue& clue, const std::vector<std::string>& candida
     }
 }
 
+std::vector<std::string> HiddenRuns(const ParsedClue& clue, std::size_t letters) {
+    std::string spelt;
+    std::vector<std::size_t> ends; // where each word ends in spelt
+    for (const std::string& word : clue.written) {
+        spelt += word;
+        ends.push_back(spelt.size());
+    }
+    std::vector<std::string> runs;
+    for (std::size_t at = 0; letters != 0 && at + letters <= spelt.size(); ++at) {
+        // A run that ends past the end of the word it starts in crosses into the next.
+        const std::size_t wordEnd = *std::ranges::upper_bound(ends, at);
+        if (at + letters <= wordEnd) {
+            continue;
+        }
+        std::string run = spelt.substr(at, letters);
+        std::ranges::transform(run, run.begin(),
+                               [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+        runs.emplace_back(run.rbegin(), run.rend());
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
 void AddHiddenWords(const ParsedClue& clue, const std::vector<std::string>& candidates,
                     std::vector<Evidence>& evidence) {
     std::string letters;
@@ -91,24 +116,35 @@ void AddHiddenWords(const ParsedClue& clue, const std::vector<std::string>& cand
         letters += word;
     }
     starts.push_back(letters.size());
+    // The words a run of the letters passes through, when it crosses from one into the next.
+    const auto across = [&](std::size_t at, std::size_t length) -> std::optional<std::string> {
+        const auto first = std::ranges::upper_bound(starts, at) - starts.begin() - 1;
+        const auto last = std::ranges::upper_bound(starts, at + length - 1) - starts.begin() - 1;
+        if (first == last) {
+            return std::nullopt;
+        }
+        std::string shown;
+        for (auto word = first; word <= last; ++word) {
+            shown += (shown.empty() ? "" : " ") + clue.written[static_cast<std::size_t>(word)];
+        }
+        return shown;
+    };
     for (const std::string& candidate : candidates) {
         const std::string plain = PlainLetters(candidate);
-        for (std::size_t at = letters.find(plain); at != std::string::npos;
-             at = letters.find(plain, at + 1)) {
-            // The words it runs through: it must cross from one into the next.
-            const auto first = std::ranges::upper_bound(starts, at) - starts.begin() - 1;
-            const auto last =
-                std::ranges::upper_bound(starts, at + plain.size() - 1) - starts.begin() - 1;
-            if (first == last) {
-                continue;
+        // Spelt forwards, or backwards (a reversed hidden word: "back in", "returned by").
+        const std::string backwards(plain.rbegin(), plain.rend());
+        for (const auto& [spelt, reason] :
+             {std::pair{&plain, "hidden in "}, std::pair{&backwards, "hidden backwards in "}}) {
+            std::optional<std::string> shown;
+            for (std::size_t at = letters.find(*spelt); at != std::string::npos && !shown;
+                 at = letters.find(*spelt, at + 1)) {
+                shown = across(at, spelt->size());
             }
-            std::string shown;
-            for (auto word = first; word <= last; ++word) {
-                shown += (shown.empty() ? "" : " ") + clue.written[static_cast<std::size_t>(word)];
+            if (shown) {
+                evidence.push_back(
+                    Found(candidate, EvidenceSource::Hidden, reason + Quoted(*shown)));
+                break;
             }
-            evidence.push_back(
-                Found(candidate, EvidenceSource::Hidden, "hidden in " + Quoted(shown)));
-            break;
         }
     }
 }

@@ -19,6 +19,9 @@ void AddAnagrams(const ParsedClue& clue, const std::vector<std::string>& candida
 // hold, each with the words it is made of.
 std::vector<std::pair<std::string, std::string>> AnagramFodder(const ParsedClue& clue,
                                                                std::size_t letters);
+// The runs of so many letters that cross from one of the clue's words into the next, as
+// capitals, each spelt forwards and backwards: the words that may be hidden in it.
+std::vector<std::string> HiddenRuns(const ParsedClue& clue, std::size_t letters);
 // The candidates spelt inside two or more consecutive words of the clue.
 void AddHiddenWords(const ParsedClue& clue, const std::vector<std::string>& candidates,
                     std::vector<Evidence>& evidence);

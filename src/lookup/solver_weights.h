@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // Every weight of the clue solver's ranking, in one table. An answer's score is the sum of what
 // each kind of evidence says of it (the best of each kind: two synonyms' worth is one synonym's),
 // less its rarity (how uncommon the dictionary says it is). The figures were set on a
@@ -60,6 +62,10 @@ struct SolverWeights {
     // this share of the whole clue's, more for a longer run.
     double definitionEndShare = 0.6;
     double definitionEndPerWord = 0.05;
+    // A clue of few words is seldom cryptic: there a run at one end and the wordplay in the rest
+    // count this share of what they would.
+    std::size_t shortClueWords = 4;
+    double shortClueCryptic = 1;
     // A cryptic clue's wordplay: the answer spelt by a run of its words rearranged, or hidden
     // in them, the definition at the other end deciding among those.
     double anagram = 12;
@@ -74,3 +80,16 @@ struct SolverWeights {
 };
 
 inline constexpr SolverWeights kSolverWeights{};
+
+// The weights for a clue of so many words: a short clue's cryptic readings count less.
+constexpr SolverWeights WeightsForClue(std::size_t words,
+                                       const SolverWeights& weights = kSolverWeights) {
+    SolverWeights forClue = weights;
+    if (words <= weights.shortClueWords) {
+        forClue.definitionEndShare *= weights.shortClueCryptic;
+        forClue.definitionEndPerWord *= weights.shortClueCryptic;
+        forClue.anagram *= weights.shortClueCryptic;
+        forClue.hidden *= weights.shortClueCryptic;
+    }
+    return forClue;
+}

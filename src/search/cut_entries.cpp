@@ -26,9 +26,14 @@ public:
         : m_words(words), m_byLength(shorterThan) {
         constexpr std::size_t kKeys = 256;
         std::vector<std::array<std::uint32_t, kKeys>> counts(shorterThan);
+        // Each word's place in the count, or none: read once, placed in a second pass.
+        std::vector<std::uint16_t> keys(words.size(), kNone);
         for (std::uint32_t i = 0; i < words.size(); ++i) {
-            if (Listed(words[i], shorterThan)) {
-                ++counts[words[i].size()][RankSortKey(ranks, i)];
+            const std::string_view word = words[i];
+            if (word.size() > 1 && word.size() < shorterThan &&
+                word.find(' ') == std::string_view::npos) {
+                keys[i] = RankSortKey(ranks, i);
+                ++counts[word.size()][keys[i]];
             }
         }
         std::vector<std::array<std::uint32_t, kKeys>> starts(shorterThan);
@@ -41,8 +46,8 @@ public:
             m_byLength[length].resize(at);
         }
         for (std::uint32_t i = 0; i < words.size(); ++i) {
-            if (Listed(words[i], shorterThan)) {
-                m_byLength[words[i].size()][starts[words[i].size()][RankSortKey(ranks, i)]++] = i;
+            if (keys[i] != kNone) {
+                m_byLength[words[i].size()][starts[words[i].size()][keys[i]]++] = i;
             }
         }
     }
@@ -74,10 +79,7 @@ public:
     }
 
 private:
-    static bool Listed(std::string_view word, std::size_t shorterThan) {
-        return word.size() > 1 && word.size() < shorterThan &&
-               word.find(' ') == std::string_view::npos;
-    }
+    static constexpr std::uint16_t kNone = 0xFFFF;
 
     const WordViews& m_words;
     std::vector<std::vector<std::uint32_t>> m_byLength;

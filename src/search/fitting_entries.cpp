@@ -14,6 +14,29 @@
 
 namespace {
 
+// The places of the most commonest of count entries (rankAt gives each one's rank, 0 for none),
+// in their order; every place when there are no more.
+template <typename RankAt>
+std::vector<std::size_t> CommonestPlaces(std::size_t count, std::size_t most, RankAt rankAt) {
+    std::vector<std::pair<std::uint8_t, std::size_t>> keys; // sort key, place
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t rank = rankAt(i);
+        keys.emplace_back(rank != 0 ? rank : kUnrankedSortKey, i);
+    }
+    if (count > most) {
+        std::ranges::nth_element(keys, keys.begin() + static_cast<long>(most));
+        keys.resize(most);
+        std::ranges::sort(keys, {}, &std::pair<std::uint8_t, std::size_t>::second);
+    }
+    std::vector<std::size_t> places;
+    places.reserve(keys.size());
+    for (const auto& key : keys) {
+        places.push_back(key.second);
+    }
+    return places;
+}
+
 std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const PhraseBlock& phrases,
                                             const QueryPattern& pattern, std::size_t most) {
     struct Collect : ResultSteps {
@@ -28,13 +51,15 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
     const WordRecords records = finder.Run(collect);
     const std::string_view after = bytes.substr(std::min(records.end, bytes.size()));
     const WordRanks ranks = DecodeWordRanks(after, records.count);
+    const auto rankOf = [&ranks](std::uint32_t index) {
+        return index < ranks.size() ? ranks[index] : std::uint8_t{0};
+    };
+    // More words fit than are wanted: the commonest of them.
     std::vector<FittingEntry> entries;
-    for (const auto& [word, index] : collect.fits) {
-        if (entries.size() == most) {
-            return entries;
-        }
-        entries.push_back(
-            {std::string(word), index < ranks.size() ? ranks[index] : std::uint8_t{0}});
+    for (const std::size_t i : CommonestPlaces(collect.fits.size(), most, [&](std::size_t i) {
+             return rankOf(collect.fits[i].second);
+         })) {
+        entries.push_back({std::string(collect.fits[i].first), rankOf(collect.fits[i].second)});
     }
     // The phrase block's entries of one word are its abbreviations; one that is a word too
     // (PTA) marks the word's entry. The words' entries stay where they are while they are
@@ -51,13 +76,21 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
         if (const auto word = abbreviation ? wordEntries.find(phrase.text) : wordEntries.end();
             word != wordEntries.end()) {
             entries[word->second].abbreviationRank = phrase.rank;
-        } else if (entries.size() + more.size() < most) {
+        } else {
             more.push_back({std::string(phrase.text), phrase.rank, abbreviation,
                             abbreviation ? phrase.rank : std::uint8_t{0}});
         }
     });
     entries.insert(entries.end(), std::make_move_iterator(more.begin()),
                    std::make_move_iterator(more.end()));
+    if (entries.size() > most) {
+        std::vector<FittingEntry> commonest;
+        for (const std::size_t i : CommonestPlaces(
+                 entries.size(), most, [&](std::size_t i) { return entries[i].rank; })) {
+            commonest.push_back(std::move(entries[i]));
+        }
+        return commonest;
+    }
     return entries;
 }
 

@@ -25,7 +25,8 @@ struct FittingEntry {
     std::uint8_t abbreviationRank = 0;
 };
 
-// At most most entries (the combinations of words are the ones left out). phrases is the
+// At most most entries: the commonest of a single-word pattern's, the combinations of words the
+// ones left out for a pattern of several (the commonest kept). phrases is the
 // dictionary's phrase block (PhraseBlock(DictionaryPhraseBlock(bytes))), checked once by the
 // caller for all its searches. Decodes the image's words when the pattern has several. Throws as
 // the dictionary's reader does when the file turns out damaged.
