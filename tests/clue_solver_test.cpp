@@ -260,6 +260,25 @@ TEST_F(ClueSolving, APhraseOfTheDictionaryBeforeAChancePairing) {
     EXPECT_EQ(listed.output, "TRUE CAT\nTRUE CUT\nTRUE COT\n");
 }
 
+// More words fit than the list holds: the commonest stay, wherever the list's order puts them,
+// and a rare word the clue hides is still found.
+TEST_F(ClueSolving, TheCommonestOfManyWordsThatFitStay) {
+    std::ofstream words(Path("many.txt"));
+    for (int i = 0; i < 20100; ++i) {
+        std::string word = "AAAAA";
+        for (int place = 4, rest = i; place > 0; --place, rest /= 26) {
+            word[static_cast<std::size_t>(place)] = static_cast<char>('A' + rest % 26);
+        }
+        words << word << ";1\n";
+    }
+    words << "ZESTY;90\nXYLEM;1\n";
+    words.close();
+    ASSERT_EQ(RunCli("dict build " + Path("many.txt") + " -o " + Path("many.bdc")).exitCode, 0);
+    const std::string dict = m_options + " -d " + Path("many.bdc");
+    EXPECT_EQ(RunCli("solve zzz --pattern '.....' -n 1" + dict).output, "ZESTY\n");
+    EXPECT_EQ(RunCli("solve 'Sax yle marked' --pattern '.....' -n 1" + dict).output, "XYLEM\n");
+}
+
 TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits) {
     const struct {
         const char* command;
@@ -271,9 +290,12 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
         {"solve zzz --pattern 'C?T'", "CUT\nCAT\nCOT\n"},
         // A commotion is a stir, STAR only fits.
         {"solve commotion --pattern 'ST..'", "STIR\nSTAR\n"},
-        // A hidden word across two of the clue's words, before a commoner word that fits.
+        // A hidden word across two of the clue's words, before a commoner word that fits; one
+        // spelt backwards too.
         {"solve 'Some photo ilsa framed' --pattern '.....' -n 1 --explain",
          "TOILS\thidden in \xE2\x80\x98photo ilsa\xE2\x80\x99\n"},
+        {"solve 'Sir at sea' --pattern '....' -n 1 --explain",
+         "STAR\thidden backwards in \xE2\x80\x98sir at sea\xE2\x80\x99\n"},
         // A clue with a blank may want A or AN and a word, which no list holds; for another
         // clue the letters cut into A and a word fit as well.
         {"solve 'Gentle as ___' --pattern 'A.AMB'", "A LAMB\n"},
