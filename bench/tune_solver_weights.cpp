@@ -181,8 +181,8 @@ double Place(const Weighed& weighed, const Row& row, const SolverWeights& tuned)
     }
     double place = 0;
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        const bool ahead =
-            scores[i] > bestScore || (scores[i] == bestScore && weighed.answers[i].text < best->text);
+        const bool ahead = scores[i] > bestScore ||
+                           (scores[i] == bestScore && weighed.answers[i].text < best->text);
         place += ahead ? 1 : 0;
     }
     const double formCost = weighed.clueFormDecides ? weights.clueForm : 0;
@@ -320,6 +320,8 @@ int main(int argc, char** argv) {
         Field{"definedBySynonym", &SolverWeights::definedBySynonym},
         Field{"definedInGcide", &SolverWeights::definedInGcide},
         Field{"definedEvery", &SolverWeights::definedEvery},
+        Field{"gcideEntryWord", &SolverWeights::gcideEntryWord},
+        Field{"gcideClueWord", &SolverWeights::gcideClueWord},
         Field{"clueForm", &SolverWeights::clueForm},
         Field{"clueFormBeside", &SolverWeights::clueFormBeside},
         Field{"definitionEndShare", &SolverWeights::definitionEndShare},

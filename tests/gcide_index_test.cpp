@@ -77,7 +77,9 @@ protected:
         WriteGcide(m_gcide, {{"00-database-info", "This is GCIDE.\n"},
                              {"Serai", kSerai},
                              {"Caravansary", "Caravansary \\Car`a*van\"sa*ry\\, n. A kind of inn "
-                                             "in the East, where caravans rest at night.\n"}});
+                                             "in the East, where caravans rest at night.\n"},
+                             {"Trumpeter", "Trumpeter \\Trump\"et*er\\, n. An American swan "
+                                           "(Olor buccinator) which has a very loud note.\n"}});
     }
     std::filesystem::path m_gcide;
 };
@@ -97,6 +99,15 @@ TEST_F(GcideIndex, SolveRanksItsEntriesWithWordNets) {
     const CommandResult found = RunCli(solve + Path("cache/letterloom/gcide.sqlite"));
     EXPECT_EQ(found.exitCode, 0) << found.output;
     EXPECT_EQ(found.output, "SERAI\tdefined so in GCIDE\nHOTEL\t\n");
+    // A word of the definitions of a clue's word that fits and is listed (OLOR, not LOUD).
+    std::ofstream(Path("swans.txt")) << "ODOR\nOLOR\nVERY\n";
+    ASSERT_EQ(RunCli("dict build " + Path("swans.txt") + " -o " + Path("s.bdc")).exitCode, 0);
+    const CommandResult word =
+        RunCli("solve 'Trumpeter swan' --pattern '....' --explain --aiksaurus '' -d " +
+               Path("s.bdc") + " --wordnet " + wordnet.string() + " --gcide-index " +
+               Path("cache/letterloom/gcide.sqlite"));
+    EXPECT_EQ(word.output, "OLOR\tin GCIDE's definition of TRUMPETER\nVERY\t"
+                           "in GCIDE's definition of TRUMPETER\nODOR\t\n");
     // None, or not built: the solver goes without.
     for (const std::string& none : {std::string("''"), Path("absent.sqlite")}) {
         const CommandResult without = RunCli(solve + none);

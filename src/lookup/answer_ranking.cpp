@@ -105,6 +105,10 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::Abbreviation:
         score = weights.abbreviation;
         break;
+    case EvidenceSource::GcideWord:
+        score = PlaceScore(evidence.levels == 0 ? weights.gcideEntryWord : weights.gcideClueWord,
+                           evidence.place);
+        break;
     case EvidenceSource::Fits:
         break;
     }

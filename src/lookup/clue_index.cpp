@@ -4,6 +4,7 @@
 #include "lookup/wordnet_phrases.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -12,8 +13,49 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
+
+// A definition's text as the texts table keeps it: its length in four bytes, most significant
+// first, then the text deflated (zlib); a third of its size.
+std::string Packed(std::string_view text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string packed(4 + size, '\0');
+    const auto length = static_cast<std::uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i) {
+        packed[static_cast<std::size_t>(i)] = static_cast<char>((length >> (24 - 8 * i)) & 0xFF);
+    }
+    compress2(reinterpret_cast<Bytef*>(packed.data() + 4), &size,
+              reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
+              Z_BEST_COMPRESSION);
+    packed.resize(4 + size);
+    return packed;
+}
+
+// The text again; none when the bytes are damaged.
+std::optional<std::string> Unpacked(std::string_view packed) {
+    constexpr std::uint32_t kLongest = 1U << 26;
+    if (packed.size() < 4) {
+        return packed.empty() ? std::optional<std::string>(std::string()) : std::nullopt;
+    }
+    std::uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) {
+        length = (length << 8) | static_cast<unsigned char>(packed[static_cast<std::size_t>(i)]);
+    }
+    if (length > kLongest) {
+        return std::nullopt;
+    }
+    std::string text(length, '\0');
+    uLongf size = length;
+    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
+                   reinterpret_cast<const Bytef*>(packed.data() + 4),
+                   static_cast<uLong>(packed.size() - 4)) != Z_OK ||
+        size != length) {
+        return std::nullopt;
+    }
+    return text;
+}
 
 // What a failed read means: the file locked by a writer, cut short, or damaged.
 [[noreturn]] void ThrowReadError(sqlite3* database, const std::filesystem::path& path, int step) {
@@ -242,7 +284,8 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
 
 void ClueIndex::Write(const ClueIndexEntries& entries,
                       const std::function<bool(const std::string&)>& isTaxon,
-                      FileReplacement& replacement, const std::filesystem::path& output) {
+                      FileReplacement& replacement, const std::filesystem::path& output,
+                      bool keepDefinitions) {
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(replacement.TemporaryPath().c_str(), &raw, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK) {
@@ -266,6 +309,9 @@ void ClueIndex::Write(const ClueIndexEntries& entries,
             "WITHOUT ROWID;"
             "CREATE TABLE parts(word TEXT, lemma TEXT, PRIMARY KEY (word, lemma)) WITHOUT ROWID;",
             index);
+    if (keepDefinitions) {
+        Execute(raw, "CREATE TABLE texts(lemma TEXT PRIMARY KEY, definitions TEXT);", index);
+    }
     {
         const Statement insert(
             raw, "INSERT INTO entries(rowid, definitions, words) VALUES (?, ?, ?)", output);
@@ -274,7 +320,18 @@ void ClueIndex::Write(const ClueIndexEntries& entries,
         const Statement taxon(raw, "INSERT OR IGNORE INTO taxa VALUES (?)", output);
         const Statement join(raw, "INSERT OR IGNORE INTO joined VALUES (?, ?)", output);
         const Statement part(raw, "INSERT OR IGNORE INTO parts VALUES (?, ?)", output);
+        const std::optional<Statement> text =
+            keepDefinitions ? std::optional<Statement>(std::in_place, raw,
+                                                       "INSERT INTO texts VALUES (?, ?)", output)
+                            : std::nullopt;
         for (const auto& [lemma, entry] : entries) {
+            if (text) {
+                const std::string packed = Packed(entry.definitions);
+                BindText(text->Get(), 1, lemma);
+                sqlite3_bind_blob(text->Get(), 2, packed.data(), static_cast<int>(packed.size()),
+                                  SQLITE_TRANSIENT);
+                Step(text->Get(), raw, index);
+            }
             const sqlite3_int64 row = RowId(std::min(LetterCount(lemma), kMaxLetters), ordinal++);
             sqlite3_stmt* statement = insert.Get();
             sqlite3_bind_int64(statement, 1, row);
@@ -503,6 +560,39 @@ std::vector<std::string> ClueIndex::PhrasesSpelt(std::string_view letters) {
 
 std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
     return Lemmas("SELECT lemma FROM parts WHERE word = ?", word);
+}
+
+std::string ClueIndex::Definitions(std::string_view lemma) {
+    if (!m_texts) {
+        const Statement table(m_database,
+                              "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'texts'",
+                              m_path);
+        const int step = sqlite3_step(table.Get());
+        if (step != SQLITE_ROW && step != SQLITE_DONE) {
+            ThrowReadError(m_database, m_path, step);
+        }
+        m_texts = step == SQLITE_ROW;
+    }
+    if (!*m_texts) {
+        return {};
+    }
+    const Statement find(m_database, "SELECT definitions FROM texts WHERE lemma = ?", m_path);
+    BindText(find.Get(), 1, lemma);
+    const int step = sqlite3_step(find.Get());
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        ThrowReadError(m_database, m_path, step);
+    }
+    if (step != SQLITE_ROW) {
+        return {};
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(find.Get(), 0));
+    const std::optional<std::string> text =
+        Unpacked(std::string_view(bytes != nullptr ? bytes : "",
+                                  static_cast<std::size_t>(sqlite3_column_bytes(find.Get(), 0))));
+    if (!text) {
+        throw LookupError(m_path.string() + " is damaged (a definition's text)");
+    }
+    return *text;
 }
 
 bool ClueIndex::IsTaxon(std::string_view lemma) {

@@ -15,8 +15,9 @@
 // the whole row (definitions and all) would be read. taxa(lemma) lists the Latin names (words
 // joined by '_', stops dropped). joined(letters, lemma) gives each phrase by its letters alone
 // (ataloss: at_a_loss), for a clue written as one word; parts(word, lemma) each phrase by each of
-// its words (taj: taj_mahal), for a clue with a blank. The layout's version is the file's
-// user_version.
+// its words (taj: taj_mahal), for a clue with a blank. texts(lemma, definitions), in an index
+// written to keep them, holds the definitions' text (its length in four bytes, then deflated). The
+// layout's version is the file's user_version.
 
 #include "lookup/wordnet_database.h"
 
@@ -26,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,9 +62,12 @@ public:
     // Writes entries in the index's layout through the replacement of output (begun before the
     // work that made them), the lemmas isTaxon says are Latin names in the taxa table. Throws
     // LookupError, with the reason, when it cannot be written.
+    // With keepDefinitions, the text of each lemma's definitions is kept too (texts), for
+    // Definitions to read.
     static void Write(const ClueIndexEntries& entries,
                       const std::function<bool(const std::string&)>& isTaxon,
-                      FileReplacement& replacement, const std::filesystem::path& output);
+                      FileReplacement& replacement, const std::filesystem::path& output,
+                      bool keepDefinitions = false);
 
     // Opens an index read-only, read and never mapped (a file cut short under a search is an
     // error, not a signal), and checks its size and its small tables. Throws LookupError, naming
@@ -88,6 +93,8 @@ public:
     std::vector<std::string> PhrasesWith(std::string_view word);
     // Whether the lemma is a Latin taxonomic name (haliaeetus_pelagicus, genus_haliaeetus).
     bool IsTaxon(std::string_view lemma);
+    // The text of the lemma's definitions where the index keeps it; empty where it does not.
+    std::string Definitions(std::string_view lemma);
 
 private:
     // The lemmas a one-column query over one key gives.
@@ -101,4 +108,5 @@ private:
     // The lemmas of the rows hits came from, read once each: a batch of clues meets the common
     // entries again and again.
     std::unordered_map<std::int64_t, std::string> m_lemmas;
+    std::optional<bool> m_texts; // whether it keeps the definitions' text: asked once
 };

@@ -171,6 +171,7 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
         AddClueWords(clue, context, evidence);
     }
     const std::vector<std::string> content = whole ? clue.content : clue.Content(span);
+    AddGcideWords(entries, content, context, evidence);
     const std::vector<std::string> searched = SearchedWords(content, m_database);
     AddDefined(searched, EvidenceSource::Defined, false, "", context, evidence);
     if (whole) {
@@ -228,8 +229,8 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                 });
         });
     };
-    SourceContext context{m_thesaurus, m_database, Index(), Aiksaurus(),
-                          Gcide(),     fewest,     most,    fits};
+    SourceContext context{m_thesaurus, m_database, Index(), Aiksaurus(),       Gcide(),
+                          fewest,      most,       fits,    request.commonness};
     std::vector<Evidence> evidence;
     GatherFor(clue, {0, clue.words.size()}, context, evidence);
     for (const ClueSpan span : clue.ends) {

@@ -1,5 +1,7 @@
 #include "lookup/clue_sources.h"
 
+#include "dictionary/rank_scale.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -224,6 +226,53 @@ void AddDefinitionWords(const std::vector<std::string>& entries, SourceContext& 
                 }
             }
             offer();
+        }
+    }
+}
+
+void AddGcideWords(const std::vector<std::string>& entries,
+                   const std::vector<std::string>& clueWords, SourceContext& context,
+                   std::vector<Evidence>& evidence) {
+    if (context.gcide == nullptr || context.most == SIZE_MAX) {
+        return;
+    }
+    const auto offer = [&](const std::string& lemma, int levels) {
+        const std::string text = context.gcide->Definitions(lemma);
+        std::set<std::string> offered;
+        std::string word;
+        const auto take = [&] {
+            if (word.size() > 1 && !IsStopWord(word) && word != lemma) {
+                std::optional<std::string> answer = AnswerText(word);
+                if (answer && context.fits(*answer) &&
+                    (!context.commonness || context.commonness(*answer) != kNotListedRank) &&
+                    offered.insert(*answer).second) {
+                    Evidence found =
+                        Found(std::move(*answer), EvidenceSource::GcideWord,
+                              "in GCIDE's definition of " + AnswerText(lemma).value_or(lemma));
+                    found.levels = levels;
+                    found.place = offered.size() - 1;
+                    evidence.push_back(std::move(found));
+                }
+            }
+            word.clear();
+        };
+        for (const char c : text) {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+                word += static_cast<char>(c >= 'a' ? c : c - 'A' + 'a');
+            } else {
+                take();
+            }
+        }
+        take();
+    };
+    for (const std::string& entry : entries) {
+        std::string lemma = entry;
+        std::ranges::replace(lemma, ' ', '_');
+        offer(lemma, 0);
+    }
+    if (clueWords.size() > 1) {
+        for (const std::string& word : clueWords) {
+            offer(word, 1);
         }
     }
 }

@@ -34,6 +34,8 @@ struct SourceContext {
     // Whether an answer may be offered at all (fits the letters known); places among the reverse
     // dictionary's hits are counted among those that may.
     std::function<bool(const std::string&)> fits;
+    // How common an answer is (kNotListedRank for one the dictionary lacks); unset: unknown.
+    Commonness commonness;
 };
 
 // A WordNet lemma (or a related word in capitals) as an answer: capitals, a single space for
@@ -66,6 +68,13 @@ void AddHeadRelations(const ParsedClue& clue, SourceContext& context,
 // The words of the entries' own definitions that are lemmas of the sense's part of speech.
 void AddDefinitionWords(const std::vector<std::string>& entries, SourceContext& context,
                         std::vector<Evidence>& evidence);
+// The words of the second dictionary's (GCIDE's) definitions of the entries and of each of the
+// clue words (words of the clue's span when it has several), in their order, where the answer's
+// length is known (so few of a definition's words fit) and the dictionary lists them: levels 0
+// for an entry's, 1 for a word's.
+void AddGcideWords(const std::vector<std::string>& entries,
+                   const std::vector<std::string>& clueWords, SourceContext& context,
+                   std::vector<Evidence>& evidence);
 // For a clue of several words, each word's synonyms and similar words and the lemmas of its
 // definitions.
 void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Evidence>& evidence);

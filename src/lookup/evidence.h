@@ -29,6 +29,7 @@ enum class EvidenceSource {
     Anagram,          // spelt by a run of the clue's words rearranged
     Hidden,           // spelt inside consecutive words of the clue
     Abbreviation,     // an abbreviation, where the clue asks for one (School org.)
+    GcideWord,        // a word of GCIDE's definitions of the clue, or of one of its words
     Fits,             // fits the letters known, nothing more
 };
 
@@ -40,7 +41,8 @@ struct Evidence {
     Relation relation = Relation::Synonym;
     int levels = 1;
     int sense = 0;
-    // The reverse dictionary: the answer's place among the hits that fit, 0 the best.
+    // The reverse dictionary: the answer's place among the hits that fit, 0 the best; a word of
+    // a definition's text: its place among those of the text that fit.
     std::size_t place = 0;
     // Found for a run of the clue's words at one end (a cryptic clue's definition), not for the
     // whole clue: how many words the run has; 0 for the whole clue.

@@ -162,5 +162,6 @@ void BuildGcideIndex(const std::filesystem::path& directory, const std::filesyst
         throw LookupError("cannot read " + indexPath.string());
     }
     ClueIndex::Write(
-        entries, [](const std::string&) { return false; }, replacement, output);
+        entries, [](const std::string&) { return false; }, replacement, output,
+        /*keepDefinitions=*/true);
 }

@@ -50,6 +50,11 @@ struct SolverWeights {
     // The second reverse dictionary (GCIDE, the Webster 1913 text), placed as the first; nearly
     // as much as WordNet's, its definitions being as often what a setter had in mind.
     double definedInGcide = 9;
+    // A word of GCIDE's definitions of the clue (its first word that fits most, each place after
+    // less by log2(place + 1)), or of one of its words (Trumpeter swan: "an American swan (Olor
+    // buccinator)", OLOR), where the pattern sets the answer's length.
+    double gcideEntryWord = 6;
+    double gcideClueWord = 4;
     // Besides: an entry whose definitions hold every word of the clue (Battery part: ANODE).
     double definedEvery = 4;
     // The answer in the clue's form (Kilns: OASTS) where the lemmas give way: this much more,
