@@ -113,7 +113,7 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Commonness& 
     ClueListRequest request;
     request.clue = clue;
     request.pattern = &pattern;
-    request.limit = 1;
+    request.limit = 0; // every answer, the ones that only fit among them
     const std::string target = Letters(row.answer);
     request.weighed = [&](std::span<const RankedAnswer> ranked, const ParsedClue& parsed,
                           const Commonness& rankOf, bool clueFormDecides) {

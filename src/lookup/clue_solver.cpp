@@ -378,7 +378,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
             throw;
         }
         std::vector<Evidence> fits;
-        AddListed(request, false, fits);
+        AddListed(request, false, {}, fits);
         return Listed(RankAnswers(fits, Listing(request, false), false), request, nullptr, {});
     }
     const ParsedClue& clue = *parsed;
@@ -401,7 +401,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         AddClueForms(form, evidence, clueForms);
     }
     AddCryptic(clue, request, evidence);
-    AddListed(request, clue.abbreviated, evidence);
+    AddListed(request, clue.abbreviated, clueForms, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
@@ -420,14 +420,51 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
 }
 
 void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
+                           const std::vector<std::string>& clueForms,
                            std::vector<Evidence>& evidence) {
-    if (request.fitting != nullptr) {
-        for (const FittingEntry& entry : *request.fitting) {
-            evidence.push_back(Found(entry.text, EvidenceSource::Fits));
-            if (abbreviated && entry.abbreviationRank != 0) {
-                evidence.push_back(Found(entry.text, EvidenceSource::Abbreviation,
-                                         "an abbreviation, as the clue asks"));
+    if (request.fitting == nullptr) {
+        return;
+    }
+    const std::vector<FittingEntry>& fitting = *request.fitting;
+    const auto asked = [&](const FittingEntry& entry) {
+        return abbreviated && entry.abbreviationRank != 0;
+    };
+    // With a limit, an entry nothing else speaks for is offered only if it is among the
+    // commonest of those: how far down they may go (equals included) is found first.
+    std::vector<bool> kept(fitting.size(), true);
+    if (request.limit != 0 && fitting.size() > request.limit) {
+        std::unordered_set<std::string_view> spoken;
+        for (const Evidence& piece : evidence) {
+            spoken.insert(piece.answer);
+        }
+        std::vector<std::pair<double, std::size_t>> silent; // score, place in fitting
+        for (std::size_t i = 0; i < fitting.size(); ++i) {
+            const FittingEntry& entry = fitting[i];
+            if (!asked(entry) && !spoken.contains(entry.text) &&
+                std::ranges::find(clueForms, Letters(entry.text)) == clueForms.end()) {
+                silent.emplace_back(-Rarity(entry.rank != 0 ? entry.rank : kUnrankedSortKey,
+                                            entry.text.find(' ') != std::string::npos),
+                                    i);
             }
+        }
+        if (silent.size() > request.limit) {
+            const auto nth = silent.begin() + static_cast<long>(request.limit - 1);
+            std::nth_element(silent.begin(), nth, silent.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            const double lowest = nth->first;
+            for (const auto& [score, i] : silent) {
+                kept[i] = score >= lowest;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < fitting.size(); ++i) {
+        if (!kept[i]) {
+            continue;
+        }
+        evidence.push_back(Found(fitting[i].text, EvidenceSource::Fits));
+        if (asked(fitting[i])) {
+            evidence.push_back(Found(fitting[i].text, EvidenceSource::Abbreviation,
+                                     "an abbreviation, as the clue asks"));
         }
     }
 }

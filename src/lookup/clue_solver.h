@@ -103,8 +103,11 @@ private:
     // Whether WordNet writes the lemma in capitals alone, as an abbreviation (ADPS, DNA), which
     // takes no plural or past.
     bool WrittenInCapitals(const std::string& lemma);
-    // Each entry that fits, as evidence that it does and nothing more.
+    // Each entry that fits, as evidence that it does and nothing more; with a limit, of those
+    // that nothing else speaks for (and that are no word of the clue) only the commonest that
+    // the limit may reach, which are the only ones that can be offered.
     static void AddListed(const SolveRequest& request, bool abbreviated,
+                          const std::vector<std::string>& clueForms,
                           std::vector<Evidence>& evidence);
     // Commonness: the fitting entries' own ranks, else the dictionary's.
     static Commonness Listing(const SolveRequest& request, bool abbreviated);
