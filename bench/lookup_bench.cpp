@@ -2,6 +2,7 @@
 // earlier look-up) and from a fresh start; solving clues, warm and a batch of them on standard
 // input; and letterloom-cli synonyms as a whole process, a word and a clue.
 
+#include "lookup/clue_dictionary.h"
 #include "lookup/clue_solver.h"
 #include "lookup/thesaurus.h"
 #include "whole_process.h"
@@ -135,6 +136,7 @@ constexpr std::pair<const char*, const char*> kSolveClues[] = {
     {"Some camel kinder than a relative", "K.N(3)"},
     {"Card game for an old maid", "(3,4)"},
     {"Sly look", "L..R"},
+    {"Parlor game", "T.E.T.Q.E.T.O.S"},
 };
 
 // A batch of clues on standard input to solve, as a script sends them: the time per clue.
@@ -163,6 +165,25 @@ void BM_SolveBatch(benchmark::State& state) {
     std::filesystem::remove(input);
 }
 BENCHMARK(BM_SolveBatch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The words a run of letters may be cut into (an American grid's phrase), the dictionary open:
+// letters known every other place, and the length alone.
+void BM_CutEntries(benchmark::State& state) {
+    constexpr const char* kRuns[] = {"T.E.T.Q.E.T.O.S", "A.A.A.", "........"};
+    const char* run = kRuns[state.range(0)];
+    state.SetLabel(run);
+    ClueDictionary dictionary;
+    if (!dictionary.Open(LETTERLOOM_DEFAULT_DICTIONARY)) {
+        state.SkipWithError("the default dictionary is missing");
+        return;
+    }
+    const QueryPattern pattern = QueryPattern::Parse(run);
+    const WordCuts& cuts = dictionary.Cuts(); // grouped once, as solve does
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cuts.Entries(pattern, 40));
+    }
+}
+BENCHMARK(BM_CutEntries)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // A whole solve process for one cryptic clue.
 void BM_SolveProcess(benchmark::State& state) {

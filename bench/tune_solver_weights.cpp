@@ -103,8 +103,7 @@ std::vector<Row> ReadRows(const std::string& path) {
     return rows;
 }
 
-Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Commonness& commonness,
-              const Row& row, bool known) {
+Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Row& row, bool known) {
     Weighed weighed;
     const std::string patternText = PatternFor(row, known);
     const QueryPattern pattern = QueryPattern::Parse(patternText);
@@ -147,8 +146,7 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Commonness& 
         }
     };
     try {
-        (void)SolveOverDictionary(solver, dictionary.Image(), dictionary.Phrases(), commonness,
-                                  request);
+        (void)SolveOverDictionary(solver, dictionary, request);
     } catch (const std::exception& error) {
         std::cerr << "tune_solver_weights: " << row.clue << ": " << error.what() << '\n';
     }
@@ -240,7 +238,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     ClueSolver solver("/usr/share/wordnet", LETTERLOOM_CLUE_INDEX);
-    const Commonness commonness = dictionary.RankOf();
     std::vector<Case> cases;
     for (const bool tuned : {true, false}) {
         for (const auto& [name, source, known] :
@@ -267,7 +264,7 @@ int main(int argc, char** argv) {
     }
     for (Case& solving : cases) {
         for (const Row& row : solving.rows) {
-            solving.weighed.push_back(Solve(solver, dictionary, commonness, row, solving.known));
+            solving.weighed.push_back(Solve(solver, dictionary, row, solving.known));
         }
         std::cerr << "solved " << solving.rows.size() << ": " << solving.name
                   << (solving.tuned ? " (tuned)" : " (checked)") << '\n';

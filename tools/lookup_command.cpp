@@ -315,7 +315,6 @@ int RunSolveCommand(std::span<const std::string_view> args) {
         return Report(CannotOpenDictionary(setup.file));
     }
     ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
-    const Commonness commonness = setup.dictionary.RankOf();
     // One clue's list, or an exit code of 2 after a message.
     const auto solve = [&](std::string_view clue, std::string_view patternText, std::string& text) {
         std::optional<QueryPattern> pattern;
@@ -334,8 +333,8 @@ int RunSolveCommand(std::span<const std::string_view> args) {
             solving.limit = limit;
             solving.explain = explain;
             // A damaged dictionary (left empty) only costs the entries that fit.
-            const std::vector<ClueAnswer> answers = SolveOverDictionary(
-                solver, setup.dictionary.Image(), setup.dictionary.Phrases(), commonness, solving);
+            const std::vector<ClueAnswer> answers =
+                SolveOverDictionary(solver, setup.dictionary, solving);
             text = AnswerLines(answers, explain);
             return answers.empty() ? kExitNotFound : kExitFound;
         } catch (const ClueError& error) {

@@ -6,6 +6,7 @@
 #include <exception>
 
 bool ClueDictionary::Open(const std::filesystem::path& path) {
+    m_cuts.reset();
     bool opened = false;
     try {
         opened = ReadDictionaryImage(path, m_image, false);
@@ -14,6 +15,7 @@ bool ClueDictionary::Open(const std::filesystem::path& path) {
             m_phrases = PhraseBlock(DictionaryPhraseBlock(m_image.Bytes()));
         }
     } catch (const std::exception&) {
+        m_cuts.reset();
         m_ranks.reset();
         m_phrases = PhraseBlock();
         m_image = WordImage();
@@ -23,4 +25,11 @@ bool ClueDictionary::Open(const std::filesystem::path& path) {
 
 Commonness ClueDictionary::RankOf() const {
     return [this](std::string_view word) { return m_ranks ? m_ranks->Rank(word) : kNotListedRank; };
+}
+
+const WordCuts& ClueDictionary::Cuts() {
+    if (!m_cuts) {
+        m_cuts.emplace(m_image);
+    }
+    return *m_cuts;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 // The dictionary as the one list of a clue reads it: its bytes, its phrases (checked once, for
-// every clue) and how common its words are. `solve` and the program's clue pane open it alike.
+// every clue), how common its words are and its words grouped for cutting a run of letters. `solve`
+// and the program's clue pane open it alike.
 
 #include "dictionary/dictionary_commonness.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/phrase_block.h"
 #include "lookup/thesaurus.h"
+#include "search/cut_entries.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,9 +29,13 @@ public:
     // How common a word is on the rank scale: kNotListedRank for one the dictionary lacks, and
     // for every word when there is none. Valid as long as this.
     [[nodiscard]] Commonness RankOf() const;
+    // The words its letters may be cut into, for a pattern of one word: grouped at the first
+    // call, for every call after.
+    [[nodiscard]] const WordCuts& Cuts();
 
 private:
     WordImage m_image;
     PhraseBlock m_phrases;
     std::optional<DictionaryCommonness> m_ranks;
+    std::optional<WordCuts> m_cuts;
 };

@@ -48,7 +48,7 @@ void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
 // The combinations of words whose letters fit a pattern of one word (cut_entries.h), those the
 // list holds as phrases left out. A chance pairing is the answer less often than a word or a
 // phrase is: it ranks so much rarer.
-void AddCuts(WordImage& dictionary, const QueryPattern& pattern,
+void AddCuts(const WordCuts& cuts, const QueryPattern& pattern,
              std::vector<FittingEntry>& fitting) {
     constexpr std::size_t kMostEachCut = 40;
     constexpr int kCutCost = 70;
@@ -56,7 +56,7 @@ void AddCuts(WordImage& dictionary, const QueryPattern& pattern,
     for (const FittingEntry& entry : fitting) {
         listed.insert(entry.text);
     }
-    for (FittingEntry& entry : CutEntries(dictionary, pattern, kMostEachCut)) {
+    for (FittingEntry& entry : cuts.Entries(pattern, kMostEachCut)) {
         if (listed.insert(entry.text).second) {
             entry.rank = static_cast<std::uint8_t>(
                 std::min<int>(entry.rank == 0 ? kLowestRank : entry.rank + kCutCost, kLowestRank));
@@ -75,14 +75,14 @@ bool HasBlank(std::string_view clue) {
 
 } // namespace
 
-std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, WordImage& dictionary,
-                                            const PhraseBlock& phrases,
-                                            const Commonness& commonness,
+std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, ClueDictionary& clueDictionary,
                                             const ClueListRequest& request) {
+    WordImage& dictionary = clueDictionary.Image();
+    const PhraseBlock& phrases = clueDictionary.Phrases();
     SolveRequest solving;
     solving.clue = request.clue;
     solving.pattern = request.pattern;
-    solving.commonness = commonness;
+    solving.commonness = clueDictionary.RankOf();
     solving.limit = request.limit;
     solving.explain = request.explain;
     solving.weighed = request.weighed;
@@ -97,7 +97,7 @@ std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, WordImage& dicti
             AddPartialPhrases(dictionary, phrases, pattern, fitting);
         }
         if (request.letters.empty()) {
-            AddCuts(dictionary, pattern, fitting);
+            AddCuts(clueDictionary.Cuts(), pattern, fitting);
         }
         solving.fitting = &fitting;
         if (pattern.WordCount() > 1) {

@@ -5,8 +5,7 @@
 // with what the clue suggests, so that no word that fits is missing because the clue does not
 // reach it. `solve` and the program's clue pane both read it.
 
-#include "dictionary/dictionary_reader.h"
-#include "dictionary/phrase_block.h"
+#include "lookup/clue_dictionary.h"
 #include "lookup/clue_solver.h"
 #include "search/query_pattern.h"
 
@@ -28,7 +27,5 @@ struct ClueListRequest {
 // The dictionary's entries come in only where it was read (its image not empty); commonness
 // orders them. Throws as ClueSolver::Solve does, and as the dictionary's reader does for a file
 // that turns out damaged.
-std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, WordImage& dictionary,
-                                            const PhraseBlock& phrases,
-                                            const Commonness& commonness,
+std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, ClueDictionary& dictionary,
                                             const ClueListRequest& request);

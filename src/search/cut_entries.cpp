@@ -18,72 +18,29 @@ namespace {
 // answer is seldom of three words.
 constexpr std::size_t kLongestThreeWordCut = 8;
 
-// The list's single words shorter than the pattern, by length, each length's commonest first
-// (equals in the list's order): a cut's place takes the first of them that fit it.
-class WordsByLength {
-public:
-    WordsByLength(const WordViews& words, const WordRanks& ranks, std::size_t shorterThan)
-        : m_words(words), m_byLength(shorterThan) {
-        constexpr std::size_t kKeys = 256;
-        std::vector<std::array<std::uint32_t, kKeys>> counts(shorterThan);
-        // Each word's place in the count, or none: read once, placed in a second pass.
-        std::vector<std::uint16_t> keys(words.size(), kNone);
-        for (std::uint32_t i = 0; i < words.size(); ++i) {
-            const std::string_view word = words[i];
-            if (word.size() > 1 && word.size() < shorterThan &&
-                word.find(' ') == std::string_view::npos) {
-                keys[i] = RankSortKey(ranks, i);
-                ++counts[word.size()][keys[i]];
-            }
-        }
-        std::vector<std::array<std::uint32_t, kKeys>> starts(shorterThan);
-        for (std::size_t length = 0; length < shorterThan; ++length) {
-            std::uint32_t at = 0;
-            for (std::size_t key = 0; key < kKeys; ++key) {
-                starts[length][key] = at;
-                at += counts[length][key];
-            }
-            m_byLength[length].resize(at);
-        }
-        for (std::uint32_t i = 0; i < words.size(); ++i) {
-            if (keys[i] != kNone) {
-                m_byLength[words[i].size()][starts[words[i].size()][keys[i]]++] = i;
-            }
-        }
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+constexpr std::size_t kKeys = 256;
+// A to Z, then every other first character.
+constexpr std::size_t kInitials = 27;
+// The longest word a cut takes.
+constexpr std::size_t kLongestWord = 30;
+
+std::size_t Initial(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : kInitials - 1;
+}
+
+// A word's group: its length and first letter; and within it its rank.
+std::uint32_t Slot(std::size_t length, std::size_t initial, std::size_t key) {
+    return static_cast<std::uint32_t>((length * kInitials + initial) * kKeys + key);
+}
+
+std::uint32_t SlotOf(const WordViews& words, const WordRanks& ranks, std::uint32_t index) {
+    const std::string_view word = words[index];
+    if (word.size() < 2 || word.size() > kLongestWord || word.find(' ') != std::string_view::npos) {
+        return kNone;
     }
-
-    // The commonest words, at most most, that fit the cut's place; the one-letter words A and I
-    // where the place has one letter.
-    std::vector<std::uint32_t> Fitting(const QueryPattern& cut, std::size_t place,
-                                       std::size_t most) const {
-        std::vector<std::uint32_t> fits;
-        const std::size_t length = cut.FixedLength(place);
-        if (length == 1) {
-            for (const std::string_view word : {"A", "I"}) {
-                if (cut.MatchesWord(place, word)) {
-                    fits.push_back(static_cast<std::uint32_t>(
-                        m_words.size() + static_cast<std::size_t>(word[0] - 'A')));
-                }
-            }
-            return fits;
-        }
-        for (const std::uint32_t index : m_byLength[length]) {
-            if (fits.size() == most) {
-                break;
-            }
-            if (cut.MatchesWord(place, m_words[index])) {
-                fits.push_back(index);
-            }
-        }
-        return fits;
-    }
-
-private:
-    static constexpr std::uint16_t kNone = 0xFFFF;
-
-    const WordViews& m_words;
-    std::vector<std::vector<std::uint32_t>> m_byLength;
-};
+    return Slot(word.size(), Initial(word.front()), RankSortKey(ranks, index));
+}
 
 unsigned Cost(const WordViews& words, const WordRanks& ranks, std::uint32_t index) {
     return IsOneLetterWord(words, index) ? kOneLetterWordRank
@@ -131,18 +88,78 @@ void AddCommonest(const std::vector<const std::vector<std::uint32_t>*>& places,
 
 } // namespace
 
-std::vector<FittingEntry> CutEntries(WordImage& dictionary, const QueryPattern& pattern,
-                                     std::size_t most) {
-    const std::size_t length = pattern.FixedLength(0);
-    if (pattern.WordCount() != 1 || pattern.ShapesWords() || length < 2 || most == 0) {
-        return {};
-    }
+WordCuts::WordCuts(WordImage& dictionary)
+    : m_dictionary(dictionary), m_starts(Slot(kLongestWord + 1, 0, 0) + 1, 0) {
     if (dictionary.words.empty() && dictionary.size != 0) {
         DecodeWordImage(dictionary);
     }
     const WordViews& words = dictionary.words;
-    const WordRanks& ranks = dictionary.ranks;
-    const WordsByLength byLength(words, ranks, length);
+    std::vector<std::uint32_t> counts(m_starts.size(), 0);
+    for (std::uint32_t i = 0; i < words.size(); ++i) {
+        if (const std::uint32_t slot = SlotOf(words, dictionary.ranks, i); slot != kNone) {
+            ++counts[slot];
+        }
+    }
+    for (std::size_t slot = 0; slot + 1 < m_starts.size(); ++slot) {
+        m_starts[slot + 1] = m_starts[slot] + counts[slot];
+    }
+    m_indices.resize(m_starts.back());
+    std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
+    for (std::uint32_t i = 0; i < words.size(); ++i) {
+        if (const std::uint32_t slot = SlotOf(words, dictionary.ranks, i); slot != kNone) {
+            m_indices[next[slot]++] = i;
+        }
+    }
+}
+
+std::vector<std::uint32_t> WordCuts::Fitting(const QueryPattern& cut, std::size_t place,
+                                             std::size_t most) const {
+    const WordViews& words = m_dictionary.words;
+    std::vector<std::uint32_t> fits;
+    const std::size_t length = cut.FixedLength(place);
+    if (length == 1) {
+        for (const std::string_view word : {"A", "I"}) {
+            if (cut.MatchesWord(place, word)) {
+                fits.push_back(static_cast<std::uint32_t>(words.size() +
+                                                          static_cast<std::size_t>(word[0] - 'A')));
+            }
+        }
+        return fits;
+    }
+    if (length > kLongestWord) {
+        return fits;
+    }
+    // Only the groups of the first letters the place takes, all of them rank by rank.
+    std::vector<std::size_t> initials;
+    const QueryPattern::CharacterSet& first = cut.FirstOfWord(place);
+    for (std::size_t initial = 0; initial < kInitials; ++initial) {
+        if (initial + 1 == kInitials || first.test(static_cast<unsigned char>('A' + initial))) {
+            initials.push_back(initial);
+        }
+    }
+    for (std::size_t key = 0; key < kKeys; ++key) {
+        for (const std::size_t initial : initials) {
+            const std::uint32_t slot = Slot(length, initial, key);
+            for (std::uint32_t at = m_starts[slot]; at < m_starts[slot + 1]; ++at) {
+                if (fits.size() == most) {
+                    return fits;
+                }
+                if (cut.MatchesWord(place, words[m_indices[at]])) {
+                    fits.push_back(m_indices[at]);
+                }
+            }
+        }
+    }
+    return fits;
+}
+
+std::vector<FittingEntry> WordCuts::Entries(const QueryPattern& pattern, std::size_t most) const {
+    const std::size_t length = pattern.FixedLength(0);
+    if (pattern.WordCount() != 1 || pattern.ShapesWords() || length < 2 || most == 0) {
+        return {};
+    }
+    const WordViews& words = m_dictionary.words;
+    const WordRanks& ranks = m_dictionary.ranks;
     // Each run of the pattern's letters (its start and length) has the same words in any cut:
     // found once for each number of them asked for.
     std::map<std::array<std::size_t, 3>, std::vector<std::uint32_t>> runs;
@@ -157,7 +174,7 @@ std::vector<FittingEntry> CutEntries(WordImage& dictionary, const QueryPattern& 
         for (std::size_t place = 0; place < lengths.size(); ++place) {
             auto [run, added] = runs.try_emplace({start, lengths[place], each});
             if (added) {
-                run->second = byLength.Fitting(cut, place, each);
+                run->second = Fitting(cut, place, each);
             }
             if (run->second.empty()) {
                 return;

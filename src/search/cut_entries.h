@@ -11,10 +11,27 @@
 #include "search/query_pattern.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-// At most most entries for each cut, none for a pattern of several words, with a star, or that
-// shows its word breaks. Decodes the image's words. Throws as the dictionary's reader does when
-// the file turns out damaged.
-std::vector<FittingEntry> CutEntries(WordImage& dictionary, const QueryPattern& pattern,
-                                     std::size_t most);
+class WordCuts {
+public:
+    // Reads the image's words (decoding them when they are not yet) into groups by length and
+    // first letter, each group's commonest first, once for every pattern after. The image must
+    // outlive this. Throws as the dictionary's reader does when the file turns out damaged.
+    explicit WordCuts(WordImage& dictionary);
+
+    // At most most entries for each cut, none for a pattern of several words, with a star, or
+    // that shows its word breaks.
+    [[nodiscard]] std::vector<FittingEntry> Entries(const QueryPattern& pattern,
+                                                    std::size_t most) const;
+
+private:
+    // The commonest words, at most most, that fit the cut's place (A and I for one letter).
+    [[nodiscard]] std::vector<std::uint32_t> Fitting(const QueryPattern& cut, std::size_t place,
+                                                     std::size_t most) const;
+
+    const WordImage& m_dictionary;
+    std::vector<std::uint32_t> m_starts;  // where each group's words begin in m_indices
+    std::vector<std::uint32_t> m_indices; // the words, group after group
+};

@@ -282,6 +282,12 @@ QueryPattern QueryPattern::CutInto(std::span<const std::size_t> lengths) const {
     return cut;
 }
 
+const QueryPattern::CharacterSet& QueryPattern::FirstOfWord(std::size_t place) const {
+    static const CharacterSet kAny = CharacterSet().set();
+    const Word& word = m_words[place];
+    return word.empty() || word.front().star ? kAny : word.front().set;
+}
+
 std::size_t QueryPattern::FixedLength(std::size_t place) const {
     return m_fixed[place];
 }

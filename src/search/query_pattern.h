@@ -80,6 +80,9 @@ public:
         return word.empty() || (m_first[static_cast<unsigned char>(word.front())] &&
                                 m_last[static_cast<unsigned char>(word.back())]);
     }
+    // The characters a match of the word at that place may begin with: every one for a word
+    // that begins with a star.
+    [[nodiscard]] const CharacterSet& FirstOfWord(std::size_t place) const;
     // Whether MayMatch lets any first and last character through: a pattern open at both ends.
     [[nodiscard]] bool OpenAtBothEnds() const { return m_first.all() && m_last.all(); }
     // What MayMatch lets through: the characters a match may begin and end with, its shortest

@@ -156,15 +156,13 @@ StringBlock CLookUpDlg::FindAnswers() {
             pattern = QueryPattern::Parse(boxes.pattern);
         }
         LookUpSources::ClueContext& context = m_sources.Clues();
-        const Commonness commonness = context.dictionary.RankOf();
         ClueListRequest request;
         request.clue = clue;
         request.pattern = pattern ? &*pattern : nullptr;
         request.letters = boxes.letters;
         request.limit = kAnswersShown;
         const std::vector<ClueAnswer> answers =
-            SolveOverDictionary(context.solver, context.dictionary.Image(),
-                                context.dictionary.Phrases(), commonness, request);
+            SolveOverDictionary(context.solver, context.dictionary, request);
         for (const ClueAnswer& answer : answers) {
             shown.Add(answer.answer);
         }
