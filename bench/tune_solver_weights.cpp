@@ -49,8 +49,7 @@ struct Weighed {
     std::vector<Answer> answers;
     std::map<std::pair<int, bool>, int> onlyFit;
     bool clueFormDecides = false;
-    std::size_t words = 0; // of the clue
-    bool solved = false;   // the solver ranked it (a clue it could read)
+    bool solved = false; // the solver ranked it (a clue it could read)
 };
 
 struct Case {
@@ -114,10 +113,9 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Row& row, bo
     request.pattern = &pattern;
     request.limit = 0; // every answer, the ones that only fit among them
     const std::string target = Letters(row.answer);
-    request.weighed = [&](std::span<const RankedAnswer> ranked, const ParsedClue& parsed,
+    request.weighed = [&](std::span<const RankedAnswer> ranked, const ParsedClue&,
                           const Commonness& rankOf, bool clueFormDecides) {
         weighed.solved = true;
-        weighed.words = parsed.words.size();
         weighed.clueFormDecides = clueFormDecides;
         for (const RankedAnswer& entry : ranked) {
             const int rank = rankOf(entry.answer);
@@ -154,11 +152,10 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Row& row, bo
 }
 
 // Where the answer stands in the list the weights give, counted from 0; -1 when it is not in it.
-double Place(const Weighed& weighed, const Row& row, const SolverWeights& tuned) {
+double Place(const Weighed& weighed, const Row& row, const SolverWeights& weights) {
     if (!weighed.solved) {
         return -1;
     }
-    const SolverWeights weights = WeightsForClue(weighed.words, tuned);
     const bool american = row.source == "nyt";
     std::vector<double> scores;
     const Weighed::Answer* best = nullptr;
@@ -323,12 +320,17 @@ int main(int argc, char** argv) {
         Field{"clueFormBeside", &SolverWeights::clueFormBeside},
         Field{"definitionEndShare", &SolverWeights::definitionEndShare},
         Field{"definitionEndPerWord", &SolverWeights::definitionEndPerWord},
-        Field{"shortClueCryptic", &SolverWeights::shortClueCryptic},
         Field{"anagram", &SolverWeights::anagram},
         Field{"hidden", &SolverWeights::hidden},
         Field{"abbreviation", &SolverWeights::abbreviation},
         Field{"rankDivisor", &SolverWeights::rankDivisor},
         Field{"unranked", &SolverWeights::unranked},
+    };
+    // The orders the ranking keeps whatever a sample says (the ranking's own tests hold them): a
+    // synonym before a kind of it two levels down, a nearer kind before a farther one.
+    const auto sensible = [](const SolverWeights& weights) {
+        return weights.narrowerPerLevel > 0 &&
+               weights.synonym > weights.narrowerNearest - 2 * weights.narrowerPerLevel;
     };
     SolverWeights weights = kSolverWeights;
     report(weights, "as the weights stand:");
@@ -341,6 +343,9 @@ int main(int argc, char** argv) {
             for (const double factor : {0.0, 0.5, 0.7, 0.85, 1.15, 1.4, 2.0}) {
                 SolverWeights tried = weights;
                 tried.*field.member = now == 0 ? factor : now * factor;
+                if (!sensible(tried)) {
+                    continue;
+                }
                 const int score = objective(tried);
                 if (score > best) {
                     best = score;

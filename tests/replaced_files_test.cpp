@@ -149,7 +149,13 @@ TEST_F(ReplacedFiles, AnInterruptedWriteLeavesNothingBehind) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            std::signal(signal, SIG_DFL);
+            // A signal ignored (as a background job's SIGINT is) is the program's to keep: here
+            // it is wanted. A handler already installed, by an earlier replacement in this
+            // process, stays.
+            struct sigaction current {};
+            if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+                std::signal(signal, SIG_DFL);
+            }
             FileReplacement replacement(Path("out"));
             if (!replacement.Error().empty() || !replacement.Write("half") ||
                 !std::filesystem::exists(replacement.TemporaryPath())) {

@@ -408,8 +408,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     });
     const Commonness commonness = Listing(request, clue.abbreviated);
     const bool clueFormDecides = form.form != WordForm::Base && !form.lemmasStay;
-    const std::vector<RankedAnswer> ranked =
-        RankAnswers(evidence, commonness, clueFormDecides, WeightsForClue(clue.words.size()));
+    const std::vector<RankedAnswer> ranked = RankAnswers(evidence, commonness, clueFormDecides);
     if (request.weighed) {
         std::vector<RankedAnswer> offered;
         std::ranges::copy_if(ranked, std::back_inserter(offered),
