@@ -398,7 +398,7 @@ std::string Unusable(const std::filesystem::path& path) {
 
 } // namespace
 
-ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
+ClueIndex::ClueIndex(const std::filesystem::path& path, bool searchOnly) : m_path(path) {
     if (const std::string why = Unusable(path); !why.empty()) {
         throw LookupError(why);
     }
@@ -441,6 +441,9 @@ ClueIndex::ClueIndex(const std::filesystem::path& path) : m_path(path) {
         m_lemmaTable = version == kVersion;
         for (const char* check : {"PRAGMA quick_check(taxa)", "PRAGMA quick_check(joined)",
                                   "PRAGMA quick_check(parts)"}) {
+            if (searchOnly) {
+                break;
+            }
             const Statement statement(m_database, check, m_path);
             const int step = sqlite3_step(statement.Get());
             const auto* text =

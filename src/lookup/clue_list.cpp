@@ -96,7 +96,7 @@ std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, ClueDictionary& 
         if (request.letters.empty() && HasBlank(request.clue)) {
             AddPartialPhrases(dictionary, phrases, pattern, fitting);
         }
-        if (request.letters.empty()) {
+        if (request.letters.empty() && WordCuts::Cuts(pattern)) {
             AddCuts(clueDictionary.Cuts(), pattern, fitting);
         }
         solving.fitting = &fitting;

@@ -91,7 +91,7 @@ ClueIndex* ClueSolver::Gcide() {
             m_gcidePath.clear(); // not built: the solver goes without
             return nullptr;
         }
-        m_gcide.emplace(m_gcidePath);
+        m_gcide.emplace(m_gcidePath, /*searchOnly=*/true);
     }
     return m_gcide ? &*m_gcide : nullptr;
 }

@@ -153,11 +153,15 @@ std::vector<std::uint32_t> WordCuts::Fitting(const QueryPattern& cut, std::size_
     return fits;
 }
 
+bool WordCuts::Cuts(const QueryPattern& pattern) {
+    return pattern.WordCount() == 1 && !pattern.ShapesWords() && pattern.FixedLength(0) >= 2;
+}
+
 std::vector<FittingEntry> WordCuts::Entries(const QueryPattern& pattern, std::size_t most) const {
-    const std::size_t length = pattern.FixedLength(0);
-    if (pattern.WordCount() != 1 || pattern.ShapesWords() || length < 2 || most == 0) {
+    if (!Cuts(pattern) || most == 0) {
         return {};
     }
+    const std::size_t length = pattern.FixedLength(0);
     const WordViews& words = m_dictionary.words;
     const WordRanks& ranks = m_dictionary.ranks;
     // Each run of the pattern's letters (its start and length) has the same words in any cut:

@@ -21,8 +21,10 @@ public:
     // outlive this. Throws as the dictionary's reader does when the file turns out damaged.
     explicit WordCuts(WordImage& dictionary);
 
-    // At most most entries for each cut, none for a pattern of several words, with a star, or
-    // that shows its word breaks.
+    // Whether the pattern may be cut at all: one word of a fixed length, its breaks not shown.
+    [[nodiscard]] static bool Cuts(const QueryPattern& pattern);
+
+    // At most most entries for each cut, none for a pattern Cuts refuses.
     [[nodiscard]] std::vector<FittingEntry> Entries(const QueryPattern& pattern,
                                                     std::size_t most) const;
 
