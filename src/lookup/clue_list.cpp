@@ -18,6 +18,12 @@ constexpr std::size_t kMostAnagrams = 2000;
 // A partial phrase is the answer less often than a word is: it ranks so much rarer than its word.
 constexpr int kPartialCost = 60;
 
+// A rank so much rarer, an unranked one the rarest.
+std::uint8_t RarerBy(std::uint8_t rank, int cost) {
+    return static_cast<std::uint8_t>(
+        std::min<int>(rank == 0 ? kLowestRank : rank + cost, kLowestRank));
+}
+
 // A clue with a ___ blank often wants a partial phrase, A or AN and one word (Gentle as ___:
 // A LAMB), which no word list holds: those that fit a pattern of one word are listed as well.
 void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
@@ -38,8 +44,7 @@ void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
                 continue;
             }
             word.text = std::string(article) + " " + word.text;
-            word.rank = static_cast<std::uint8_t>(std::min<int>(
-                word.rank == 0 ? kLowestRank : word.rank + kPartialCost, kLowestRank));
+            word.rank = RarerBy(word.rank, kPartialCost);
             fitting.push_back(std::move(word));
         }
     }
@@ -58,8 +63,7 @@ void AddCuts(const WordCuts& cuts, const QueryPattern& pattern,
     }
     for (FittingEntry& entry : cuts.Entries(pattern, kMostEachCut)) {
         if (listed.insert(entry.text).second) {
-            entry.rank = static_cast<std::uint8_t>(
-                std::min<int>(entry.rank == 0 ? kLowestRank : entry.rank + kCutCost, kLowestRank));
+            entry.rank = RarerBy(entry.rank, kCutCost);
             fitting.push_back(std::move(entry));
         }
     }

@@ -42,9 +42,9 @@ std::uint32_t SlotOf(const WordViews& words, const WordRanks& ranks, std::uint32
     return Slot(word.size(), Initial(word.front()), RankSortKey(ranks, index));
 }
 
+// What a word adds to a combination's rarity, as CombinationEntry counts it.
 unsigned Cost(const WordViews& words, const WordRanks& ranks, std::uint32_t index) {
-    return IsOneLetterWord(words, index) ? kOneLetterWordRank
-                                         : WordCost(words, ranks, index) - kWordCost;
+    return WordCost(words, ranks, index) - kWordCost;
 }
 
 // The most commonest choices of a word a place, each as rare as its rarest word; a one-letter
@@ -75,14 +75,7 @@ void AddCommonest(const std::vector<const std::vector<std::uint32_t>*>& places,
     std::ranges::partial_sort(combinations, combinations.begin() + static_cast<long>(kept),
                               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < kept; ++i) {
-        const auto& [rarest, chosen] = combinations[i];
-        FittingEntry entry;
-        SpellAnswer(words, chosen, entry.text);
-        const unsigned rank = rarest + kWordCost * static_cast<unsigned>(chosen.size() - 1);
-        entry.rank = rarest == kUnrankedSortKey
-                         ? std::uint8_t{0}
-                         : static_cast<std::uint8_t>(std::min<unsigned>(rank, kLowestRank));
-        entries.push_back(std::move(entry));
+        entries.push_back(CombinationEntry(words, ranks, combinations[i].second));
     }
 }
 

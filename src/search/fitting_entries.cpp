@@ -94,12 +94,10 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
     return entries;
 }
 
-// A combination of words as an entry: spelt with a space between its words, as rare as its
-// rarest word and a word's cost rarer for each word past the first (as find's commonest-first
-// order counts words), so that the dictionary's own phrase of as common words comes before a
-// chance pairing (GRAND OPERA before GRAND APART).
-FittingEntry Combination(const WordViews& words, const WordRanks& ranks,
-                         const std::vector<std::uint32_t>& answer) {
+} // namespace
+
+FittingEntry CombinationEntry(const WordViews& words, const WordRanks& ranks,
+                              const std::vector<std::uint32_t>& answer) {
     FittingEntry entry;
     SpellAnswer(words, answer, entry.text);
     unsigned rarest = 0;
@@ -113,8 +111,6 @@ FittingEntry Combination(const WordViews& words, const WordRanks& ranks,
                      : static_cast<std::uint8_t>(std::min<unsigned>(rank, kLowestRank));
     return entry;
 }
-
-} // namespace
 
 std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const PhraseBlock& phrases,
                                          const QueryPattern& pattern, std::size_t most) {
@@ -137,7 +133,7 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const PhraseBloc
         if (entries.size() >= most) {
             return false;
         }
-        FittingEntry entry = Combination(dictionary.words, dictionary.ranks, answer);
+        FittingEntry entry = CombinationEntry(dictionary.words, dictionary.ranks, answer);
         if (!listed.contains(entry.text)) {
             entries.push_back(std::move(entry));
         }
@@ -183,7 +179,7 @@ std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const PhraseBloc
         }
     }
     ForEachAnswer(spelt, within, [&](const std::vector<std::uint32_t>& answer) {
-        FittingEntry entry = Combination(within, ranks, answer);
+        FittingEntry entry = CombinationEntry(within, ranks, answer);
         if (listed.insert(entry.text).second) {
             entries.push_back(std::move(entry));
         }

@@ -8,6 +8,8 @@
 
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/phrase_block.h"
+#include "dictionary/word_ranks.h"
+#include "search/phrase_finder.h"
 #include "search/query_pattern.h"
 
 #include <cstddef>
@@ -32,6 +34,14 @@ struct FittingEntry {
 // the dictionary's reader does when the file turns out damaged.
 std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const PhraseBlock& phrases,
                                          const QueryPattern& pattern, std::size_t most);
+// A combination of words (the indices of its words, one-letter words numbered after the list's,
+// as phrase_finder.h numbers them) as an entry: spelt with a space between its words, as rare
+// as its rarest word and a word's cost rarer for each word past the first (as find's
+// commonest-first order counts words), so that the dictionary's own phrase of as common words
+// comes before a chance pairing (GRAND OPERA before GRAND APART); unranked when its rarest word
+// is.
+FittingEntry CombinationEntry(const WordViews& words, const WordRanks& ranks,
+                              const std::vector<std::uint32_t>& answer);
 // The entries of exactly these letters (capitals, any order) that fit a pattern: the phrases,
 // then the combinations of words, only the words those letters make taking part.
 std::vector<FittingEntry> AnagramEntries(WordImage& dictionary, const PhraseBlock& phrases,
