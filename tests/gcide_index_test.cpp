@@ -74,12 +74,13 @@ protected:
     void SetUp() override {
         CliTest::SetUp();
         m_gcide = m_directory / "dictd";
-        WriteGcide(m_gcide, {{"00-database-info", "This is GCIDE.\n"},
-                             {"Serai", kSerai},
-                             {"Caravansary", "Caravansary \\Car`a*van\"sa*ry\\, n. A kind of inn "
-                                             "in the East, where caravans rest at night.\n"},
-                             {"Trumpeter", "Trumpeter \\Trump\"et*er\\, n. An American swan "
-                                           "(Olor buccinator) which has a very loud note.\n"}});
+        WriteGcide(m_gcide,
+                   {{"00-database-info", "This is GCIDE.\n"},
+                    {"Serai", kSerai},
+                    {"Caravansary", "Caravansary \\Car`a*van\"sa*ry\\, n. A kind of inn "
+                                    "in the East, where caravans rest at night.\n"},
+                    {"Trumpeter", "Trumpeter \\Trump\"et*er\\, n. A swan of the genus Olor, "
+                                  "of the very north, with a loud call.\n"}});
     }
     std::filesystem::path m_gcide;
 };

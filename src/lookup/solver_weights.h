@@ -53,8 +53,8 @@ struct SolverWeights {
     // as much as WordNet's, its definitions being as often what a setter had in mind.
     double definedInGcide = 9;
     // A word of GCIDE's definitions of the clue (its first word that fits most, each place after
-    // less by log2(place + 1)), or of one of its words (Trumpeter swan: "an American swan (Olor
-    // buccinator)", OLOR), where the pattern sets the answer's length.
+    // less by log2(place + 1)), or of one of its words (Trumpeter swan: OLOR, the swan's genus
+    // named in the definition of trumpeter), where the pattern sets the answer's length.
     double gcideEntryWord = 3.45;
     double gcideClueWord = 2.254;
     // Besides: an entry whose definitions hold every word of the clue (Battery part: ANODE).
