@@ -47,7 +47,9 @@ protected:
 
     RankedWordList Read(const ScowlOptions& options = {}) {
         ScowlReport report;
-        return ReadScowlTree(m_directory, options, report);
+        Outcome<RankedWordList> list = ReadScowlTree(m_directory, options, report);
+        EXPECT_TRUE(list) << list.GetProblem().message;
+        return list ? std::move(*list) : RankedWordList();
     }
 };
 
@@ -126,7 +128,9 @@ TEST_F(ScowlTree, AbbreviationsAreAClassApartThatOnlySolveLists) {
 TEST_F(ScowlTree, AFolderWithoutListsIsAnError) {
     std::filesystem::create_directory(Path("empty"));
     ScowlReport report;
-    EXPECT_THROW(ReadScowlTree(Path("empty"), {}, report), std::runtime_error);
+    const Outcome<RankedWordList> list = ReadScowlTree(Path("empty"), {}, report);
+    ASSERT_FALSE(list);
+    EXPECT_EQ(list.GetProblem().message, Path("empty") + " holds no SCOWL word lists");
 }
 
 // A list the build cannot read fails it, naming the list, instead of being passed over; names
@@ -138,14 +142,11 @@ TEST_F(ScowlTree, AListThatCannotBeReadFailsTheBuild) {
     EXPECT_FALSE(std::binary_search(list.words.begin(), list.words.end(), "MINUS"));
     EXPECT_FALSE(std::binary_search(list.words.begin(), list.words.end(), "BETWEEN"));
     const auto failsOn = [this](const std::string& name) {
-        try {
-            (void)Read();
-            ADD_FAILURE() << name << " was passed over";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("cannot read " + Path(name)),
-                      std::string::npos)
-                << error.what();
-        }
+        ScowlReport report;
+        const Outcome<RankedWordList> read = ReadScowlTree(m_directory, {}, report);
+        ASSERT_FALSE(read) << name << " was passed over";
+        EXPECT_NE(read.GetProblem().message.find("cannot read " + Path(name)), std::string::npos)
+            << read.GetProblem().message;
         const CommandResult build =
             RunCli("dict build --scowl " + m_directory.string() + " -o " + Path("d.bdc"));
         EXPECT_EQ(build.exitCode, 2) << name;

@@ -7,7 +7,6 @@
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
-#include "dictionary/entry_ranks.h"
 #include "dictionary/phrase_block.h"
 #include "dictionary/scowl_source.h"
 #include "dictionary/windows_1252.h"
@@ -15,7 +14,6 @@
 #include "dictionary/word_list_filter.h"
 #include "dictionary/word_ranks.h"
 #include "dictionary/word_records.h"
-#include "lookup/wordnet_database.h"
 #include "lookup/wordnet_phrases.h"
 
 #include <cerrno>
@@ -23,7 +21,6 @@
 #include <cstring>
 #include <iostream>
 #include <map>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -136,24 +133,16 @@ bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
     return true;
 }
 
-// The block of the list's abbreviations and of the phrases of the request's WordNet, ranked as
-// the file ranks them (entry_ranks.h); empty when there are neither abbreviations nor a WordNet.
-// Nothing, having said why, when WordNet cannot be read.
+// The list's phrase block, as the file holds it; nothing, having said why, when the request's
+// WordNet cannot be read.
 std::optional<std::string> ReadPhrases(const BuildRequest& request, RankedWordList& list) {
-    Phrases entries = RankedAbbreviations(list);
-    WordNetPhrases found; // the phrases' text, which the entries view
-    if (!request.wordnetPhrases.empty()) {
-        try {
-            found = ReadWordNetPhrases(std::filesystem::path(request.wordnetPhrases));
-        } catch (const LookupError& failure) {
-            Fail(failure.what());
-            return std::nullopt;
-        }
-        const Phrases phrases = RankedPhrases(list, found.phrases, found.headwords);
-        entries.insert(entries.end(), phrases.begin(), phrases.end());
+    Outcome<std::string> block =
+        DictionaryPhraseBlock(list, std::filesystem::path(request.wordnetPhrases));
+    if (!block) {
+        Report(block.GetProblem());
+        return std::nullopt;
     }
-    return entries.empty() && request.wordnetPhrases.empty() ? std::string()
-                                                             : EncodePhrases(entries);
+    return std::move(*block);
 }
 
 void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
@@ -177,13 +166,12 @@ int Build(std::span<const std::string_view> args) {
     std::size_t wordCount = 0;
     if (!request.scowl.empty()) {
         ScowlReport report;
-        RankedWordList list;
-        try {
-            list =
-                ReadScowlTree(std::filesystem::path(request.scowl), request.scowlOptions, report);
-        } catch (const std::runtime_error& failure) {
-            return Fail(failure.what());
+        Outcome<RankedWordList> read =
+            ReadScowlTree(std::filesystem::path(request.scowl), request.scowlOptions, report);
+        if (!read) {
+            return Report(read.GetProblem());
         }
+        RankedWordList& list = *read;
         if (request.report) {
             PrintScowlReport(report, list);
         }

@@ -195,10 +195,8 @@ std::vector<std::filesystem::path> ListsTaken(const std::filesystem::path& direc
     return lists;
 }
 
-} // namespace
-
-RankedWordList ReadScowlTree(const std::filesystem::path& directory, const ScowlOptions& options,
-                             ScowlReport& report) {
+RankedWordList ReadTree(const std::filesystem::path& directory, const ScowlOptions& options,
+                        ScowlReport& report) {
     const std::vector<std::filesystem::path> lists = ListsTaken(directory, options);
     std::unordered_map<std::string, Entry> entries;
     for (const std::filesystem::path& path : lists) {
@@ -242,4 +240,15 @@ RankedWordList ReadScowlTree(const std::filesystem::path& directory, const Scowl
         ++report.wordsByCategory[entry.category];
     }
     return result;
+}
+
+} // namespace
+
+Outcome<RankedWordList> ReadScowlTree(const std::filesystem::path& directory,
+                                      const ScowlOptions& options, ScowlReport& report) {
+    try {
+        return ReadTree(directory, options, report);
+    } catch (const std::runtime_error& failure) {
+        return Problem{Problem::Kind::kCannotRead, directory.string(), failure.what()};
+    }
 }

@@ -8,6 +8,7 @@
 // capitals, and keeps only words of A-Z with a vowel (but for the real words without one). Each
 // word's rank is the smallest size level it appears at: how common it is.
 
+#include "base/problem.h"
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
 
@@ -49,6 +50,6 @@ struct RankedWordList {
     WordRanks abbreviationRanks;
 };
 
-// Throws std::runtime_error when directory holds no SCOWL word list.
-RankedWordList ReadScowlTree(const std::filesystem::path& directory, const ScowlOptions& options,
-                             ScowlReport& report);
+// The problem when directory holds no SCOWL word list, or a list in it cannot be read.
+Outcome<RankedWordList> ReadScowlTree(const std::filesystem::path& directory,
+                                      const ScowlOptions& options, ScowlReport& report);

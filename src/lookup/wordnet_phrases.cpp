@@ -1,6 +1,7 @@
 #include "lookup/wordnet_phrases.h"
 
 #include "base/whole_file.h"
+#include "dictionary/entry_ranks.h"
 #include "dictionary/phrase_block.h"
 #include "lookup/wordnet_database.h"
 
@@ -194,4 +195,20 @@ WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
         }
     }
     return found;
+}
+
+Outcome<std::string> DictionaryPhraseBlock(RankedWordList& list,
+                                           const std::filesystem::path& directory) {
+    Phrases entries = RankedAbbreviations(list);
+    if (!directory.empty()) {
+        WordNetPhrases found; // the phrases' text, which the entries view
+        try {
+            found = ReadWordNetPhrases(directory);
+        } catch (const LookupError& failure) {
+            return Problem{Problem::Kind::kCannotRead, directory.string(), failure.what()};
+        }
+        const Phrases phrases = RankedPhrases(list, found.phrases, found.headwords);
+        entries.insert(entries.end(), phrases.begin(), phrases.end());
+    }
+    return entries.empty() && directory.empty() ? std::string() : EncodePhrases(entries);
 }

@@ -5,6 +5,9 @@
 // (haliaeetus_pelagicus, genus_haliaeetus, family_accipitridae) are left out: no crossword
 // answer is one, and they crowd out the phrases that are.
 
+#include "base/problem.h"
+#include "dictionary/scowl_source.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -37,3 +40,9 @@ bool IsLatinBinomial(std::string_view written, int lexFile,
 
 // Throws LookupError (wordnet_database.h) when the directory holds no noun index.
 WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory);
+
+// The phrase block of a dictionary built from list: its abbreviations, and the phrases of the
+// WordNet in directory (none when it is empty), ranked as the file ranks them (entry_ranks.h).
+// Empty when there are neither. The problem when that WordNet cannot be read.
+Outcome<std::string> DictionaryPhraseBlock(RankedWordList& list,
+                                           const std::filesystem::path& directory);
