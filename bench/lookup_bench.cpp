@@ -78,9 +78,9 @@ void BM_ClueWarm(benchmark::State& state) {
     state.SetLabel(clue);
     ClueSolver solver(kWordNet, ClueIndexPath());
     const QueryPattern parsed = QueryPattern::Parse(pattern);
-    (void)solver.Solve(clue, &parsed, {}, 10);
+    (void)solver.ClueOnly(clue, &parsed, {}, 10);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(solver.Solve(clue, &parsed, {}, 10));
+        benchmark::DoNotOptimize(solver.ClueOnly(clue, &parsed, {}, 10));
     }
 }
 BENCHMARK(BM_ClueWarm)->DenseRange(0, std::size(kClues) - 1)->Unit(benchmark::kMillisecond);

@@ -143,10 +143,9 @@ Weighed Solve(ClueSolver& solver, ClueDictionary& dictionary, const Row& row, bo
             }
         }
     };
-    try {
-        (void)SolveOverDictionary(solver, dictionary, request);
-    } catch (const std::exception& error) {
-        std::cerr << "tune_solver_weights: " << row.clue << ": " << error.what() << '\n';
+    if (const auto answers = SolveOverDictionary(solver, dictionary, request); !answers) {
+        std::cerr << "tune_solver_weights: " << row.clue << ": " << answers.GetProblem().message
+                  << '\n';
     }
     return weighed;
 }

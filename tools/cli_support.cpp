@@ -33,8 +33,9 @@ int Fail(std::string_view message) {
     return kExitTrouble;
 }
 
-int Report(const Problem& problem) {
-    return Fail(problem.message);
+int Report(const Problem& problem, std::string_view command) {
+    return problem.kind == Problem::Kind::kBadRequest ? UsageError(problem.message, command)
+                                                      : Fail(problem.message);
 }
 
 int UsageError(std::string_view message, std::string_view command) {

@@ -27,8 +27,9 @@ inline constexpr int kExitTrouble = 2;
 
 // Prints "letterloom-cli: message" on standard error and returns kExitTrouble.
 int Fail(std::string_view message);
-// What the library could not do, said as Fail says it: every problem is trouble.
-int Report(const Problem& problem);
+// What the library could not do, said as Fail says it (a bad request as UsageError says it, for
+// command): every problem is trouble.
+int Report(const Problem& problem, std::string_view command = {});
 // Prints the message and a hint at command's --help on standard error, two lines, and returns
 // kExitTrouble. An empty command points at the tool's own --help.
 int UsageError(std::string_view message, std::string_view command);
@@ -54,8 +55,6 @@ bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);
 std::string DefaultDictionaryPath();
 // The path of a data file the program keeps beside itself, found as the dictionary is.
 std::string DefaultDataPath(std::string_view name);
-// The clue index's file name.
-inline constexpr std::string_view kClueIndexName = "letterloom-clues.sqlite";
 // Answers each query in turn, a blank line between answers, each answer written out before the
 // next query is read; stops at the first answer that cannot be written. first is the source's
 // first query, already taken. The exit code: trouble with any query, else found for any, else

@@ -10,6 +10,7 @@
 #include "lookup/clue_list.h"
 #include "lookup/clue_solver.h"
 #include "lookup/gcide_index.h"
+#include "lookup/look_up_problem.h"
 #include "lookup/thesaurus.h"
 #include "search/query_pattern.h"
 
@@ -94,12 +95,8 @@ struct ClueSetup {
         index = request.options.Value("index");
         if (index.empty()) {
             index = request.options.Has("wordnet")
-                        ? std::filesystem::path(request.wordnet) / kClueIndexName
+                        ? ClueIndexBeside(request.wordnet)
                         : std::filesystem::path(DefaultDataPath(kClueIndexName));
-            std::error_code error;
-            if (request.options.Has("wordnet") && !std::filesystem::exists(index, error)) {
-                index.clear(); // no index: the related words alone
-            }
         }
     }
     std::string file;
@@ -122,13 +119,14 @@ std::string AnswerLines(const std::vector<ClueAnswer>& answers, bool explain) {
     return text;
 }
 
-// The error's message, and where a file is missing, what to install: damage, a lock or a
-// folder in the way is named alone.
-std::string WithInstallHint(const LookupError& error, std::string_view hint) {
-    const std::string_view what = error.what();
-    const bool missing =
-        what.ends_with(" is missing") || what.ends_with(": No such file or directory");
-    return std::string(what) + (missing ? std::string(hint) : std::string());
+// A look-up's problem as Report says it, with what to install where a file is missing: damage,
+// a lock or a folder in the way is named alone.
+int ReportLookUp(Problem problem, std::string_view command, std::string_view hint) {
+    const std::string_view what = problem.message;
+    if (what.ends_with(" is missing") || what.ends_with(": No such file or directory")) {
+        problem.message += hint;
+    }
+    return Report(problem, command);
 }
 
 constexpr std::string_view kClueTrouble =
@@ -141,30 +139,30 @@ int RunDefineCommand(std::span<const std::string_view> args) {
     if (const std::optional<int> done = Prepare(args, "define", request)) {
         return *done;
     }
-    try {
-        Thesaurus thesaurus(request.wordnet);
-        const std::vector<Definition> definitions = thesaurus.Define(request.phrase);
-        if (definitions.empty()) {
-            return NoEntry(request.phrase);
-        }
-        std::string text = PrintableWord(AnswerForm(QueryCapitals(request.phrase))) + "\n";
-        for (std::size_t i = 0; i < definitions.size(); ++i) {
-            const Definition& definition = definitions[i];
-            text += DefinitionLines(definition, i + 1);
-            if (!definition.synonyms.empty()) {
-                text += "      also:";
-                for (std::size_t k = 0; k < definition.synonyms.size(); ++k) {
-                    text += k == 0 ? " " : ", ";
-                    text += definition.synonyms[k];
-                }
-                text += "\n";
-            }
-        }
-        std::cout << TerminalSafe(text);
-        return kExitFound;
-    } catch (const LookupError& error) {
-        return Fail(WithInstallHint(error, " (is the wordnet-base package installed?)"));
+    const Outcome<std::vector<Definition>> definitions =
+        LookedUp([&] { return Thesaurus(request.wordnet).Define(request.phrase); });
+    if (!definitions) {
+        return ReportLookUp(definitions.GetProblem(), "define",
+                            " (is the wordnet-base package installed?)");
     }
+    if (definitions->empty()) {
+        return NoEntry(request.phrase);
+    }
+    std::string text = PrintableWord(AnswerForm(QueryCapitals(request.phrase))) + "\n";
+    for (std::size_t i = 0; i < definitions->size(); ++i) {
+        const Definition& definition = (*definitions)[i];
+        text += DefinitionLines(definition, i + 1);
+        if (!definition.synonyms.empty()) {
+            text += "      also:";
+            for (std::size_t k = 0; k < definition.synonyms.size(); ++k) {
+                text += k == 0 ? " " : ", ";
+                text += definition.synonyms[k];
+            }
+            text += "\n";
+        }
+    }
+    std::cout << TerminalSafe(text);
+    return kExitFound;
 }
 
 int RunSynonymsCommand(std::span<const std::string_view> args) {
@@ -191,16 +189,13 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
     ClueSolver solver(request.wordnet, setup.index, AiksaurusOf(request), GcideOf(request));
     const Commonness commonness = setup.dictionary.RankOf();
     const auto answer = [&](std::string_view clue) {
-        try {
-            const std::vector<ClueAnswer> answers =
-                solver.Solve(clue, pattern ? &*pattern : nullptr, commonness, limit, explain);
-            std::cout << AnswerLines(answers, explain);
-            return answers.empty() ? kExitNotFound : kExitFound;
-        } catch (const ClueError& error) {
-            return UsageError(error.what(), "synonyms");
-        } catch (const LookupError& error) {
-            return Fail(WithInstallHint(error, kClueTrouble));
+        const Outcome<std::vector<ClueAnswer>> answers =
+            solver.ClueOnly(clue, pattern ? &*pattern : nullptr, commonness, limit, explain);
+        if (!answers) {
+            return ReportLookUp(answers.GetProblem(), "synonyms", kClueTrouble);
         }
+        std::cout << AnswerLines(*answers, explain);
+        return answers->empty() ? kExitNotFound : kExitFound;
     };
     const std::vector<std::string_view>& operands = request.options.operands;
     if (!operands.empty() && !(operands.size() == 1 && operands[0] == "-")) {
@@ -326,24 +321,19 @@ int RunSolveCommand(std::span<const std::string_view> args) {
                                          "solve");
             }
         }
-        try {
-            ClueListRequest solving;
-            solving.clue = clue;
-            solving.pattern = pattern ? &*pattern : nullptr;
-            solving.limit = limit;
-            solving.explain = explain;
-            // A damaged dictionary (left empty) only costs the entries that fit.
-            const std::vector<ClueAnswer> answers =
-                SolveOverDictionary(solver, setup.dictionary, solving);
-            text = AnswerLines(answers, explain);
-            return answers.empty() ? kExitNotFound : kExitFound;
-        } catch (const ClueError& error) {
-            return UsageError(error.what(), "solve");
-        } catch (const LookupError& error) {
-            return Fail(WithInstallHint(error, kClueTrouble));
-        } catch (const CException& failure) {
-            return Report(DamagedDictionary(failure, std::string(request.options.Value("dict"))));
+        ClueListRequest solving;
+        solving.clue = clue;
+        solving.pattern = pattern ? &*pattern : nullptr;
+        solving.limit = limit;
+        solving.explain = explain;
+        // A damaged dictionary (left empty) only costs the entries that fit.
+        const Outcome<std::vector<ClueAnswer>> answers =
+            SolveOverDictionary(solver, setup.dictionary, solving);
+        if (!answers) {
+            return ReportLookUp(answers.GetProblem(), "solve", kClueTrouble);
         }
+        text = AnswerLines(*answers, explain);
+        return answers->empty() ? kExitNotFound : kExitFound;
     };
     const std::vector<std::string_view>& operands = request.options.operands;
     if (!operands.empty() && !(operands.size() == 1 && operands[0] == "-")) {

@@ -9,7 +9,8 @@
 #include <variant>
 
 struct Problem {
-    enum class Kind { kCannotOpen, kDamaged, kCannotRead, kCannotWrite };
+    // kBadRequest: what was asked cannot be answered as it stands (a clue without words).
+    enum class Kind { kCannotOpen, kDamaged, kCannotRead, kCannotWrite, kBadRequest };
     Kind kind = Kind::kCannotOpen;
     std::string file;
     std::string message;
@@ -25,6 +26,7 @@ public:
     T& operator*() { return std::get<T>(m_value); }
     const T& operator*() const { return std::get<T>(m_value); }
     T* operator->() { return &std::get<T>(m_value); }
+    const T* operator->() const { return &std::get<T>(m_value); }
     [[nodiscard]] const Problem& GetProblem() const { return std::get<Problem>(m_value); }
 
 private:

@@ -7,6 +7,7 @@
 
 bool ClueDictionary::Open(const std::filesystem::path& path) {
     m_cuts.reset();
+    m_path = path;
     bool opened = false;
     try {
         opened = ReadDictionaryImage(path, m_image, false);

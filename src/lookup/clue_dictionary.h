@@ -24,6 +24,7 @@ public:
     // word unlisted.
     bool Open(const std::filesystem::path& path);
 
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
     [[nodiscard]] WordImage& Image() { return m_image; }
     [[nodiscard]] const PhraseBlock& Phrases() const { return m_phrases; }
     // How common a word is on the rank scale: kNotListedRank for one the dictionary lacks, and
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] const WordCuts& Cuts();
 
 private:
+    std::filesystem::path m_path;
     WordImage m_image;
     PhraseBlock m_phrases;
     std::optional<DictionaryCommonness> m_ranks;

@@ -607,3 +607,9 @@ bool ClueIndex::IsTaxon(std::string_view lemma) {
     }
     return step == SQLITE_ROW;
 }
+
+std::filesystem::path ClueIndexBeside(const std::filesystem::path& wordnet) {
+    const std::filesystem::path index = wordnet / kClueIndexName;
+    std::error_code error;
+    return std::filesystem::exists(index, error) ? index : std::filesystem::path();
+}

@@ -35,6 +35,12 @@
 
 struct sqlite3;
 
+// The clue index's file name: beside the program, built from the WordNet it reads.
+inline constexpr std::string_view kClueIndexName = "letterloom-clues.sqlite";
+// The index that goes with a WordNet other than the program's: the one beside it, or none
+// (empty) when there is none there, the related words then answering alone.
+std::filesystem::path ClueIndexBeside(const std::filesystem::path& wordnet);
+
 struct ClueIndexHit {
     std::string lemma; // as WordNet writes it: lower case, '_' for spaces
     double score;      // BM25's: the higher, the better the match

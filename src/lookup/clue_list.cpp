@@ -2,6 +2,7 @@
 
 #include "dictionary/query_capitals.h"
 #include "dictionary/rank_scale.h"
+#include "lookup/look_up_problem.h"
 #include "lookup/parsed_clue.h"
 #include "search/cut_entries.h"
 #include "search/fitting_entries.h"
@@ -79,8 +80,10 @@ bool HasBlank(std::string_view clue) {
 
 } // namespace
 
-std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, ClueDictionary& clueDictionary,
-                                            const ClueListRequest& request) {
+namespace {
+
+std::vector<ClueAnswer> ListAnswers(ClueSolver& solver, ClueDictionary& clueDictionary,
+                                    const ClueListRequest& request) {
     WordImage& dictionary = clueDictionary.Image();
     const PhraseBlock& phrases = clueDictionary.Phrases();
     SolveRequest solving;
@@ -112,4 +115,11 @@ std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, ClueDictionary& 
         }
     }
     return solver.Solve(solving);
+}
+
+} // namespace
+
+Outcome<std::vector<ClueAnswer>> SolveOverDictionary(ClueSolver& solver, ClueDictionary& dictionary,
+                                                     const ClueListRequest& request) {
+    return LookedUp([&] { return ListAnswers(solver, dictionary, request); }, dictionary.Path());
 }

@@ -5,6 +5,7 @@
 // with what the clue suggests, so that no word that fits is missing because the clue does not
 // reach it. `solve` and the program's clue pane both read it.
 
+#include "base/problem.h"
 #include "lookup/clue_dictionary.h"
 #include "lookup/clue_solver.h"
 #include "search/query_pattern.h"
@@ -25,7 +26,7 @@ struct ClueListRequest {
 };
 
 // The dictionary's entries come in only where it was read (its image not empty); commonness
-// orders them. Throws as ClueSolver::Solve does, and as the dictionary's reader does for a file
-// that turns out damaged.
-std::vector<ClueAnswer> SolveOverDictionary(ClueSolver& solver, ClueDictionary& dictionary,
-                                            const ClueListRequest& request);
+// orders them. The problem, as LookedUp (look_up_problem.h) makes it, when the clue cannot be
+// read, WordNet or an index cannot be, or the dictionary turns out damaged.
+Outcome<std::vector<ClueAnswer>> SolveOverDictionary(ClueSolver& solver, ClueDictionary& dictionary,
+                                                     const ClueListRequest& request);

@@ -3,6 +3,7 @@
 #include "dictionary/rank_scale.h"
 #include "lookup/clue_sources.h"
 #include "lookup/cryptic_sources.h"
+#include "lookup/look_up_problem.h"
 
 #include <algorithm>
 #include <array>
@@ -522,14 +523,15 @@ std::vector<ClueAnswer> ClueSolver::Listed(const std::vector<RankedAnswer>& rank
     return answers;
 }
 
-std::vector<ClueAnswer> ClueSolver::Solve(std::string_view clue, const QueryPattern* pattern,
-                                          const Commonness& commonness, std::size_t limit,
-                                          bool explain) {
+Outcome<std::vector<ClueAnswer>> ClueSolver::ClueOnly(std::string_view clue,
+                                                      const QueryPattern* pattern,
+                                                      const Commonness& commonness,
+                                                      std::size_t limit, bool explain) {
     SolveRequest request;
     request.clue = clue;
     request.pattern = pattern;
     request.commonness = commonness;
     request.limit = limit;
     request.explain = explain;
-    return Solve(request);
+    return LookedUp([&] { return Solve(request); });
 }

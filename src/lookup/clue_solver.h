@@ -12,6 +12,7 @@
 // of them is in the list, the clue deciding their order (solve); without, only what the clue
 // reaches (synonyms).
 
+#include "base/problem.h"
 #include "lookup/aiksaurus.h"
 #include "lookup/answer_ranking.h"
 #include "lookup/clue_index.h"
@@ -73,10 +74,11 @@ public:
     // than kMaxClueWords words or kMaxClueLength characters, LookupError when WordNet or the
     // index is missing or damaged.
     std::vector<ClueAnswer> Solve(const SolveRequest& request);
-    // The clue-only view: what the clue reaches, fitting the pattern when there is one.
-    std::vector<ClueAnswer> Solve(std::string_view clue, const QueryPattern* pattern,
-                                  const Commonness& commonness, std::size_t limit,
-                                  bool explain = false);
+    // The clue-only view: what the clue reaches, fitting the pattern when there is one; the
+    // problem, as LookedUp (look_up_problem.h) makes it, where Solve would throw.
+    Outcome<std::vector<ClueAnswer>> ClueOnly(std::string_view clue, const QueryPattern* pattern,
+                                              const Commonness& commonness, std::size_t limit,
+                                              bool explain = false);
 
 private:
     struct ClueForm {

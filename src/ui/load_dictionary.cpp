@@ -3,7 +3,10 @@
 #include "dictionary/dictionary_file.h"
 #include "res/resource.h"
 #include "ui/app_services.h"
+#include "ui/problem_text.h"
 #include "ui/solver_dlg.h"
+
+#include <optional>
 
 void CSolverDlg::LoadDictionary() {
     // A damaged file leaves the words read completely before the damage, and the count always
@@ -17,15 +20,16 @@ void CSolverDlg::LoadDictionary() {
     m_dictionaryProblem.clear();
     // A list that cannot be read, or holds nothing, leaves every search empty: the user is told
     // why, once, when the dialog is up.
+    std::optional<Problem> problem;
     if (!ReadDictionaryFile(path, m_words)) {
-        m_dictionaryProblem = path.string() + " " + DictionaryOpenProblem(path);
+        problem = Problem{Problem::Kind::kCannotOpen, path.string(),
+                          path.string() + " " + DictionaryOpenProblem(path)};
     } else if (m_words.empty()) {
-        m_dictionaryProblem = path.string() + " holds no words";
+        problem =
+            Problem{Problem::Kind::kDamaged, path.string(), path.string() + " holds no words"};
     }
-    if (!m_dictionaryProblem.empty()) {
-        CString text(AfxLoadString(IDS_DICTIONARY_PROBLEM));
-        text.replace(text.find("%1"), 2, m_dictionaryProblem);
-        m_dictionaryProblem = text;
+    if (problem) {
+        m_dictionaryProblem = ProblemText(IDS_DICTIONARY_PROBLEM, *problem);
         PostMessage(WM_TELL_DICTIONARY_PROBLEM);
     }
 }

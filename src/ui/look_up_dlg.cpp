@@ -7,7 +7,9 @@
 #include "framework/outline_text.h"
 #include "framework/profile.h"
 #include "lookup/clue_list.h"
+#include "lookup/look_up_problem.h"
 #include "res/resource.h"
+#include "ui/problem_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,8 +86,8 @@ std::vector<OutlineLine> OutlineOf(const CString& text) {
 } // namespace
 
 CString DescribeResult(const CString& result, Thesaurus& definitions) {
-    CString text;
-    try {
+    const Outcome<CString> described = LookedUp([&] {
+        CString text;
         std::size_t start = 0;
         while (start < result.size()) {
             const std::size_t end = std::min(result.find(' ', start), result.size());
@@ -95,10 +97,9 @@ CString DescribeResult(const CString& result, Thesaurus& definitions) {
             }
             start = end + 1;
         }
-    } catch (const std::exception& error) {
-        return Replace(CString(AfxLoadString(IDS_LOOK_UP_UNREADABLE)), error.what());
-    }
-    return text;
+        return text;
+    });
+    return described ? *described : ProblemText(IDS_LOOK_UP_UNREADABLE, described.GetProblem());
 }
 
 CLookUpDlg::CLookUpDlg(LookUpSources& sources, CWnd* parent)
@@ -161,23 +162,30 @@ StringBlock CLookUpDlg::FindAnswers() {
         request.pattern = pattern ? &*pattern : nullptr;
         request.letters = boxes.letters;
         request.limit = kAnswersShown;
-        const std::vector<ClueAnswer> answers =
+        const Outcome<std::vector<ClueAnswer>> answers =
             SolveOverDictionary(context.solver, context.dictionary, request);
-        for (const ClueAnswer& answer : answers) {
+        if (!answers) {
+            // A clue still being typed (no words yet, or too many) has no answers yet; an index
+            // or dictionary that cannot be read is said in the pane below, no answer of the
+            // list, and the window goes on.
+            if (answers.GetProblem().kind != Problem::Kind::kBadRequest) {
+                m_problem = ProblemText(IDS_CLUE_UNREADABLE, answers.GetProblem());
+            }
+            return {};
+        }
+        for (const ClueAnswer& answer : *answers) {
             shown.Add(answer.answer);
         }
-        m_answerCount = answers.size();
-        if (answers.empty()) {
+        m_answerCount = answers->size();
+        if (answers->empty()) {
             shown.Add(AfxLoadString(IDS_NO_ANSWERS));
         }
-    } catch (const ClueError&) {
-        return {}; // a clue still being typed: no words yet, or too many
     } catch (const PatternError&) {
-        return {};
+        return {}; // boxes that make no pattern yet
     } catch (const std::exception& error) {
-        // An index or dictionary that cannot be read, whatever the reason: said in the pane
-        // below, no answer of the list, and the window goes on.
-        m_problem = Replace(CString(AfxLoadString(IDS_CLUE_UNREADABLE)), error.what());
+        // The sources that could not be opened at all, said as any other problem.
+        m_problem = ProblemText(IDS_CLUE_UNREADABLE,
+                                {Problem::Kind::kCannotRead, {}, CString(error.what())});
         return {};
     }
     return shown;

@@ -1,6 +1,7 @@
 #include "ui/look_up_sources.h"
 
 #include "dictionary/dictionary_file.h"
+#include "lookup/clue_index.h"
 #include "ui/app_services.h"
 
 namespace {
@@ -50,9 +51,9 @@ Thesaurus& LookUpSources::Definitions() {
 LookUpSources::ClueContext& LookUpSources::Clues() {
     if (m_clues == nullptr) {
         const std::filesystem::path index =
-            m_clueIndex.empty() ? std::filesystem::path(AfxGetAppServices().GetAppDirectory()) /
-                                      "letterloom-clues.sqlite"
-                                : m_clueIndex;
+            m_clueIndex.empty()
+                ? std::filesystem::path(AfxGetAppServices().GetAppDirectory()) / kClueIndexName
+                : m_clueIndex;
         // Debian's second thesaurus and the user's GCIDE index, or none beside a data
         // directory given for testing.
         const bool testing = m_dataDirectory != kWordNet;
