@@ -2,7 +2,7 @@
 
 #include "base/exceptions.h"
 #include "command_line/printable_word.h"
-#include "command_table.h"
+#include "command_line/command_table.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/record_index.h"
 #include "dictionary/windows_1252.h"

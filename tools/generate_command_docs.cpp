@@ -4,7 +4,7 @@
 //   generate_command_docs completion OUT
 //   generate_command_docs manual TEMPLATE OUT   (the template's line ".\" OPTIONS" replaced)
 
-#include "command_table.h"
+#include "command_line/command_table.h"
 
 #include <fstream>
 #include <iostream>

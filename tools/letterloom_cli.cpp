@@ -2,7 +2,7 @@
 
 #include "anagram_command.h"
 #include "cli_support.h"
-#include "command_table.h"
+#include "command_line/command_table.h"
 #include "dict_command.h"
 #include "find_command.h"
 #include "lookup_command.h"

@@ -1,4 +1,4 @@
-#include "command_table.h"
+#include "command_line/command_table.h"
 
 #include <algorithm>
 #include <stdexcept>
