@@ -200,8 +200,8 @@ WordNetPhrases ReadWordNetPhrases(const std::filesystem::path& directory) {
 Outcome<std::string> DictionaryPhraseBlock(RankedWordList& list,
                                            const std::filesystem::path& directory) {
     Phrases entries = RankedAbbreviations(list);
+    WordNetPhrases found; // the phrases' text, which the entries view until they are encoded
     if (!directory.empty()) {
-        WordNetPhrases found; // the phrases' text, which the entries view
         try {
             found = ReadWordNetPhrases(directory);
         } catch (const LookupError& failure) {
