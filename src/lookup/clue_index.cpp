@@ -579,13 +579,6 @@ std::string ClueIndex::Definitions(std::string_view lemma) {
     if (!*m_texts) {
         return {};
     }
-    std::string key(lemma);
-    if (const auto kept = m_definitions.find(key); kept != m_definitions.end()) {
-        return kept->second;
-    }
-    if (m_definitions.size() >= kDefinitionsKept) {
-        m_definitions.clear();
-    }
     const Statement find(m_database, "SELECT definitions FROM texts WHERE lemma = ?", m_path);
     BindText(find.Get(), 1, lemma);
     const int step = sqlite3_step(find.Get());
@@ -593,7 +586,7 @@ std::string ClueIndex::Definitions(std::string_view lemma) {
         ThrowReadError(m_database, m_path, step);
     }
     if (step != SQLITE_ROW) {
-        return m_definitions[std::move(key)];
+        return {};
     }
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(find.Get(), 0));
     const std::optional<std::string> text =
@@ -602,7 +595,7 @@ std::string ClueIndex::Definitions(std::string_view lemma) {
     if (!text) {
         throw LookupError(m_path.string() + " is damaged (a definition's text)");
     }
-    return m_definitions[std::move(key)] = *text;
+    return *text;
 }
 
 bool ClueIndex::IsTaxon(std::string_view lemma) {

@@ -117,8 +117,4 @@ private:
     // entries again and again.
     std::unordered_map<std::int64_t, std::string> m_lemmas;
     std::optional<bool> m_texts; // whether it keeps the definitions' text: asked once
-    // The definitions read lately: a cryptic clue reads its words' again for each definition
-    // it tries. Emptied when it grows past kDefinitionsKept.
-    static constexpr std::size_t kDefinitionsKept = 512;
-    std::unordered_map<std::string, std::string> m_definitions;
 };
