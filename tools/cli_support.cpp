@@ -1,8 +1,8 @@
 #include "cli_support.h"
 
 #include "base/exceptions.h"
-#include "command_line/printable_word.h"
 #include "command_line/command_table.h"
+#include "command_line/printable_word.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/record_index.h"
 #include "dictionary/windows_1252.h"

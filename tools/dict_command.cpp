@@ -2,8 +2,8 @@
 
 #include "base/replace_file.h"
 #include "cli_support.h"
-#include "command_line/printable_word.h"
 #include "command_line/command_table.h"
+#include "command_line/printable_word.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_reader.h"
 #include "dictionary/dictionary_writer.h"
