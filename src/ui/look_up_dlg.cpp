@@ -23,17 +23,10 @@ constexpr WPARAM kCtrlC = 3;
 constexpr UINT kCopyCommand = 1;
 constexpr UINT kPutCommand = 2;
 
-CString Replace(CString text, const CString& value) {
-    if (const std::size_t at = text.find("%1"); at != CString::npos) {
-        text.replace(at, 2, value);
-    }
-    return text;
-}
-
 CString DescribeWord(const CString& word, Thesaurus& thesaurus) {
     const std::vector<Definition> definitions = thesaurus.Define(word);
     if (definitions.empty()) {
-        return Replace(CString(AfxLoadString(IDS_NO_ENTRY)), word) + "\n";
+        return ResourceText(IDS_NO_ENTRY, word) + "\n";
     }
     CString text = word + "\n";
     for (std::size_t i = 0; i < definitions.size(); ++i) {
