@@ -231,28 +231,25 @@ int RunIndexCommand(std::span<const std::string_view> args) {
             return UsageError("index --gcide takes at most one folder (and -o FILE without HOME)",
                               "index");
         }
-        try {
-            BuildGcideIndex(options.operands.empty() ? std::filesystem::path(kGcideDirectory)
-                                                     : std::filesystem::path(options.operands[0]),
-                            output);
-        } catch (const LookupError& error) {
-            return Fail(error.what());
-        }
-        return kExitFound;
+        const std::filesystem::path gcide = options.operands.empty()
+                                                ? std::filesystem::path(kGcideDirectory)
+                                                : std::filesystem::path(options.operands[0]);
+        const Outcome<bool> built = LookedUp([&] {
+            BuildGcideIndex(gcide, output);
+            return true;
+        });
+        return built ? kExitFound : Report(built.GetProblem(), "index");
     }
     if (!options.Has("output") || !options.operands.empty()) {
         return UsageError("index needs -o FILE and nothing else", "index");
     }
     const std::string_view directory = options.Value("wordnet");
-    try {
+    const Outcome<bool> built = LookedUp([&] {
         ClueIndex::Build(directory.empty() ? kDefaultWordNet : directory,
                          std::string(options.Value("output")));
-    } catch (const LookupError& error) {
-        return Fail(error.what());
-    } catch (const std::filesystem::filesystem_error& error) {
-        return Fail(std::string("cannot write the clue index: ") + error.what());
-    }
-    return kExitFound;
+        return true;
+    });
+    return built ? kExitFound : Report(built.GetProblem(), "index");
 }
 
 namespace {

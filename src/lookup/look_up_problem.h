@@ -1,8 +1,9 @@
 #pragma once
 
-// What a look-up throws, made the problem its caller is told of. A clue it cannot read is a bad
-// request; WordNet or an index missing or damaged cannot be read; a dictionary found damaged on
-// the way is damaged, naming the file.
+// What a look-up or an index's build throws, made the problem its caller is told of. A clue it
+// cannot read is a bad request; WordNet or an index missing or damaged cannot be read (or written,
+// as the message says); a folder the file system refuses cannot be written; a dictionary found
+// damaged on the way is damaged, naming the file.
 
 #include "base/exceptions.h"
 #include "base/problem.h"
@@ -22,6 +23,8 @@ Outcome<std::invoke_result_t<Answer&>> LookedUp(Answer&& answer,
         return Problem{Problem::Kind::kBadRequest, {}, error.what()};
     } catch (const LookupError& error) {
         return Problem{Problem::Kind::kCannotRead, {}, error.what()};
+    } catch (const std::filesystem::filesystem_error& error) {
+        return Problem{Problem::Kind::kCannotWrite, error.path1().string(), error.what()};
     } catch (const CException& failure) {
         return DamagedDictionary(failure, dictionary);
     }
