@@ -420,40 +420,30 @@ ClueIndex::ClueIndex(const std::filesystem::path& path, bool searchOnly) : m_pat
             ThrowReadError(m_database, path, set);
         }
         sqlite3_busy_timeout(m_database, 2000);
-        // The file's own account of its size, and the small tables' structure: damage found
-        // here, not as a wrong answer later. (The full-text table and the lemma table are
-        // checked as they are read: a row read is a row checked.)
-        const auto one = [&](const char* sql) {
+        const auto first = [&](const char* sql) {
             const Statement statement(m_database, sql, m_path);
             const int step = sqlite3_step(statement.Get());
-            if (step != SQLITE_ROW) {
+            if (step != SQLITE_ROW && step != SQLITE_DONE) {
                 ThrowReadError(m_database, m_path, step);
             }
-            return sqlite3_column_int64(statement.Get(), 0);
+            return step == SQLITE_ROW ? sqlite3_column_int64(statement.Get(), 0) : 0;
         };
+        // The file's own account of its size, and the small tables' roots: a table whose tree
+        // cannot be entered is damage found here, whatever a clue asks of it. Deeper damage is
+        // found where a search reads it, as SQLite checks each page it reads. (A whole check of
+        // the trees on opening cost more than the rest of a clue's answer.)
         std::error_code error;
         const auto size = std::filesystem::file_size(path, error);
-        if (error || static_cast<std::uintmax_t>(one("PRAGMA page_count") *
-                                                 one("PRAGMA page_size")) != size) {
+        if (error || static_cast<std::uintmax_t>(first("PRAGMA page_count") *
+                                                 first("PRAGMA page_size")) != size) {
             throw LookupError(path.string() + " is damaged (cut short or grown)");
         }
-        const sqlite3_int64 version = one("PRAGMA user_version");
+        const sqlite3_int64 version = first("PRAGMA user_version");
         m_lemmaTable = version == kVersion;
-        for (const char* check : {"PRAGMA quick_check(taxa)", "PRAGMA quick_check(joined)",
-                                  "PRAGMA quick_check(parts)"}) {
-            if (searchOnly) {
-                break;
-            }
-            const Statement statement(m_database, check, m_path);
-            const int step = sqlite3_step(statement.Get());
-            const auto* text =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement.Get(), 0));
-            if (step != SQLITE_ROW || text == nullptr || std::string_view(text) != "ok") {
-                throw LookupError(path.string() + " is damaged (" +
-                                  (step == SQLITE_ROW && text != nullptr
-                                       ? std::string(text)
-                                       : std::string(sqlite3_errmsg(m_database))) +
-                                  ")");
+        if (!searchOnly) {
+            for (const char* table : {"SELECT 1 FROM taxa LIMIT 1", "SELECT 1 FROM joined LIMIT 1",
+                                      "SELECT 1 FROM parts LIMIT 1"}) {
+                first(table);
             }
         }
         // An index of an older layout would find nothing of the lengths asked for.

@@ -76,8 +76,9 @@ public:
                       bool keepDefinitions = false);
 
     // Opens an index read-only, read and never mapped (a file cut short under a search is an
-    // error, not a signal), and checks its size and its small tables. Throws LookupError, naming
-    // the file, when it is missing, no regular file, unreadable, locked, no index or damaged.
+    // error, not a signal), and checks its size and its small tables' roots; a page deeper in is
+    // checked as it is read. Throws LookupError, naming the file, when it is missing, no regular
+    // file, unreadable, locked, no index or damaged.
     // A reverse dictionary alone (searchOnly) never reads the small tables: they are not checked
     // then, and the phrase and taxon look-ups must not be asked of it.
     explicit ClueIndex(const std::filesystem::path& path, bool searchOnly = false);

@@ -29,17 +29,9 @@ std::size_t Initial(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : kInitials - 1;
 }
 
-// A word's group: its length and first letter; and within it its rank.
-std::uint32_t Slot(std::size_t length, std::size_t initial, std::size_t key) {
-    return static_cast<std::uint32_t>((length * kInitials + initial) * kKeys + key);
-}
-
-std::uint32_t SlotOf(const WordViews& words, const WordRanks& ranks, std::uint32_t index) {
-    const std::string_view word = words[index];
-    if (word.size() < 2 || word.size() > kLongestWord || word.find(' ') != std::string_view::npos) {
-        return kNone;
-    }
-    return Slot(word.size(), Initial(word.front()), RankSortKey(ranks, index));
+// A word's group among the words of its length: its first letter and rank.
+std::uint32_t Slot(std::size_t initial, std::size_t key) {
+    return static_cast<std::uint32_t>(initial * kKeys + key);
 }
 
 // What a word adds to a combination's rarity, as CombinationEntry counts it.
@@ -82,27 +74,47 @@ void AddCommonest(const std::vector<const std::vector<std::uint32_t>*>& places,
 } // namespace
 
 WordCuts::WordCuts(WordImage& dictionary)
-    : m_dictionary(dictionary), m_starts(Slot(kLongestWord + 1, 0, 0) + 1, 0) {
+    : m_dictionary(dictionary), m_ofLength(kLongestWord + 1), m_groups(kLongestWord + 1) {
     if (dictionary.words.empty() && dictionary.size != 0) {
         DecodeWordImage(dictionary);
     }
     const WordViews& words = dictionary.words;
-    std::vector<std::uint32_t> counts(m_starts.size(), 0);
     for (std::uint32_t i = 0; i < words.size(); ++i) {
-        if (const std::uint32_t slot = SlotOf(words, dictionary.ranks, i); slot != kNone) {
-            ++counts[slot];
+        if (const std::size_t length = words[i].size(); length >= 2 && length <= kLongestWord) {
+            m_ofLength[length].push_back(i);
         }
     }
-    for (std::size_t slot = 0; slot + 1 < m_starts.size(); ++slot) {
-        m_starts[slot + 1] = m_starts[slot] + counts[slot];
+}
+
+const WordCuts::Groups& WordCuts::GroupsOf(std::size_t length) const {
+    std::optional<Groups>& groups = m_groups[length];
+    if (groups) {
+        return *groups;
     }
-    m_indices.resize(m_starts.back());
-    std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
-    for (std::uint32_t i = 0; i < words.size(); ++i) {
-        if (const std::uint32_t slot = SlotOf(words, dictionary.ranks, i); slot != kNone) {
-            m_indices[next[slot]++] = i;
+    const WordViews& words = m_dictionary.words;
+    const WordRanks& ranks = m_dictionary.ranks;
+    const std::vector<std::uint32_t>& ofLength = m_ofLength[length];
+    // Phrases are cut into their own words, never taken whole.
+    std::vector<std::uint32_t> slots(ofLength.size(), kNone);
+    std::vector<std::uint32_t> starts(Slot(kInitials, 0) + 1, 0);
+    for (std::size_t at = 0; at < ofLength.size(); ++at) {
+        const std::string_view word = words[ofLength[at]];
+        if (word.find(' ') == std::string_view::npos) {
+            slots[at] = Slot(Initial(word.front()), RankSortKey(ranks, ofLength[at]));
+            ++starts[slots[at] + 1];
         }
     }
+    for (std::size_t slot = 1; slot < starts.size(); ++slot) {
+        starts[slot] += starts[slot - 1];
+    }
+    std::vector<std::uint32_t> indices(starts.back());
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t at = 0; at < ofLength.size(); ++at) {
+        if (slots[at] != kNone) {
+            indices[next[slots[at]]++] = ofLength[at];
+        }
+    }
+    return groups.emplace(Groups{std::move(starts), std::move(indices)});
 }
 
 std::vector<std::uint32_t> WordCuts::Fitting(const QueryPattern& cut, std::size_t place,
@@ -130,15 +142,16 @@ std::vector<std::uint32_t> WordCuts::Fitting(const QueryPattern& cut, std::size_
             initials.push_back(initial);
         }
     }
+    const Groups& groups = GroupsOf(length);
     for (std::size_t key = 0; key < kKeys; ++key) {
         for (const std::size_t initial : initials) {
-            const std::uint32_t slot = Slot(length, initial, key);
-            for (std::uint32_t at = m_starts[slot]; at < m_starts[slot + 1]; ++at) {
+            const std::uint32_t slot = Slot(initial, key);
+            for (std::uint32_t at = groups.starts[slot]; at < groups.starts[slot + 1]; ++at) {
                 if (fits.size() == most) {
                     return fits;
                 }
-                if (cut.MatchesWord(place, words[m_indices[at]])) {
-                    fits.push_back(m_indices[at]);
+                if (cut.MatchesWord(place, words[groups.indices[at]])) {
+                    fits.push_back(groups.indices[at]);
                 }
             }
         }

@@ -12,13 +12,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class WordCuts {
 public:
-    // Reads the image's words (decoding them when they are not yet) into groups by length and
-    // first letter, each group's commonest first, once for every pattern after. The image must
-    // outlive this. Throws as the dictionary's reader does when the file turns out damaged.
+    // Reads the image's words (decoding them when they are not yet) by length; the words of a
+    // length are grouped by first letter, each group's commonest first, when a cut first asks
+    // for that length, and kept for every pattern after (so one thread at a time asks). The image
+    // must outlive this. Throws as the dictionary's reader does when the file turns out damaged.
     explicit WordCuts(WordImage& dictionary);
 
     // Whether the pattern may be cut at all: one word of a fixed length, its breaks not shown.
@@ -33,7 +35,14 @@ private:
     [[nodiscard]] std::vector<std::uint32_t> Fitting(const QueryPattern& cut, std::size_t place,
                                                      std::size_t most) const;
 
+    // The words of one length, by first letter and rank.
+    struct Groups {
+        std::vector<std::uint32_t> starts;  // where each group's words begin in indices
+        std::vector<std::uint32_t> indices; // the words, group after group
+    };
+    const Groups& GroupsOf(std::size_t length) const;
+
     const WordImage& m_dictionary;
-    std::vector<std::uint32_t> m_starts;  // where each group's words begin in m_indices
-    std::vector<std::uint32_t> m_indices; // the words, group after group
+    std::vector<std::vector<std::uint32_t>> m_ofLength;  // the words of each length, in list order
+    mutable std::vector<std::optional<Groups>> m_groups; // by length, as first asked for
 };
