@@ -33,7 +33,7 @@ PeerWordLists ListsFor(const std::string& name, const std::string& dictionary) {
     return DumpForPeers(name, dictionary, "{ cat; printf 'A\\nI\\n'; } | LC_ALL=C sort -u");
 }
 
-const PeerWordLists& Lists(std::int64_t which) {
+const PeerWordLists& AnagramLists(std::int64_t which) {
     static const PeerWordLists lists[] = {
         ListsFor("default", LETTERLOOM_DEFAULT_DICTIONARY),
         ListsFor("scowl95",
@@ -78,14 +78,9 @@ struct Multiset {
     }
 };
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
-}
-
 void BM_AnagramPeers(benchmark::State& state) {
     const std::string phrase = kPhrases[state.range(0)];
-    const PeerWordLists& lists = Lists(state.range(1));
+    const PeerWordLists& lists = AnagramLists(state.range(1));
     const std::string ours =
         std::string(LETTERLOOM_CLI) + " anagram " + phrase + " --dict " + lists.dictionary;
     const std::string wordplay = std::string(kWordplay) + " -savi " + phrase + " -f " + lists.text;

@@ -42,7 +42,7 @@ const WordList& DefaultWords() {
 
 // The default dictionary, and half a million words: SCOWL's largest lists with names and
 // variants.
-const PeerWordLists& Lists(std::int64_t which) {
+const PeerWordLists& FindLists(std::int64_t which) {
     static const PeerWordLists lists[] = {
         DumpForPeers("find-default", LETTERLOOM_DEFAULT_DICTIONARY),
         DumpForPeers("find-scowl95-names-variants",
@@ -53,18 +53,13 @@ const PeerWordLists& Lists(std::int64_t which) {
     return lists[which];
 }
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
-}
-
 // letterloom-cli find and grep -xE run one after the other in each iteration, so that they share
 // the machine's mood; the time reported is letterloom-cli's, grep's median and the ratio are
 // counters. Their outputs are compared as line counts first: grep's of words against ours less
 // the dictionary's phrases (lines with a space), which ours lists too and which are counted apart.
 void BM_FindBesideGrep(benchmark::State& state) {
     const PatternPair& pair = kPatterns[state.range(0)];
-    const PeerWordLists& lists = Lists(state.range(1));
+    const PeerWordLists& lists = FindLists(state.range(1));
     const std::string ours =
         std::string(LETTERLOOM_CLI) + " find '" + pair.pattern + "' --dict " + lists.dictionary;
     const std::string grep = std::string("grep -xE '") + pair.expression + "' " + lists.text;

@@ -1,5 +1,6 @@
 #include "whole_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -106,4 +107,9 @@ ProcessRun RunProcess(const std::string& commandLine,
     run.peakKilobytes = usage.ru_maxrss;
     run.exited = !killed && WIFEXITED(status);
     return run;
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ProcessRun {
     double seconds = 0;     // from start to exit
@@ -18,6 +19,9 @@ struct ProcessRun {
 // (when given) as it comes, else the output is thrown away. A command still running after
 // limitSeconds is killed. With firstLineOnly the command is killed once its first line came,
 // as a reader that takes one line would leave it.
+// The middle of the times taken, 0 for none.
+double Median(std::vector<double> times);
+
 ProcessRun RunProcess(const std::string& commandLine,
                       const std::function<void(std::string_view)>& onLine = {},
                       double limitSeconds = 600, bool firstLineOnly = false);

@@ -47,9 +47,11 @@ if [ "$scope" = changed ]; then
     echo "clang-tidy over $(echo "$changed" | wc -l) files changed since $base"
 fi
 
+# The build compiles its sources a few to a file; clang-tidy reads each on its own.
+scripts/per-file-compile-commands.py "$build" "$build/tidy"
 log=$build/clang-tidy.log
 status=0
-run-clang-tidy -p "$build" -quiet "^$(pwd)/$files\$" > "$log" 2>&1 || status=$?
+run-clang-tidy -p "$build/tidy" -quiet "^$(pwd)/$files\$" > "$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || grep -qE "(warning|error):" "$log"; then
     grep -E "(warning|error):" "$log" || tail -n 20 "$log"
     echo "clang-tidy: failed (see $log)"

@@ -10,6 +10,7 @@
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/phrase_block.h"
 #include "dictionary/record_index.h"
+#include "file_contents.h"
 
 #include <algorithm>
 #include <fstream>
@@ -22,20 +23,13 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // A file of the given size that takes no disk space past its first bytes.
 void WriteSparse(const std::string& path, const std::string& head, std::uintmax_t size) {
     std::ofstream(path, std::ios::binary) << head;
     std::filesystem::resize_file(path, size);
 }
 
-struct DamagedCase {
+struct SparseCase {
     const char* name;
     std::string head;
     std::uintmax_t size;
@@ -49,7 +43,7 @@ constexpr long kPeakBoundKilobytes = (LETTERLOOM_SANITIZED ? 64L + 256L : 64L) *
 
 TEST_F(HostileDictionary, ClaimsOfMillionsOfWordsCommitOnlyWhatIsRead) {
     constexpr std::uintmax_t kMegabyte = 1U << 20;
-    const DamagedCase cases[] = {
+    const SparseCase cases[] = {
         // 64 M words claimed; the first record's length runs past the end.
         {"BrokenFirstRecord100MB", "\xFF\xFF\x00\x00\x00\x04\xFF\xFF\xFF\xFF\xFF\xFF\x7F"s,
          100 * kMegabyte},
@@ -62,7 +56,7 @@ TEST_F(HostileDictionary, ClaimsOfMillionsOfWordsCommitOnlyWhatIsRead) {
          "DOG\xFF\xFF\xFF\xFF\xFF\xFF\x7F"s,
          100 * kMegabyte},
     };
-    for (const DamagedCase& c : cases) {
+    for (const SparseCase& c : cases) {
         WriteSparse(Path("damaged.bdc"), c.head, c.size);
         const CommandResult dump = RunCli("dict dump " + Path("damaged.bdc"));
         EXPECT_EQ(dump.exitCode, 2) << c.name;

@@ -4,6 +4,7 @@
 
 #include "base/replace_file.h"
 #include "cli_fixture.h"
+#include "file_contents.h"
 #include "wordnet_fixture.h"
 
 #include <csignal>
@@ -14,13 +15,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class ReplacedFiles : public CliTest {
 protected:

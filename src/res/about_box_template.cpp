@@ -9,7 +9,7 @@ namespace {
 
 using namespace Style;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kAboutBoxControls[] = {
     {IDC_STATIC, ControlKind::Icon, "", 10, 10, 20, 20, None, IDR_MAINFRAME},
     {IDOK, ControlKind::DefaultPushButton, "OK", 178, 7, 50, 14, Group | TabStop},
     {IDC_STATIC, ControlKind::StaticText, "Letterloom", 40, 10, 75, 8, NoPrefix | Group},
@@ -28,6 +28,14 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kAboutBoxTemplate = {
-    IDD_ABOUTBOX, "About Letterloom", 0, 0, 235, 135, "MS Sans Serif", 8, DialogStyle::SystemMenu,
-    kControls,
+    IDD_ABOUTBOX,
+    "About Letterloom",
+    0,
+    0,
+    235,
+    135,
+    "MS Sans Serif",
+    8,
+    DialogStyle::SystemMenu,
+    kAboutBoxControls,
 };

@@ -9,7 +9,7 @@ namespace {
 
 using namespace Style;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kLookUpControls[] = {
     {IDC_LOOK_UP_CLUE_LABEL, ControlKind::StaticText, "C&lue:", 5, 7, 22, 8, Group},
     {IDC_LOOK_UP_CLUE, ControlKind::Edit, "", 28, 5, 207, 12, Border | AutoHScroll | TabStop},
     {IDC_LOOK_UP_ANSWERS_LABEL, ControlKind::StaticText, "&Answers:", 5, 21, 150, 8, Group},
@@ -25,5 +25,6 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kLookUpTemplate = {
-    IDD_LOOK_UP, "Look Up", 0, 0, 240, 289, "MS Sans Serif", 8, DialogStyle::SystemMenu, kControls,
+    IDD_LOOK_UP,     "Look Up", 0, 0, 240, 289, "MS Sans Serif", 8, DialogStyle::SystemMenu,
+    kLookUpControls,
 };

@@ -16,7 +16,7 @@ constexpr ControlTemplate LetterBox(int n) {
             kLetterBoxStyle};
 }
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kSolverControls[] = {
     {IDC_MODE_WORD_FINDER, ControlKind::RadioButton, "Word finder mode", 5, 5, 72, 10, Group},
     {IDC_MODE_ANAGRAM, ControlKind::RadioButton, "Anagram mode", 85, 5, 63, 10, None},
     {IDC_STATIC, ControlKind::StaticText, "Select the number of letters in the word:", 5, 23, 126,
@@ -77,5 +77,5 @@ const DialogTemplate kSolverDialogTemplate = {
     "MS Sans Serif",
     8,
     DialogStyle::SystemMenu | DialogStyle::AppWindow,
-    kControls,
+    kSolverControls,
 };

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Style;
 
-constexpr ControlTemplate kControls[] = {
+constexpr ControlTemplate kWordsFoundControls[] = {
     {IDOK, ControlKind::DefaultPushButton, "OK", 60, 145, 50, 14, TabStop},
     {IDC_WORD_LIST, ControlKind::ListBox, "", 5, 15, 105, 125,
      Sort | Notify | NoIntegralHeight | VScroll | Border | TabStop},
@@ -19,6 +19,6 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kWordsFoundTemplate = {
-    IDD_WORDS_FOUND,         "Words Found", 0, 0, 117, 166, "MS Sans Serif", 8,
-    DialogStyle::SystemMenu, kControls,
+    IDD_WORDS_FOUND,         "Words Found",       0, 0, 117, 166, "MS Sans Serif", 8,
+    DialogStyle::SystemMenu, kWordsFoundControls,
 };

@@ -9,6 +9,7 @@
 #include "lookup/clue_list.h"
 #include "lookup/look_up_problem.h"
 #include "res/resource.h"
+#include "ui/list_copy_keys.h"
 #include "ui/problem_text.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::size_t kRelatedShown = 40;
 constexpr std::size_t kAnswersShown = 50;
-constexpr WPARAM kCtrlC = 3;
-constexpr UINT kCopyCommand = 1;
 constexpr UINT kPutCommand = 2;
 
 CString DescribeWord(const CString& word, Thesaurus& thesaurus) {

@@ -6,13 +6,12 @@
 #include "framework/dc.h"
 #include "framework/menu.h"
 #include "res/resource.h"
+#include "ui/list_copy_keys.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr WPARAM kCtrlC = 3;
-constexpr UINT kCopyCommand = 1;
 constexpr UINT kCopyAllCommand = 2;
 constexpr UINT kLookUpCommand = 3;
 

@@ -8,8 +8,8 @@
 #include "gui_test_support.h"
 #include "main_dialog_test.h"
 #include "res/resource.h"
+#include "shown_version.h"
 #include "testable_solver_dlg.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -21,10 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The version as the program shows it: V, the major number, a stop and the minor one.
-const std::string kShownVersion =
-    "V" + std::to_string(LETTERLOOM_VERSION_MAJOR) + "." + std::to_string(LETTERLOOM_VERSION_MINOR);
 
 // The columns of the rectangle that hold anything but the background, as an x range.
 std::pair<int, int> InkColumns(QWidget* dialog, const QRect& rect) {

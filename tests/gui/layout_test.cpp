@@ -4,9 +4,9 @@
 #include "framework/dialog_window.h"
 #include "gui_test_support.h"
 #include "res/resource.h"
+#include "shown_version.h"
 #include "testable_solver_dlg.h"
 #include "ui/about_dlg.h"
-#include "version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,10 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The version as the program shows it: V, the major number, a stop and the minor one.
-const std::string kShownVersion =
-    "V" + std::to_string(LETTERLOOM_VERSION_MAJOR) + "." + std::to_string(LETTERLOOM_VERSION_MINOR);
 
 QString Plain(QString text) {
     return text.remove('&');

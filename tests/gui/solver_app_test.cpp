@@ -1,13 +1,9 @@
 #include "app/solver_app.h"
-#include "version.h"
+#include "shown_version.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The version as the program shows it: V, the major number, a stop and the minor one.
-const std::string kShownVersion =
-    "V" + std::to_string(LETTERLOOM_VERSION_MAJOR) + "." + std::to_string(LETTERLOOM_VERSION_MINOR);
 
 struct DirectoryCase {
     const char* modulePath;

@@ -1,0 +1,9 @@
+#pragma once
+
+// What copies a list's answer in every window that shows one: Ctrl+C, as the character it
+// types, and Copy, the first command of the list's context menu.
+
+#include "framework/wnd.h"
+
+constexpr WPARAM kCtrlC = 3;
+constexpr UINT kCopyCommand = 1;
