@@ -1,4 +1,6 @@
+#include "dictionary/dictionary_writer.h"
 #include "search/anagram_search.h"
+#include "search/anagram_words.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -191,6 +193,91 @@ TEST(AnagramSearch, CommandLineOptionsApplyInsideTheSearch) {
     firstTwo.limit = 2;
     const WordList all = FindAnagrams(words, "CATAT");
     EXPECT_EQ(FindAnagrams(words, "CATAT", firstTwo), WordList(all.begin(), all.begin() + 2));
+}
+
+// The words taken for a set of letters give the walk the same combinations as the whole list, in
+// the same order, with the options that lean on list order (a word asked for, a limit).
+TEST(AnagramWords, TheWalkOverTheWordsTakenFindsWhatTheWholeListGives) {
+    std::mt19937 random(20261215);
+    const std::string alphabet = "AACITOTa ";
+    for (int round = 0; round < 300; ++round) {
+        WordList words(random() % 30);
+        for (std::string& word : words) {
+            for (std::size_t i = 0, length = random() % 5; i < length; ++i) {
+                word += alphabet[random() % alphabet.size()];
+            }
+        }
+        std::string letters;
+        for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) {
+            letters += alphabet[random() % alphabet.size()];
+        }
+        const AnagramWords taken =
+            WordsOfLetters(EncodeDictionary(words, WordRanks(words.size(), 7), "", false), letters);
+        ASSERT_EQ(taken.ranks.size(), taken.words.size());
+        ASSERT_EQ(taken.listed, words.size() - static_cast<std::size_t>(
+                                                   std::ranges::count(words, std::string())));
+        AnagramOptions options;
+        options.contains = round % 3 == 0 && !words.empty() ? words[random() % words.size()] : "";
+        options.limit = round % 4 == 0 ? 3 : 0;
+        ASSERT_EQ(FindAnagrams(taken.words, letters, options),
+                  FindAnagrams(words, letters, options))
+            << "round " << round << " letters \"" << letters << "\"";
+    }
+}
+
+TEST(AnagramWords, KeepsTheWordsThatFitWithTheirRanksAndSaysHowTheyAreWritten) {
+    struct Case {
+        const char* name;
+        WordList words;
+        const char* letters;
+        WordList taken;
+        WordRanks ranks;
+        bool inOrder;
+        bool capitalsOnly;
+    };
+    const Case cases[] = {
+        {"EachLetterAsOftenAsGiven",
+         {"TOT", "OTTO", "TO", "", "T"},
+         "TOT",
+         {"TOT", "TO", "T"},
+         {0, 2, 4},
+         false,
+         true},
+        {"RisingAmongThoseKept",
+         {"AT", "zz", "TA", "CAT"},
+         "CAT",
+         {"AT", "TA", "CAT"},
+         {0, 2, 3},
+         false,
+         true},
+        {"StrictlyRising",
+         {"A", "AT", "AT", "T"},
+         "AT",
+         {"A", "AT", "AT", "T"},
+         {0, 1, 2, 3},
+         false,
+         true},
+        {"Sorted", {"A", "AT", "T", "X"}, "AT", {"A", "AT", "T"}, {0, 1, 2}, true, true},
+        {"OthersThanCapitals", {"a", "A", "at"}, "at", {"a", "at"}, {0, 2}, true, false},
+        {"NoneFits", {"DOG"}, "CAT", {}, {}, true, true},
+    };
+    for (const Case& c : cases) {
+        WordRanks ranks(c.words.size());
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            ranks[i] = static_cast<std::uint8_t>(i);
+        }
+        const AnagramWords taken =
+            WordsOfLetters(EncodeDictionary(c.words, ranks, "", false), c.letters);
+        EXPECT_EQ(taken.words, c.taken) << c.name;
+        EXPECT_EQ(taken.ranks, c.ranks) << c.name;
+        EXPECT_EQ(taken.inOrder, c.inOrder) << c.name;
+        EXPECT_EQ(taken.capitalsOnly, c.capitalsOnly) << c.name;
+        EXPECT_TRUE(taken.ranked) << c.name;
+        const AnagramWords unranked =
+            WordsOfLetters(EncodeDictionary(c.words, {}, "", false), c.letters);
+        EXPECT_EQ(unranked.words, c.taken) << c.name;
+        EXPECT_TRUE(unranked.ranks.empty() && !unranked.ranked) << c.name;
+    }
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "cli_support.h"
 #include "command_line/option_parser.h"
 #include "dictionary/dictionary_file.h"
+#include "dictionary/phrase_block.h"
 #include "search/anagram_answers.h"
 #include "search/anagram_search.h"
+#include "search/anagram_words.h"
 #include "search/phrase_matches.h"
 #include "search/query_pattern.h"
 
@@ -29,7 +31,11 @@ std::string Letters(std::string_view query) {
 }
 
 struct AnagramRequest {
-    AnagramQuery query;
+    const WordImage* dictionary = nullptr; // its bytes, not decoded
+    std::string path;
+    bool sortAsked = false;               // --sort common
+    std::optional<bool> common;           // whether the dictionary can be sorted so, once known
+    AnagramQuery query;                   // its words and ranks set for each query's letters
     std::optional<QueryPattern> pattern;  // the query's
     std::optional<PhraseMatches> phrases; // the query's, for a pattern
     bool words = false;                   // --words
@@ -49,8 +55,8 @@ int AnswerWords(const std::string& letters, const AnagramQuery& query) {
     return kExitFound;
 }
 
-int AnswerOne(std::string_view query, const AnagramRequest& request) {
-    const std::string letters = Letters(query);
+int AnswerOne(std::string_view asked, AnagramRequest& request) {
+    const std::string letters = Letters(asked);
     if (letters.empty()) {
         return UsageError("anagram needs LETTERS", "anagram");
     }
@@ -59,11 +65,30 @@ int AnswerOne(std::string_view query, const AnagramRequest& request) {
                     " letters, of at most " + std::to_string(AnagramWalk::kMaxDistinctLetters) +
                     " different kinds");
     }
+    AnagramWords usable;
+    try {
+        usable = WordsOfLetters(request.dictionary->Bytes(), letters);
+        if (request.dictionary->Shrunk()) {
+            throw CFileException(CFileException::endOfFile);
+        }
+    } catch (const CException& failure) {
+        return Report(DamagedDictionary(failure, request.path));
+    }
+    if (request.sortAsked && !request.common) {
+        request.common = CanSortRankedByCommonness(usable.listed, usable.ranked);
+    }
+    AnagramQuery query = request.query;
+    query.common = request.common.value_or(false);
+    query.words = &usable.words;
+    query.ranks = &usable.ranks;
+    // The results are made of these words and of phrases, which are capitals and spaces.
+    query.capitalsOnly = usable.capitalsOnly;
+    query.listInOrder = usable.capitalsOnly && usable.inOrder;
     if (request.words) {
-        return AnswerWords(letters, request.query);
+        return AnswerWords(letters, query);
     }
     std::size_t found = 0;
-    if (!ListAnagrams(letters, request.query, stdout, found)) {
+    if (!ListAnagrams(letters, query, stdout, found)) {
         return Fail(std::string("cannot sort the combinations: ") + std::strerror(errno));
     }
     return found != 0 ? kExitFound : kExitNotFound;
@@ -106,30 +131,23 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         return UsageError("anagram needs LETTERS", "anagram");
     }
     const std::string_view path = parsed.Value("dict");
-    Outcome<HeldDictionary> loaded =
-        OpenHeldDictionary(path.empty() ? DefaultDictionaryPath() : std::string(path));
+    request.path = path.empty() ? DefaultDictionaryPath() : std::string(path);
+    Outcome<WordImage> loaded = OpenDictionaryImage(request.path, false);
     if (!loaded) {
         return Report(loaded.GetProblem());
     }
+    request.dictionary = &*loaded;
     AnagramQuery& query = request.query;
-    query.words = &loaded->words;
-    query.ranks = &loaded->ranks;
     if (request.pattern) {
         query.pattern = &*request.pattern;
-        if (!loaded->phraseBlock.empty()) {
-            const PhraseBlock block(loaded->phraseBlock);
-            WarnIfPhrasesDamaged(block, path.empty() ? DefaultDictionaryPath() : path);
+        if (const std::string_view phrases = DictionaryPhraseBlock(loaded->Bytes());
+            !phrases.empty()) {
+            const PhraseBlock block(phrases);
+            WarnIfPhrasesDamaged(block, request.path);
             query.phrases = &request.phrases.emplace(block);
         }
     }
-    query.common = parsed.Has("sort") && CanSortByCommonness(loaded->words.size(), loaded->ranks);
-    const WordList& words = loaded->words;
-    query.capitalsOnly = std::all_of(words.begin(), words.end(), [](const std::string& word) {
-        return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    });
-    query.listInOrder =
-        query.capitalsOnly &&
-        std::adjacent_find(words.begin(), words.end(), std::greater_equal<>()) == words.end();
+    request.sortAsked = parsed.Has("sort");
     return AnswerEach(queries, std::move(first), firstTooLong,
                       [&request](std::string_view query) { return AnswerOne(query, request); });
 }

@@ -77,7 +77,11 @@ void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path) {
 }
 
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks) {
-    if (ranks.empty() && wordCount != 0) {
+    return CanSortRankedByCommonness(wordCount, !ranks.empty());
+}
+
+bool CanSortRankedByCommonness(std::size_t wordCount, bool ranked) {
+    if (!ranked && wordCount != 0) {
         std::cerr << "letterloom-cli: warning: the dictionary does not record how common its "
                      "words are; --sort common keeps the usual order\n";
         return false;

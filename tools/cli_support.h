@@ -51,6 +51,8 @@ std::optional<int> ParseCommand(std::span<const std::string_view> args, std::str
 // Whether the dictionary records how common its words are; if not, says so on standard error
 // (the results then keep the dialog's order).
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks);
+// The same, from whether the dictionary records ranks at all.
+bool CanSortRankedByCommonness(std::size_t wordCount, bool ranked);
 // LETRLOOM.BDC beside the running letterloom-cli, found whatever the case of its name.
 std::string DefaultDictionaryPath();
 // The path of a data file the program keeps beside itself, found as the dictionary is.

@@ -168,24 +168,12 @@ Outcome<WordImage> OpenDictionaryImage(const std::filesystem::path& path, bool d
         if (!ReadDictionaryImage(path, image, decode)) {
             return CannotOpenDictionary(path);
         }
+        if (decode && image.Shrunk()) {
+            // Cut short while it was read: the words past the cut may be zeros.
+            throw CFileException(CFileException::endOfFile);
+        }
     } catch (const CException& failure) {
         return DamagedDictionary(failure, path);
     }
     return image;
-}
-
-Outcome<HeldDictionary> OpenHeldDictionary(const std::filesystem::path& path) {
-    Outcome<WordImage> image = OpenDictionaryImage(path, false);
-    if (!image) {
-        return image.GetProblem();
-    }
-    try {
-        HeldDictionary dictionary = DecodeHeldDictionary(image->Bytes());
-        if (image->Shrunk()) {
-            throw CFileException(CFileException::endOfFile);
-        }
-        return dictionary;
-    } catch (const CException& failure) {
-        return DamagedDictionary(failure, path);
-    }
 }

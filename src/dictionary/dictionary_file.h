@@ -81,8 +81,6 @@ bool ReadDictionaryImage(const std::filesystem::path& path, WordImage& image, bo
 // The same, or the problem: a file that cannot be opened ("cannot open dictionary PATH: missing,
 // unreadable, not a file, or in use") or that is damaged (DamagedDictionary).
 Outcome<WordImage> OpenDictionaryImage(const std::filesystem::path& path, bool decode = true);
-// The whole dictionary at path held in strings of its own (DecodeHeldDictionary), or the problem.
-Outcome<HeldDictionary> OpenHeldDictionary(const std::filesystem::path& path);
 // A dictionary that cannot be opened: "cannot open dictionary PATH: missing, unreadable, not a
 // file, or in use".
 Problem CannotOpenDictionary(const std::filesystem::path& path);

@@ -156,26 +156,3 @@ void DecodeWordImage(WordImage& image) {
         });
     image.ranks = DecodeWordRanks(bytes.substr(records.end), image.words.size());
 }
-
-HeldDictionary DecodeHeldDictionary(std::string_view bytes) {
-    std::size_t held = 0;
-    const WordRecords records = ForEachWordRecord(
-        bytes, [&held](std::string_view characters, bool) { held += characters.empty() ? 0 : 1; });
-    const WordRanks ranks = DecodeWordRanks(bytes.substr(records.end), records.count);
-    HeldDictionary dictionary;
-    dictionary.phraseBlock = PhraseBlockAfter(bytes.substr(records.end), records.count);
-    dictionary.words.reserve(held);
-    dictionary.ranks.reserve(ranks.empty() ? 0 : held);
-    std::size_t index = 0;
-    ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
-        if (!characters.empty()) {
-            dictionary.words.push_back(wide ? Utf16LeToWindows1252(characters)
-                                            : std::string(characters));
-            if (!ranks.empty()) {
-                dictionary.ranks.push_back(ranks[index]);
-            }
-        }
-        ++index;
-    });
-    return dictionary;
-}

@@ -42,14 +42,3 @@ struct WordImage {
     WordRanks ranks;
 };
 void DecodeWordImage(WordImage& image);
-
-// A whole dictionary decoded from its file's bytes into strings of its own: its words (empty
-// records, which match nothing, passed over, so that memory follows the words and not what the
-// file claims), their ranks when the file records them, and its phrase block (PhraseBlock), or
-// nothing. A damaged file throws as DecodeWordList does.
-struct HeldDictionary {
-    WordList words;
-    WordRanks ranks;
-    std::string phraseBlock;
-};
-HeldDictionary DecodeHeldDictionary(std::string_view bytes);
