@@ -148,17 +148,37 @@ std::string TaxonKey(std::string_view lemma) {
     return key;
 }
 
-// A row's id tells its lemma's letter count, so that a search for answers of some lengths
-// passes over the rest in the index itself.
+// A row's id tells its lemma's letter count and then its first letter, so that a search for
+// answers of some lengths, or of one length and a first letter known, passes over the rest in
+// the index itself. The ordinal runs through the whole index.
 constexpr int kOrdinalBits = 20;
-// The layout's version, kept in the file's user_version; the one before it is still read.
-constexpr int kVersion = 4;
+constexpr int kFirstLetterBits = 5;
+// The layout's version, kept in the file's user_version; the two before it are still read.
+constexpr int kVersion = 5;
+constexpr int kVersionWithoutFirstLetter = 4;
 constexpr int kVersionWithoutLemmaTable = 3;
 // Longer lemmas share the last count.
 constexpr std::size_t kMaxLetters = 255;
 
-sqlite3_int64 RowId(std::size_t letters, sqlite3_int64 ordinal) {
-    return (static_cast<sqlite3_int64>(letters) << kOrdinalBits) | ordinal;
+// first: 1 to 26 for A to Z, 0 for none.
+sqlite3_int64 RowId(std::size_t letters, sqlite3_int64 first, sqlite3_int64 ordinal,
+                    bool firstLetters = true) {
+    const int firstBits = firstLetters ? kFirstLetterBits : 0;
+    return (static_cast<sqlite3_int64>(letters) << (kOrdinalBits + firstBits)) |
+           (first << kOrdinalBits) | ordinal;
+}
+
+// The place of a lemma's first letter, either case, as RowId takes it.
+sqlite3_int64 FirstLetterOf(std::string_view lemma) {
+    for (const char c : lemma) {
+        if (c >= 'a' && c <= 'z') {
+            return c - 'a' + 1;
+        }
+        if (c >= 'A' && c <= 'Z') {
+            return c - 'A' + 1;
+        }
+    }
+    return 0;
 }
 
 std::size_t LetterCount(std::string_view lemma) {
@@ -332,7 +352,8 @@ void ClueIndex::Write(const ClueIndexEntries& entries,
                                   SQLITE_TRANSIENT);
                 Step(text->Get(), raw, index);
             }
-            const sqlite3_int64 row = RowId(std::min(LetterCount(lemma), kMaxLetters), ordinal++);
+            const sqlite3_int64 row =
+                RowId(std::min(LetterCount(lemma), kMaxLetters), FirstLetterOf(lemma), ordinal++);
             sqlite3_stmt* statement = insert.Get();
             sqlite3_bind_int64(statement, 1, row);
             BindText(statement, 2, entry.definitions);
@@ -420,6 +441,9 @@ ClueIndex::ClueIndex(const std::filesystem::path& path, bool searchOnly) : m_pat
             ThrowReadError(m_database, path, set);
         }
         sqlite3_busy_timeout(m_database, 2000);
+        if (m_rank->Register(m_database)) {
+            m_rankFunction = PhraseHitsBm25::kFunction;
+        }
         const auto first = [&](const char* sql) {
             const Statement statement(m_database, sql, m_path);
             const int step = sqlite3_step(statement.Get());
@@ -439,7 +463,8 @@ ClueIndex::ClueIndex(const std::filesystem::path& path, bool searchOnly) : m_pat
             throw LookupError(path.string() + " is damaged (cut short or grown)");
         }
         const sqlite3_int64 version = first("PRAGMA user_version");
-        m_lemmaTable = version == kVersion;
+        m_lemmaTable = version == kVersion || version == kVersionWithoutFirstLetter;
+        m_firstLetters = version == kVersion;
         if (!searchOnly) {
             for (const char* table : {"SELECT 1 FROM taxa LIMIT 1", "SELECT 1 FROM joined LIMIT 1",
                                       "SELECT 1 FROM parts LIMIT 1"}) {
@@ -447,7 +472,8 @@ ClueIndex::ClueIndex(const std::filesystem::path& path, bool searchOnly) : m_pat
             }
         }
         // An index of an older layout would find nothing of the lengths asked for.
-        if (version != kVersion && version != kVersionWithoutLemmaTable) {
+        if (version != kVersion && version != kVersionWithoutFirstLetter &&
+            version != kVersionWithoutLemmaTable) {
             throw LookupError(path.string() +
                               " was written by another version: write it again with "
                               "letterloom-cli index");
@@ -462,43 +488,99 @@ ClueIndex::~ClueIndex() {
     sqlite3_close(m_database);
 }
 
-std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& words,
-                                            std::size_t limit, std::size_t fewest, std::size_t most,
-                                            bool every,
-                                            const std::function<bool(std::string_view)>& keep) {
-    // Entries read past to find those kept: the ranking has read them all already.
-    constexpr std::size_t kMostRead = 20000;
+namespace {
+
+// The full-text query for the words (any of them, or every one), and its phrases in the order
+// it names them.
+std::string MatchQuery(const std::vector<std::string>& words, bool every,
+                       std::vector<std::string>& phrases) {
     std::string query;
     for (const std::string& word : words) {
         query += query.empty() ? "(\"" : every ? " AND (\"" : " OR (\"";
+        phrases.emplace_back();
         // Letters alone, a space between a word's alternatives: nothing to escape.
         for (const char c : word) {
             query += c == ' ' ? std::string_view("\" OR \"") : std::string_view(&c, 1);
+            if (c == ' ') {
+                phrases.emplace_back();
+            } else {
+                phrases.back() += c;
+            }
         }
         query += "\")";
     }
+    return query;
+}
+
+using RowRuns = std::vector<std::pair<sqlite3_int64, sqlite3_int64>>;
+
+// The rows of the lengths asked for; with the first letter known (and told by the row ids),
+// the rows of that letter alone, a run of them for each length.
+RowRuns RunsOf(std::size_t fewest, std::size_t most, char first, bool firstLetters) {
+    constexpr std::size_t kMostLengths = 8;
+    const std::size_t longest = std::min<std::size_t>(most, kMaxLetters);
+    RowRuns runs;
+    if (firstLetters && first >= 'A' && first <= 'Z' && fewest <= longest &&
+        longest - fewest < kMostLengths) {
+        const sqlite3_int64 letter = first - 'A' + 1;
+        for (std::size_t length = fewest; length <= longest; ++length) {
+            runs.emplace_back(RowId(length, letter, 0), RowId(length, letter + 1, 0) - 1);
+        }
+    } else {
+        runs.emplace_back(RowId(fewest, 0, 0, firstLetters),
+                          RowId(longest + 1, 0, 0, firstLetters) - 1);
+    }
+    return runs;
+}
+
+// The search over runs of rows: ?1 the query, then each run's first and last row, then the
+// limit. A word in the definitions weighs twice one among the related words (the first column
+// of the earlier layout, the lemma, weighs nothing). The score does not depend on the rows asked
+// for, so the runs' rows are ranked together.
+std::string SearchStatement(std::size_t runs, bool lemmaTable, const char* rank) {
+    std::string statement;
+    for (std::size_t run = 0; run < runs; ++run) {
+        statement += run == 0 ? "" : " UNION ALL ";
+        statement += lemmaTable ? "SELECT rowid, " : "SELECT lemma, ";
+        statement += rank;
+        statement +=
+            lemmaTable ? "(entries, 2.0, 1.0) AS score" : "(entries, 0.0, 2.0, 1.0) AS score";
+        statement += " FROM entries WHERE entries MATCH ?1 AND rowid BETWEEN ?" +
+                     std::to_string(2 + 2 * run) + " AND ?" + std::to_string(3 + 2 * run);
+    }
+    return statement + " ORDER BY score LIMIT ?" + std::to_string(2 + 2 * runs);
+}
+
+} // namespace
+
+std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& words,
+                                            std::size_t limit, std::size_t fewest, std::size_t most,
+                                            bool every,
+                                            const std::function<bool(std::string_view)>& keep,
+                                            char first) {
+    // Entries read past to find those kept: the ranking has read them all already.
+    constexpr std::size_t kMostRead = 20000;
+    std::vector<std::string> phrases;
+    const std::string query = MatchQuery(words, every, phrases);
     std::vector<ClueIndexHit> hits;
     if (query.empty()) {
         return hits;
     }
-    // A word in the definitions weighs twice one among the related words (the first column of
-    // the earlier layout, the lemma, weighs nothing).
-    const Statement search(m_database,
-                           m_lemmaTable ? "SELECT rowid, bm25(entries, 2.0, 1.0) FROM entries "
-                                          "WHERE entries MATCH ? AND rowid BETWEEN ? AND ? "
-                                          "ORDER BY bm25(entries, 2.0, 1.0) LIMIT ?"
-                                        : "SELECT lemma, bm25(entries, 0.0, 2.0, 1.0) FROM entries "
-                                          "WHERE entries MATCH ? AND rowid BETWEEN ? AND ? "
-                                          "ORDER BY bm25(entries, 0.0, 2.0, 1.0) LIMIT ?",
-                           m_path);
+    const RowRuns runs = RunsOf(fewest, most, first, m_firstLetters);
+    const Statement search(
+        m_database, SearchStatement(runs.size(), m_lemmaTable, m_rankFunction).c_str(), m_path);
     const std::optional<Statement> named =
         m_lemmaTable ? std::optional<Statement>(std::in_place, m_database,
                                                 "SELECT lemma FROM lemmas WHERE id = ?", m_path)
                      : std::nullopt;
     BindText(search.Get(), 1, query);
-    sqlite3_bind_int64(search.Get(), 2, RowId(fewest, 0));
-    sqlite3_bind_int64(search.Get(), 3, RowId(std::min<std::size_t>(most, kMaxLetters) + 1, 0) - 1);
-    sqlite3_bind_int64(search.Get(), 4, static_cast<sqlite3_int64>(keep ? kMostRead : limit));
+    m_rank->SetPhrases(std::move(phrases));
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * run), runs[run].first);
+        sqlite3_bind_int64(search.Get(), static_cast<int>(3 + 2 * run), runs[run].second);
+    }
+    sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * runs.size()),
+                       static_cast<sqlite3_int64>(keep ? kMostRead : limit));
     int step = SQLITE_ROW;
     while (hits.size() < limit && (step = sqlite3_step(search.Get())) == SQLITE_ROW) {
         std::string_view lemma;

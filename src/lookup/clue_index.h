@@ -19,6 +19,7 @@
 // written to keep them, holds the definitions' text (its length in four bytes, then deflated). The
 // layout's version is the file's user_version.
 
+#include "lookup/phrase_hits_bm25.h"
 #include "lookup/wordnet_database.h"
 
 #include <cstddef>
@@ -89,12 +90,15 @@ public:
     // The entries that best match any of the words (lower case letters; a word may name its
     // alternatives, a space between: "israeli israel"), or every one of them when every, best
     // first, at most limit of them, of fewest to most letters (spaces and marks not counted).
-    // With keep, only the entries it keeps count, the limit among them. Throws LookupError
-    // when the index turns out damaged.
+    // With keep, only the entries it keeps count, the limit among them. first (a capital, or 0)
+    // is the letter every entry keep keeps begins with: where the index tells first letters,
+    // the others are passed over unranked. Throws LookupError when the index turns
+    // out damaged.
     std::vector<ClueIndexHit> Search(const std::vector<std::string>& words, std::size_t limit,
                                      std::size_t fewest = 0, std::size_t most = SIZE_MAX,
                                      bool every = false,
-                                     const std::function<bool(std::string_view)>& keep = {});
+                                     const std::function<bool(std::string_view)>& keep = {},
+                                     char first = 0);
     // These look-ups, like Search, throw LookupError when the index turns out damaged.
     // The phrases whose letters, spaces and marks left out, are these (lower case).
     std::vector<std::string> PhrasesSpelt(std::string_view letters);
@@ -114,6 +118,10 @@ private:
     // The layout before the lemma table (3) keeps each lemma in the full-text table's own text:
     // still read, as a GCIDE index the user built with an earlier version is.
     bool m_lemmaTable = true;
+    bool m_firstLetters = true; // row ids tell the first letter
+    // The rank of a search's entries: its own bm25 where it could be registered.
+    std::unique_ptr<PhraseHitsBm25> m_rank = std::make_unique<PhraseHitsBm25>();
+    const char* m_rankFunction = "bm25";
     // The lemmas of the rows hits came from, read once each: a batch of clues meets the common
     // entries again and again.
     std::unordered_map<std::int64_t, std::string> m_lemmas;

@@ -230,8 +230,15 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                 });
         });
     };
-    SourceContext context{m_thesaurus, m_database, Index(), Aiksaurus(),       Gcide(),
-                          fewest,      most,       fits,    request.commonness};
+    SourceContext context{m_thesaurus, m_database, Index(), Aiksaurus(), Gcide(),
+                          fewest,      most,       fits,    0,           request.commonness};
+    if (request.pattern != nullptr && request.pattern->FirstCharacters().count() == 1) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (request.pattern->FirstCharacters().test(static_cast<unsigned char>(letter))) {
+                context.first = letter;
+            }
+        }
+    }
     std::vector<Evidence> evidence;
     GatherFor(clue, {0, clue.words.size()}, context, evidence);
     for (const ClueSpan span : clue.ends) {

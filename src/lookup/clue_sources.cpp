@@ -427,8 +427,8 @@ void AddDefined(const std::vector<std::string>& words, EvidenceSource source, bo
         const std::optional<std::string> answer = AnswerText(lemma);
         return answer && context.fits(*answer);
     };
-    for (const ClueIndexHit& hit :
-         context.index->Search(words, kHits, context.fewest, context.most, every, keep)) {
+    for (const ClueIndexHit& hit : context.index->Search(words, kHits, context.fewest, context.most,
+                                                         every, keep, context.first)) {
         Evidence found = Found(*AnswerText(hit.lemma), source, std::string(reason));
         found.place = place++;
         if (source == EvidenceSource::Defined) {

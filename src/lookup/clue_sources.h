@@ -34,6 +34,8 @@ struct SourceContext {
     // Whether an answer may be offered at all (fits the letters known); places among the reverse
     // dictionary's hits are counted among those that may.
     std::function<bool(const std::string&)> fits;
+    // The letter every answer that fits begins with, when the letters known tell it; else 0.
+    char first = 0;
     // How common an answer is (kNotListedRank for one the dictionary lacks); unset: unknown.
     Commonness commonness;
 };

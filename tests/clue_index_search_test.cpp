@@ -1,0 +1,135 @@
+// The reverse dictionary's search: ranked exactly as FTS5's bm25() ranks, however many queries
+// came before, and the first letter known passing over only entries that could not be kept.
+
+#include "cli_fixture.h"
+#include "lookup/clue_index.h"
+#include "lookup/phrase_hits_bm25.h"
+#include "wordnet_fixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Bm25Table : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(sqlite3_open(":memory:", &m_database), SQLITE_OK);
+        ASSERT_TRUE(m_rank.Register(m_database));
+        Execute("CREATE VIRTUAL TABLE t USING fts5(definitions, words, "
+                "tokenize='porter unicode61')");
+        const char* rows[][2] = {
+            {"a small domesticated feline", "cat kitty puss"},
+            {"a large wild feline of africa", "lion king of beasts"},
+            {"the capital of france", "paris city of light"},
+            {"a barking domesticated mammal", "dog hound"},
+            {"to charge with an offence", "accuse indict charge"},
+            {"an electric charge stored", "battery cell"},
+            {"a small explosive charge that fails", "damp squib dud"},
+            {"mammal", "beast"},
+        };
+        for (const auto& row : rows) {
+            Execute("INSERT INTO t(definitions, words) VALUES ('" + std::string(row[0]) + "', '" +
+                    row[1] + "')");
+        }
+    }
+    void TearDown() override { sqlite3_close(m_database); }
+
+    void Execute(const std::string& sql) const {
+        ASSERT_EQ(sqlite3_exec(m_database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql;
+    }
+    // Each row the query matches, with bm25()'s score and ours.
+    std::map<sqlite3_int64, std::pair<double, double>> Scores(const std::string& query) const {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(m_database,
+                                     "SELECT rowid, bm25(t, 2.0, 1.0), clue_bm25(t, 2.0, 1.0) "
+                                     "FROM t WHERE t MATCH ?",
+                                     -1, &statement, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(statement, 1, query.c_str(), -1, SQLITE_TRANSIENT);
+        std::map<sqlite3_int64, std::pair<double, double>> scores;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            scores[sqlite3_column_int64(statement, 0)] = {sqlite3_column_double(statement, 1),
+                                                          sqlite3_column_double(statement, 2)};
+        }
+        sqlite3_finalize(statement);
+        return scores;
+    }
+
+    sqlite3* m_database = nullptr;
+    PhraseHitsBm25 m_rank;
+};
+
+TEST_F(Bm25Table, ScoresAreBm25sWhateverCameBefore) {
+    const struct {
+        const char* query;
+        std::vector<std::string> phrases;
+    } queries[] = {
+        {R"(("charge") OR ("damp") OR ("squib"))", {"charge", "damp", "squib"}},
+        {R"(("feline") OR ("mammal" OR "beast"))", {"feline", "mammal", "beast"}},
+        // The same phrases again, in another order and with others: their counts are kept.
+        {R"(("squib") OR ("charge") OR ("small"))", {"squib", "charge", "small"}},
+        {R"(("domesticated") AND ("mammal"))", {"domesticated", "mammal"}},
+        // Phrases not as said: ranked without what was kept, and nothing kept of them.
+        {R"(("feline") OR ("france"))", {"feline"}},
+        {R"(("feline") OR ("france"))", {"feline", "france"}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [query, phrases] : queries) {
+            m_rank.SetPhrases(phrases);
+            const auto scores = Scores(query);
+            ASSERT_FALSE(scores.empty()) << query;
+            for (const auto& [row, score] : scores) {
+                EXPECT_EQ(score.first, score.second) << query << ", row " << row;
+            }
+        }
+    }
+}
+
+class FirstLetterSearch : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        const std::filesystem::path wordnet = m_directory / "wordnet";
+        std::filesystem::create_directory(wordnet);
+        WriteSmallWordNet(wordnet);
+        m_index = m_directory / "clues.sqlite";
+        ClueIndex::Build(wordnet, m_index);
+    }
+    std::filesystem::path m_index;
+};
+
+TEST_F(FirstLetterSearch, GivesWhatTheWholeSearchKeeps) {
+    ClueIndex index(m_index);
+    const std::vector<std::vector<std::string>> searches = {
+        {"mammal"}, {"feline", "capital"}, {"capital france"}, {"flesh", "barking", "mammal"}};
+    for (const std::vector<std::string>& words : searches) {
+        for (char first = 'A'; first <= 'Z'; ++first) {
+            const auto keep = [first](std::string_view lemma) {
+                return !lemma.empty() && (lemma.front() == first || lemma.front() == first + 32);
+            };
+            for (const std::pair<std::size_t, std::size_t> lengths :
+                 {std::pair{3, 3}, std::pair{5, 6}, std::pair{1, 20}}) {
+                const std::size_t fewest = lengths.first;
+                const std::size_t most = lengths.second;
+                const auto hits = [&](char known) {
+                    std::vector<std::string> lemmas;
+                    for (const ClueIndexHit& hit :
+                         index.Search(words, 10, fewest, most, false, keep, known)) {
+                        lemmas.push_back(hit.lemma);
+                    }
+                    return lemmas;
+                };
+                EXPECT_EQ(hits(first), hits(0)) << words.front() << " " << first << fewest;
+            }
+        }
+    }
+    // The searches find something to compare.
+    EXPECT_FALSE(index.Search({"mammal"}, 10, 3, 3, false, {}, 'D').empty());
+}
+
+} // namespace
