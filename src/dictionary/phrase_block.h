@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,13 +80,17 @@ public:
     static constexpr std::size_t kGroups = 64;
 
     // Hands each phrase of fewest to most letters to onPhrase; false when the block turns out
-    // damaged (the phrases handed over so far are then not to be trusted).
+    // damaged (the phrases handed over so far are then not to be trusted). With a key letter, only
+    // the phrases that hold it: the next place of it is looked for once a phrase lies past the
+    // last one found, so most phrases are passed by on their two length bytes.
     template <typename OnPhrase>
-    bool ForEach(OnPhrase&& onPhrase, std::size_t fewest = 0, std::size_t most = 255) const {
+    bool ForEach(OnPhrase&& onPhrase, std::size_t fewest = 0, std::size_t most = 255,
+                 char key = 0) const {
         const std::size_t group = std::min(fewest, kGroups - 1);
         const char* at =
             m_entries.data() + std::min<std::size_t>(m_starts[group], m_entries.size());
         const char* const end = m_entries.data() + m_entries.size();
+        const char* held = key == 0 ? nullptr : at; // the key's next place; end: none left
         std::uint8_t previous = 0;
         for (std::uint32_t i = m_ordinals[group]; i < m_count; ++i) {
             if (end - at < 3) {
@@ -100,11 +105,17 @@ public:
                 break;
             }
             previous = letters;
-            if (letters >= fewest) {
-                onPhrase(Phrase{std::string_view(at + 3, length), static_cast<std::uint8_t>(at[0]),
+            const char* const text = at + 3;
+            at = text + length;
+            if (held != nullptr && held < text) {
+                held = static_cast<const char*>(
+                    std::memchr(text, key, static_cast<std::size_t>(end - text)));
+                held = held == nullptr ? end : held;
+            }
+            if (letters >= fewest && (held == nullptr || held < at)) {
+                onPhrase(Phrase{std::string_view(text, length), static_cast<std::uint8_t>(text[-3]),
                                 letters});
             }
-            at += 3 + std::size_t{length};
         }
         return true;
     }

@@ -13,31 +13,6 @@ void Letters(std::string_view phrase, std::string& letters) {
     }
 }
 
-// Whether a phrase holds a letter, looked for a block of bytes at a time: the next place of it is
-// looked for only once a phrase lies past the last one found.
-class KeyLetter {
-public:
-    // text handed to HeldBy lies in bytes, each after the one before.
-    KeyLetter(char key, std::string_view bytes) : m_key(key), m_bytes(bytes) {}
-    bool HeldBy(std::string_view text) {
-        if (m_key == 0) {
-            return true;
-        }
-        const auto start = static_cast<std::size_t>(text.data() - m_bytes.data());
-        if (m_next != std::string_view::npos && (!m_looked || m_next < start)) {
-            m_next = m_bytes.find(m_key, start);
-            m_looked = true;
-        }
-        return m_next != std::string_view::npos && m_next < start + text.size();
-    }
-
-private:
-    char m_key;
-    std::string_view m_bytes;
-    std::size_t m_next = 0; // where the letter is next, from the last place looked; npos: none
-    bool m_looked = false;
-};
-
 } // namespace
 
 bool PhraseMatches::Fits(const QueryPattern& pattern, std::string_view phrase,
@@ -89,11 +64,10 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
     std::string letters;
     std::vector<Phrase> fits;
     // A letter every match holds, the rarest: most phrases are passed by without a look.
-    KeyLetter key(pattern.WordCount() == 1 ? pattern.RarestHeldLetter() : 0, m_phrases.Entries());
+    const char key = pattern.WordCount() == 1 ? pattern.RarestHeldLetter() : 0;
     const bool whole = m_phrases.ForEach(
         [&](const Phrase& phrase) {
-            if (key.HeldBy(phrase.text) && TakesPart(phrase.text) &&
-                Fits(pattern, phrase.text, phrase.letters, letters) &&
+            if (TakesPart(phrase.text) && Fits(pattern, phrase.text, phrase.letters, letters) &&
                 IsFoldedPhrase(phrase.text)) {
                 if (pattern.WordCount() > 1) {
                     Letters(phrase.text, letters);
@@ -103,7 +77,7 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
                 }
             }
         },
-        fewest, most);
+        fewest, most, key);
     // A damaged block gives nothing.
     for (const Phrase& phrase : whole ? fits : std::vector<Phrase>{}) {
         emit(phrase);
