@@ -93,6 +93,14 @@ public:
         const char* held = key == 0 ? nullptr : at; // the key's next place; end: none left
         std::uint8_t previous = 0;
         for (std::uint32_t i = m_ordinals[group]; i < m_count; ++i) {
+            // Phrases that end before the key's next place are passed by on their length bytes,
+            // where the longest phrase would still lie within the block.
+            while (held != nullptr && end - at >= 3 + 255 &&
+                   at + 3 + static_cast<std::uint8_t>(at[1]) <= held &&
+                   static_cast<std::uint8_t>(at[2]) <= most && i + 1 < m_count) {
+                at += 3 + static_cast<std::uint8_t>(at[1]);
+                ++i;
+            }
             if (end - at < 3) {
                 return false;
             }
