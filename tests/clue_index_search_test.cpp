@@ -6,6 +6,7 @@
 #include "lookup/phrase_hits_bm25.h"
 #include "wordnet_fixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlite3.h>
@@ -130,6 +131,93 @@ TEST_F(FirstLetterSearch, GivesWhatTheWholeSearchKeeps) {
     }
     // The searches find something to compare.
     EXPECT_FALSE(index.Search({"mammal"}, 10, 3, 3, false, {}, 'D').empty());
+}
+
+// Many entries that tie: the search's own sort hands them out as the database's sort of the same
+// rows does, best first and ties in row order, however many are passed over.
+class ManyEntriesSearch : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        const std::filesystem::path wordnet = m_directory / "wordnet";
+        std::filesystem::create_directory(wordnet);
+        std::vector<FixtureSynset> synsets;
+        std::map<std::string, std::vector<int>> index;
+        const char* glosses[] = {"a small mammal", "a mammal that barks", "small and quiet",
+                                 "a quiet small mammal of the woods", "barks at night"};
+        for (int i = 0; i < 300; ++i) {
+            std::string lemma;
+            for (int n = i + 26; n > 0; n /= 26) {
+                lemma += static_cast<char>('a' + n % 26);
+            }
+            synsets.push_back({lemma + " 0", 1, {}, glosses[i % 5]});
+            index[lemma] = {i};
+        }
+        WriteWordNet(wordnet, 'n', synsets, index);
+        for (const char* name :
+             {"index.adj", "data.adj", "index.verb", "data.verb", "index.adv", "data.adv"}) {
+            std::ofstream(wordnet / name);
+        }
+        m_index = m_directory / "clues.sqlite";
+        ClueIndex::Build(wordnet, m_index);
+    }
+    // The lemmas the database's own sort gives for a query.
+    std::vector<std::string> Sorted(const std::string& query) const {
+        sqlite3* database = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(m_index.c_str(), &database, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(database,
+                                     "SELECT lemma FROM entries JOIN lemmas ON id = entries.rowid "
+                                     "WHERE entries MATCH ? "
+                                     "ORDER BY bm25(entries, 2.0, 1.0), entries.rowid",
+                                     -1, &statement, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(statement, 1, query.c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::string> lemmas;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            lemmas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return lemmas;
+    }
+    std::filesystem::path m_index;
+};
+
+TEST_F(ManyEntriesSearch, HandsOutTheRowsAsTheDatabaseSortsThem) {
+    ClueIndex index(m_index);
+    const struct {
+        std::vector<std::string> words;
+        const char* query;
+    } searches[] = {
+        {{"small", "mammal"}, "(\"small\") OR (\"mammal\")"},
+        {{"quiet", "barks"}, "(\"quiet\") OR (\"barks\")"},
+    };
+    for (const auto& search : searches) {
+        const std::vector<std::string> sorted = Sorted(search.query);
+        ASSERT_GT(sorted.size(), 150U);
+        // Kept: every one, or those with a b, which most of the first stretch of rows lack.
+        for (const bool all : {true, false}) {
+            const auto keep = [all](std::string_view lemma) {
+                return all || lemma.find('b') != std::string_view::npos;
+            };
+            for (const std::size_t limit : {5, 70, 1000}) {
+                std::vector<std::string> expected;
+                for (const std::string& lemma : sorted) {
+                    if (expected.size() < limit && keep(lemma)) {
+                        expected.push_back(lemma);
+                    }
+                }
+                std::vector<std::string> lemmas;
+                for (const ClueIndexHit& hit :
+                     index.Search(search.words, limit, 0, SIZE_MAX, false, keep)) {
+                    lemmas.push_back(hit.lemma);
+                }
+                EXPECT_EQ(lemmas, expected) << search.query << ' ' << all << ' ' << limit;
+            }
+        }
+    }
 }
 
 } // namespace

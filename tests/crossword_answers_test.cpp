@@ -2,10 +2,13 @@
 // of its words, one-letter words in an enumeration, and the commonest combinations first.
 
 #include "cli_fixture.h"
+#include "lookup/clue_dictionary.h"
 #include "wordnet_fixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +178,39 @@ TEST_F(CrosswordAnswers, CommonCombinationsComeFirst) {
               "ASTRONOMER\nMOAN RESORT\nMOON STARER\nAM EN OR ROTS\n");
     EXPECT_EQ(RunCli("anagram astronomer -d " + Path("r.bdc")).output,
               "AM EN OR ROTS\nASTRONOMER\nMOAN RESORT\nMOON STARER\n");
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<FittingEntry>& entries) {
+    std::vector<std::string> texts;
+    texts.reserve(entries.size());
+    for (const FittingEntry& entry : entries) {
+        texts.push_back(entry.text);
+    }
+    return texts;
+}
+
+// The clue list keeps the entries of the patterns asked for last: what it hands out is what the
+// dictionary holds now, however many patterns came between, and never a file's read before.
+TEST_F(CrosswordAnswers, KeptFittingEntriesAreTheOpenFilesOwn) {
+    std::ofstream(Path("other.txt")) << "RAD\nROD\nPLANES\n";
+    ASSERT_EQ(RunCli("dict build " + Path("other.txt") + " -o " + Path("o.bdc")).exitCode, 0);
+    ClueDictionary dictionary;
+    ASSERT_TRUE(dictionary.Open(Path("w.bdc")));
+    const QueryPattern threes = QueryPattern::Parse("???");
+    EXPECT_EQ(Texts(dictionary.Fitting(threes, 100)), (std::vector<std::string>{"RED"}));
+    for (int length = 1; length <= 12; ++length) {
+        const QueryPattern pattern = QueryPattern::Parse(std::string(length, '?'));
+        EXPECT_EQ(Texts(dictionary.Fitting(pattern, 100)),
+                  Texts(FittingEntries(dictionary.Image(), dictionary.Phrases(), pattern, 100)));
+    }
+    EXPECT_EQ(Texts(dictionary.Fitting(threes, 100)), (std::vector<std::string>{"RED"}));
+    EXPECT_TRUE(dictionary.Fitting(QueryPattern::Parse("???"), 0).empty());
+    ASSERT_TRUE(dictionary.Open(Path("o.bdc")));
+    EXPECT_EQ(Texts(dictionary.Fitting(threes, 100)), (std::vector<std::string>{"RAD", "ROD"}));
 }
 
 } // namespace

@@ -9,9 +9,14 @@
 #include "dictionary/phrase_block.h"
 #include "lookup/thesaurus.h"
 #include "search/cut_entries.h"
+#include "search/fitting_entries.h"
+#include "search/query_pattern.h"
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 class ClueDictionary {
 public:
@@ -33,11 +38,22 @@ public:
     // The words its letters may be cut into, for a pattern of one word: grouped at the first
     // call, for every call after.
     [[nodiscard]] const WordCuts& Cuts();
+    // The entries that fit a pattern (FittingEntries, at most most of them). Those of the last
+    // few patterns are kept: a batch of clues, or a clue pane typed into, asks for the same few
+    // lengths again and again. Throws as FittingEntries does.
+    [[nodiscard]] std::vector<FittingEntry> Fitting(const QueryPattern& pattern, std::size_t most);
 
 private:
+    struct KeptFitting {
+        QueryPattern pattern;
+        std::size_t most;
+        std::vector<FittingEntry> entries;
+    };
+
     std::filesystem::path m_path;
     WordImage m_image;
     PhraseBlock m_phrases;
     std::optional<DictionaryCommonness> m_ranks;
     std::optional<WordCuts> m_cuts;
+    std::deque<KeptFitting> m_fitting; // the latest asked for first
 };

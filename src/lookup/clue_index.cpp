@@ -533,10 +533,11 @@ RowRuns RunsOf(std::size_t fewest, std::size_t most, char first, bool firstLette
     return runs;
 }
 
-// The search over runs of rows: ?1 the query, then each run's first and last row, then the
-// limit. A word in the definitions weighs twice one among the related words (the first column
-// of the earlier layout, the lemma, weighs nothing). The score does not depend on the rows asked
-// for, so the runs' rows are ranked together.
+// The search over runs of rows: ?1 the query, then each run's first and last row, then (for the
+// earlier layout, which sorts its rows itself) the limit. A word in the definitions weighs twice
+// one among the related words (the first column of the earlier layout, the lemma, weighs
+// nothing). The score does not depend on the rows asked for, so the runs' rows are ranked
+// together.
 std::string SearchStatement(std::size_t runs, bool lemmaTable, const char* rank) {
     std::string statement;
     for (std::size_t run = 0; run < runs; ++run) {
@@ -548,8 +549,56 @@ std::string SearchStatement(std::size_t runs, bool lemmaTable, const char* rank)
         statement += " FROM entries WHERE entries MATCH ?1 AND rowid BETWEEN ?" +
                      std::to_string(2 + 2 * run) + " AND ?" + std::to_string(3 + 2 * run);
     }
-    return statement + " ORDER BY score LIMIT ?" + std::to_string(2 + 2 * runs);
+    return lemmaTable ? statement
+                      : statement + " ORDER BY score LIMIT ?" + std::to_string(2 + 2 * runs);
 }
+
+// The rows of a search of the lemma table, read whole, then handed out best first, ties in the
+// order they were read (as the database's own sort with a limit keeps them). Sorted here, a
+// stretch at a time: the database's sort with a limit inserts every row into a tree of its own,
+// and a search most often wants only its first few rows.
+class RowsBestFirst {
+public:
+    // step: the last step's result, SQLITE_DONE when every row was read.
+    RowsBestFirst(sqlite3_stmt* search, int& step) {
+        while ((step = sqlite3_step(search)) == SQLITE_ROW) {
+            m_rows.push_back(
+                {sqlite3_column_double(search, 1), m_rows.size(), sqlite3_column_int64(search, 0)});
+        }
+    }
+    // The next best row's id and score; false when none is left.
+    bool Next(sqlite3_int64& row, double& score) {
+        if (m_next == m_rows.size()) {
+            return false;
+        }
+        if (m_next == m_sorted) {
+            const std::size_t stretch =
+                std::min(m_rows.size() - m_sorted, std::max<std::size_t>(64, m_sorted));
+            const auto from = m_rows.begin() + static_cast<std::ptrdiff_t>(m_sorted);
+            const auto to = from + static_cast<std::ptrdiff_t>(stretch);
+            std::nth_element(from, to - 1, m_rows.end());
+            std::sort(from, to);
+            m_sorted += stretch;
+        }
+        row = m_rows[m_next].row;
+        score = m_rows[m_next].score;
+        ++m_next;
+        return true;
+    }
+
+private:
+    struct Row {
+        double score;
+        std::size_t read; // the order it was read in
+        sqlite3_int64 row;
+        bool operator<(const Row& other) const {
+            return score != other.score ? score < other.score : read < other.read;
+        }
+    };
+    std::vector<Row> m_rows;
+    std::size_t m_sorted = 0; // the rows before it are in their places
+    std::size_t m_next = 0;
+};
 
 } // namespace
 
@@ -569,49 +618,57 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     const RowRuns runs = RunsOf(fewest, most, first, m_firstLetters);
     const Statement search(
         m_database, SearchStatement(runs.size(), m_lemmaTable, m_rankFunction).c_str(), m_path);
-    const std::optional<Statement> named =
-        m_lemmaTable ? std::optional<Statement>(std::in_place, m_database,
-                                                "SELECT lemma FROM lemmas WHERE id = ?", m_path)
-                     : std::nullopt;
     BindText(search.Get(), 1, query);
     m_rank->SetPhrases(std::move(phrases));
     for (std::size_t run = 0; run < runs.size(); ++run) {
         sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * run), runs[run].first);
         sqlite3_bind_int64(search.Get(), static_cast<int>(3 + 2 * run), runs[run].second);
     }
-    sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * runs.size()),
-                       static_cast<sqlite3_int64>(keep ? kMostRead : limit));
-    int step = SQLITE_ROW;
-    while (hits.size() < limit && (step = sqlite3_step(search.Get())) == SQLITE_ROW) {
-        std::string_view lemma;
-        if (named) {
-            const sqlite3_int64 row = sqlite3_column_int64(search.Get(), 0);
-            auto [known, added] = m_lemmas.try_emplace(row);
-            if (added) {
-                sqlite3_stmt* name = named->Get();
-                sqlite3_reset(name);
-                sqlite3_bind_int64(name, 1, row);
-                if (const int found = sqlite3_step(name); found == SQLITE_ROW) {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(name, 0));
-                    known->second = text != nullptr ? text : "";
-                } else if (found != SQLITE_DONE) {
-                    m_lemmas.erase(known);
-                    ThrowReadError(m_database, m_path, found);
-                }
-            }
-            lemma = known->second;
-        } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
-            lemma = text != nullptr ? text : "";
-        }
+    const std::size_t read = keep ? kMostRead : limit;
+    const auto add = [&](std::string_view lemma, double score) {
         if (!keep || keep(lemma)) {
-            hits.push_back({std::string(lemma), -sqlite3_column_double(search.Get(), 1)});
+            hits.push_back({std::string(lemma), -score});
+        }
+    };
+    int step = SQLITE_ROW;
+    if (m_lemmaTable) {
+        RowsBestFirst rows(search.Get(), step);
+        const Statement named(m_database, "SELECT lemma FROM lemmas WHERE id = ?", m_path);
+        sqlite3_int64 row = 0;
+        double score = 0;
+        for (std::size_t taken = 0;
+             taken < read && hits.size() < limit && step == SQLITE_DONE && rows.Next(row, score);
+             ++taken) {
+            add(Lemma(named.Get(), row), score);
+        }
+    } else {
+        sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * runs.size()),
+                           static_cast<sqlite3_int64>(read));
+        while (hits.size() < limit && (step = sqlite3_step(search.Get())) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
+            add(text != nullptr ? text : "", sqlite3_column_double(search.Get(), 1));
         }
     }
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
         ThrowReadError(m_database, m_path, step);
     }
     return hits;
+}
+
+const std::string& ClueIndex::Lemma(sqlite3_stmt* name, std::int64_t row) {
+    auto [known, added] = m_lemmas.try_emplace(row);
+    if (added) {
+        sqlite3_reset(name);
+        sqlite3_bind_int64(name, 1, row);
+        if (const int found = sqlite3_step(name); found == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(name, 0));
+            known->second = text != nullptr ? text : "";
+        } else if (found != SQLITE_DONE) {
+            m_lemmas.erase(known);
+            ThrowReadError(m_database, m_path, found);
+        }
+    }
+    return known->second;
 }
 
 std::vector<std::string> ClueIndex::Lemmas(const char* query, std::string_view key) {

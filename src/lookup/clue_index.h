@@ -35,6 +35,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The clue index's file name: beside the program, built from the WordNet it reads.
 inline constexpr std::string_view kClueIndexName = "letterloom-clues.sqlite";
@@ -112,6 +113,8 @@ public:
 private:
     // The lemmas a one-column query over one key gives.
     std::vector<std::string> Lemmas(const char* query, std::string_view key);
+    // The lemma of a row of the lemma table, read by name (a statement of its id) once.
+    const std::string& Lemma(sqlite3_stmt* name, std::int64_t row);
 
     std::filesystem::path m_path;
     sqlite3* m_database = nullptr;

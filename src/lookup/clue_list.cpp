@@ -27,8 +27,8 @@ std::uint8_t RarerBy(std::uint8_t rank, int cost) {
 
 // A clue with a ___ blank often wants a partial phrase, A or AN and one word (Gentle as ___:
 // A LAMB), which no word list holds: those that fit a pattern of one word are listed as well.
-void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
-                       const QueryPattern& pattern, std::vector<FittingEntry>& fitting) {
+void AddPartialPhrases(ClueDictionary& dictionary, const QueryPattern& pattern,
+                       std::vector<FittingEntry>& fitting) {
     constexpr std::size_t kShortestWord = 2;
     const std::size_t length = pattern.FixedLength(0);
     if (pattern.WordCount() != 1 || pattern.ShapesWords() || length == 0) {
@@ -39,7 +39,7 @@ void AddPartialPhrases(WordImage& dictionary, const PhraseBlock& phrases,
             continue;
         }
         const QueryPattern rest = QueryPattern::Parse(std::string(length - article.size(), '?'));
-        for (FittingEntry& word : FittingEntries(dictionary, phrases, rest, kMostFitting)) {
+        for (FittingEntry& word : dictionary.Fitting(rest, kMostFitting)) {
             if (word.abbreviation || word.text.find(' ') != std::string::npos ||
                 !pattern.MatchesWord(0, std::string(article) + word.text)) {
                 continue;
@@ -97,11 +97,11 @@ std::vector<ClueAnswer> ListAnswers(ClueSolver& solver, ClueDictionary& clueDict
     if (request.pattern != nullptr && dictionary.size != 0) {
         const QueryPattern& pattern = *request.pattern;
         fitting = request.letters.empty()
-                      ? FittingEntries(dictionary, phrases, pattern, kMostFitting)
+                      ? clueDictionary.Fitting(pattern, kMostFitting)
                       : AnagramEntries(dictionary, phrases, pattern, QueryCapitals(request.letters),
                                        kMostFitting);
         if (request.letters.empty() && HasBlank(request.clue)) {
-            AddPartialPhrases(dictionary, phrases, pattern, fitting);
+            AddPartialPhrases(clueDictionary, pattern, fitting);
         }
         if (request.letters.empty() && WordCuts::Cuts(pattern)) {
             AddCuts(clueDictionary.Cuts(), pattern, fitting);

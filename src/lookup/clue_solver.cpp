@@ -211,10 +211,7 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
     // An answer the clue's form will change may be offered when it fits as it is or in that
     // form (Turns tail: RETREAT, as RETREATS): the pattern then keeps the reverse dictionary's
     // places for those that may fit.
-    const auto fits = [this, &request, &form](const std::string& answer) {
-        if (request.pattern == nullptr || Fits(*request.pattern, answer)) {
-            return true;
-        }
+    const auto inflectedFits = [this, &request, &form](const std::string& answer) {
         // A form keeps the first letter: an answer that cannot begin the pattern is not
         // inflected at all.
         if (form.form == WordForm::Base || answer.empty() ||
@@ -229,6 +226,19 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                     return text && Fits(*request.pattern, *text);
                 });
         });
+    };
+    // The reverse dictionary's searches of one clue meet the same entries again and again: each
+    // is inflected once.
+    std::unordered_map<std::string, bool> inflected;
+    const auto fits = [&request, &inflectedFits, &inflected](const std::string& answer) {
+        if (request.pattern == nullptr || Fits(*request.pattern, answer)) {
+            return true;
+        }
+        const auto [known, added] = inflected.try_emplace(answer, false);
+        if (added) {
+            known->second = inflectedFits(answer);
+        }
+        return known->second;
     };
     SourceContext context{m_thesaurus, m_database, Index(), Aiksaurus(), Gcide(),
                           fewest,      most,       fits,    0,           request.commonness};

@@ -49,6 +49,10 @@ public:
     // taking any character and every other box only its own byte, whatever it is.
     static QueryPattern FromLetterBoxes(std::string_view boxes);
 
+    // Whether two patterns take the same answers in the same way: the same words, breaks and
+    // letters asked for or ruled out.
+    bool operator==(const QueryPattern&) const = default;
+
     // Whether the pattern says how an answer divides into words (spaces or an enumeration), and
     // not only which letters it has in which order.
     [[nodiscard]] bool ShapesWords() const { return m_shapesWords; }
@@ -117,6 +121,7 @@ private:
     struct Element {
         bool star = false;
         CharacterSet set; // what one character may be; for a star, each character it takes
+        bool operator==(const Element&) const = default;
     };
     using Word = std::vector<Element>;
 
