@@ -5,6 +5,7 @@
 // line and exit status 2.
 
 #include "cli_fixture.h"
+#include "lookup/clue_solver.h"
 #include "wordnet_fixture.h"
 
 #include <algorithm>
@@ -193,6 +194,38 @@ TEST_F(ClueSolving, TheLayoutBeforeTheLemmaTableIsStillRead) {
                                        m_options + " --index " + Path("layout3.sqlite"));
     EXPECT_EQ(found.exitCode, 0) << found.output;
     EXPECT_EQ(found.output.substr(0, 4), "DOG\t") << found.output;
+}
+
+// A clue's searches share one read of the index, which ends with the clue, whether it was
+// answered or failed: a writer is never kept waiting by a program that sits open.
+TEST_F(ClueSolving, TheIndexIsFreeForAWriterOnceAClueIsDone) {
+    const std::filesystem::path index = m_wordnet / "letterloom-clues.sqlite";
+    ClueSolver solver(m_wordnet, index, "", "");
+    const auto writable = [&] {
+        sqlite3* writer = nullptr;
+        EXPECT_EQ(sqlite3_open(index.c_str(), &writer), SQLITE_OK);
+        const int begun = sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
+        return begun == SQLITE_OK;
+    };
+    const QueryPattern pattern = QueryPattern::Parse("...");
+    SolveRequest request;
+    request.clue = "Pet's kin";
+    request.pattern = &pattern;
+    ASSERT_FALSE(solver.Solve(request).empty());
+    EXPECT_TRUE(writable());
+    // Cut short under the solver, then written back whole in place, the same file.
+    const std::string whole = [&] {
+        std::ifstream in(index, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::filesystem::resize_file(index, 4096);
+    request.clue = "capital of a nation mammal";
+    request.pattern = nullptr;
+    EXPECT_THROW((void)solver.Solve(request), LookupError);
+    std::ofstream(index, std::ios::binary) << whole;
+    EXPECT_TRUE(writable());
 }
 
 TEST_F(ClueSolving, CluesFromStandardInputAndBadInput) {

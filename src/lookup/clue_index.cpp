@@ -488,6 +488,24 @@ ClueIndex::~ClueIndex() {
     sqlite3_close(m_database);
 }
 
+ClueIndex::Reading::Reading(ClueIndex* index) {
+    // A deferred transaction takes its lock at the first read, so a lock held by a writer is
+    // waited for and named there, as it is without one.
+    if (index != nullptr && sqlite3_get_autocommit(index->m_database) != 0 &&
+        sqlite3_exec(index->m_database, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        m_database = index->m_database;
+    }
+}
+
+ClueIndex::Reading::~Reading() {
+    // A read that failed may have ended the transaction already, or left it to be rolled back.
+    if (m_database != nullptr && sqlite3_get_autocommit(m_database) == 0 &&
+        sqlite3_exec(m_database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK &&
+        sqlite3_get_autocommit(m_database) == 0) {
+        sqlite3_exec(m_database, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 namespace {
 
 // The full-text query for the words (any of them, or every one), and its phrases in the order

@@ -110,6 +110,22 @@ public:
     // The text of the lemma's definitions where the index keeps it; empty where it does not.
     std::string Definitions(std::string_view lemma);
 
+    // One read of the index across every search and look-up made while it lasts: the file is
+    // locked and its change counter read once, where each look-up on its own would lock the
+    // file, look for a journal and unlock it again (a clue's searches make about 1,500 such
+    // look-ups). A writer waits for the read to end; keep it to one clue's work. Null reads
+    // nothing.
+    class Reading {
+    public:
+        explicit Reading(ClueIndex* index);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        sqlite3* m_database = nullptr; // null where a read was under way already
+    };
+
 private:
     // The lemmas a one-column query over one key gives.
     std::vector<std::string> Lemmas(const char* query, std::string_view key);

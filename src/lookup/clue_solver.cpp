@@ -400,6 +400,8 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         return Listed(RankAnswers(fits, Listing(request, false), false), request, nullptr, {});
     }
     const ParsedClue& clue = *parsed;
+    const ClueIndex::Reading reading(Index());
+    const ClueIndex::Reading gcideReading(Gcide());
     const ClueForm form = FormOf(clue);
     // Only entries as long as the pattern, or, when the answer takes another form, about as long
     // (see: SEEN, alight: ALIT, stinky: STINKIEST).
