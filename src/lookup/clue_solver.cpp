@@ -271,10 +271,12 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
     // are looked for in the dictionary.
     const std::size_t letters = PatternLetters(request.pattern);
     if (request.commonness) {
-        const std::unordered_set<std::string> listed(candidates.begin(), candidates.end());
+        // Few runs are words at all: only those are looked for among the thousands listed.
+        const std::size_t listed = candidates.size();
         for (std::string& run : HiddenRuns(clue, letters)) {
-            if (!listed.contains(run) && request.commonness(run) != kNotListedRank &&
-                Fits(*request.pattern, run)) {
+            if (request.commonness(run) != kNotListedRank && Fits(*request.pattern, run) &&
+                std::find(candidates.begin(), candidates.begin() + static_cast<long>(listed),
+                          run) == candidates.begin() + static_cast<long>(listed)) {
                 candidates.push_back(std::move(run));
             }
         }
@@ -476,6 +478,9 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
             }
         }
     }
+    // Without a limit every entry is added: some 20,000 for a length alone, where growing the
+    // list as they come would move it again and again.
+    evidence.reserve(evidence.size() + static_cast<std::size_t>(std::ranges::count(kept, true)));
     for (std::size_t i = 0; i < fitting.size(); ++i) {
         if (!kept[i]) {
             continue;

@@ -1,6 +1,8 @@
 #include "lookup/cryptic_sources.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -54,23 +56,42 @@ std::vector<std::pair<std::string, std::string>> AnagramFodder(const ParsedClue&
 void AddAnagrams(const ParsedClue& clue, const std::vector<std::string>& candidates,
                  std::vector<Evidence>& evidence) {
     // By letter count: the runs of that many letters by their sorted letters, each run with the
-    // words it is made of.
+    // words it is made of, and which letters each holds, on which a candidate is passed over
+    // before its letters are sorted.
     using Runs = std::vector<std::pair<std::string, std::string>>;
-    std::unordered_map<std::size_t, std::unordered_map<std::string, Runs>> fodder;
+    struct Fodder {
+        std::unordered_map<std::string, Runs> bySorted;
+        std::vector<std::uint32_t> held;
+    };
+    const auto heldLetters = [](std::string_view text) {
+        std::uint32_t held = 0;
+        for (const char c : text) {
+            if (c >= 'A' && c <= 'Z') {
+                held |= std::uint32_t{1} << (c - 'A');
+            } else if (c >= 'a' && c <= 'z') {
+                held |= std::uint32_t{1} << (c - 'a');
+            }
+        }
+        return held;
+    };
+    std::unordered_map<std::size_t, Fodder> fodder;
     for (const std::string& candidate : candidates) {
         const std::size_t letters =
             candidate.size() - static_cast<std::size_t>(std::ranges::count(candidate, ' '));
         auto [runs, added] = fodder.try_emplace(letters);
         if (added) {
             for (auto& run : AnagramFodder(clue, letters)) {
-                runs->second[SortedLetters(run.first)].push_back(std::move(run));
+                runs->second.held.push_back(heldLetters(run.first));
+                runs->second.bySorted[SortedLetters(run.first)].push_back(std::move(run));
             }
         }
-        if (runs->second.empty()) {
+        if (runs->second.held.empty() ||
+            std::ranges::find(runs->second.held, heldLetters(candidate)) ==
+                runs->second.held.end()) {
             continue;
         }
-        const auto found = runs->second.find(SortedLetters(candidate));
-        if (found == runs->second.end()) {
+        const auto found = runs->second.bySorted.find(SortedLetters(candidate));
+        if (found == runs->second.bySorted.end()) {
             continue;
         }
         const std::string plain = PlainLetters(candidate);
@@ -129,22 +150,58 @@ void AddHiddenWords(const ParsedClue& clue, const std::vector<std::string>& cand
         }
         return shown;
     };
+    // The runs of each length that cross from a word into the next, each with the words its
+    // first such place passes through, and the pairs of letters they begin and end with: a few
+    // dozen runs, where the candidates are thousands, most of them passed over on their ends.
+    constexpr std::size_t kLetters = 26;
+    struct Crossings {
+        std::unordered_map<std::string_view, std::string> shown;
+        std::bitset<kLetters * kLetters> ends;
+    };
+    const auto pair = [](char first, char last) {
+        return static_cast<std::size_t>(first - 'a') * kLetters +
+               static_cast<std::size_t>(last - 'a');
+    };
+    std::unordered_map<std::size_t, Crossings> runs;
+    const auto crossing = [&](std::size_t length) -> const Crossings& {
+        const auto [kept, added] = runs.try_emplace(length);
+        for (std::size_t at = 0; added && at + length <= letters.size(); ++at) {
+            const std::string_view run = std::string_view(letters).substr(at, length);
+            if (!kept->second.shown.contains(run)) {
+                if (std::optional<std::string> shown = across(at, length)) {
+                    kept->second.shown.emplace(run, std::move(*shown));
+                    kept->second.ends.set(pair(run.front(), run.back()));
+                }
+            }
+        }
+        return kept->second;
+    };
     for (const std::string& candidate : candidates) {
+        // Only capitals and spaces can be spelt by the clue's letters.
+        const std::size_t length =
+            candidate.size() - static_cast<std::size_t>(std::ranges::count(candidate, ' '));
+        if (length == 0 || !std::ranges::all_of(candidate, [](char c) {
+                return c == ' ' || (c >= 'A' && c <= 'Z');
+            })) {
+            continue;
+        }
+        const Crossings& crossings = crossing(length);
+        const char first = static_cast<char>(candidate.front() - 'A' + 'a');
+        const char last = static_cast<char>(candidate.back() - 'A' + 'a');
+        if (!crossings.ends.test(pair(first, last)) && !crossings.ends.test(pair(last, first))) {
+            continue;
+        }
         const std::string plain = PlainLetters(candidate);
         // Spelt forwards, or backwards (a reversed hidden word: "back in", "returned by").
-        const std::string backwards(plain.rbegin(), plain.rend());
-        for (const auto& [spelt, reason] :
-             {std::pair{&plain, "hidden in "}, std::pair{&backwards, "hidden backwards in "}}) {
-            std::optional<std::string> shown;
-            for (std::size_t at = letters.find(*spelt); at != std::string::npos && !shown;
-                 at = letters.find(*spelt, at + 1)) {
-                shown = across(at, spelt->size());
-            }
-            if (shown) {
-                evidence.push_back(
-                    Found(candidate, EvidenceSource::Hidden, reason + Quoted(*shown)));
-                break;
-            }
+        auto found = crossings.shown.find(plain);
+        const char* reason = "hidden in ";
+        if (found == crossings.shown.end()) {
+            found = crossings.shown.find(std::string(plain.rbegin(), plain.rend()));
+            reason = "hidden backwards in ";
+        }
+        if (found != crossings.shown.end()) {
+            evidence.push_back(
+                Found(candidate, EvidenceSource::Hidden, reason + Quoted(found->second)));
         }
     }
 }
