@@ -1,6 +1,7 @@
 // letterloom-cli: Letterloom's searches and dictionary tools on the command line.
 
 #include "anagram_command.h"
+#include "base/large_page_heap.h"
 #include "cli_support.h"
 #include "command_line/command_table.h"
 #include "dict_command.h"
@@ -62,6 +63,7 @@ int RunCommand(const std::vector<std::string_view>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PreferLargePagesForTheHeap();
     // Past a file-size limit (ulimit -f) a write fails with EFBIG and is reported as any write
     // error is, the temporary file removed, instead of the signal ending the build half done.
     std::signal(SIGXFSZ, SIG_IGN);
