@@ -9,6 +9,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -274,9 +275,9 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
         // Few runs are words at all: only those are looked for among the thousands listed.
         const std::size_t listed = candidates.size();
         for (std::string& run : HiddenRuns(clue, letters)) {
+            const std::span<const std::string> fitting(candidates.data(), listed);
             if (request.commonness(run) != kNotListedRank && Fits(*request.pattern, run) &&
-                std::find(candidates.begin(), candidates.begin() + static_cast<long>(listed),
-                          run) == candidates.begin() + static_cast<long>(listed)) {
+                std::ranges::find(fitting, run) == fitting.end()) {
                 candidates.push_back(std::move(run));
             }
         }
