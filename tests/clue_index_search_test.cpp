@@ -161,22 +161,25 @@ protected:
         m_index = m_directory / "clues.sqlite";
         ClueIndex::Build(wordnet, m_index);
     }
-    // The lemmas the database's own sort gives for a query.
-    std::vector<std::string> Sorted(const std::string& query) const {
+    // The lemmas the database's own sort gives for a query, each with bm25()'s score as the
+    // search gives it (the higher, the better).
+    std::vector<std::pair<std::string, double>> Sorted(const std::string& query) const {
         sqlite3* database = nullptr;
         EXPECT_EQ(sqlite3_open_v2(m_index.c_str(), &database, SQLITE_OPEN_READONLY, nullptr),
                   SQLITE_OK);
         sqlite3_stmt* statement = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(database,
-                                     "SELECT lemma FROM entries JOIN lemmas ON id = entries.rowid "
+                                     "SELECT lemma, bm25(entries, 2.0, 1.0) FROM entries "
+                                     "JOIN lemmas ON id = entries.rowid "
                                      "WHERE entries MATCH ? "
                                      "ORDER BY bm25(entries, 2.0, 1.0), entries.rowid",
                                      -1, &statement, nullptr),
                   SQLITE_OK);
         sqlite3_bind_text(statement, 1, query.c_str(), -1, SQLITE_TRANSIENT);
-        std::vector<std::string> lemmas;
+        std::vector<std::pair<std::string, double>> lemmas;
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            lemmas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            lemmas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                -sqlite3_column_double(statement, 1));
         }
         sqlite3_finalize(statement);
         sqlite3_close(database);
@@ -185,34 +188,43 @@ protected:
     std::filesystem::path m_index;
 };
 
+// Each with bm25()'s very score: the search ranks a word's rows read once for all its searches.
 TEST_F(ManyEntriesSearch, HandsOutTheRowsAsTheDatabaseSortsThem) {
     ClueIndex index(m_index);
+    const ClueIndex::Reading reading(&index);
     const struct {
         std::vector<std::string> words;
+        bool every;
         const char* query;
     } searches[] = {
-        {{"small", "mammal"}, "(\"small\") OR (\"mammal\")"},
-        {{"quiet", "barks"}, "(\"quiet\") OR (\"barks\")"},
+        {{"small", "mammal"}, false, "(\"small\") OR (\"mammal\")"},
+        {{"quiet", "barks"}, false, "(\"quiet\") OR (\"barks\")"},
+        // A word with its alternatives, and a word twice.
+        {{"quiet night", "small", "small"},
+         false,
+         "(\"quiet\" OR \"night\") OR (\"small\") OR (\"small\")"},
+        // Every word, of one alternative or another.
+        {{"small", "mammal barks"}, true, "(\"small\") AND (\"mammal\" OR \"barks\")"},
     };
     for (const auto& search : searches) {
-        const std::vector<std::string> sorted = Sorted(search.query);
-        ASSERT_GT(sorted.size(), 150U);
+        const std::vector<std::pair<std::string, double>> sorted = Sorted(search.query);
+        ASSERT_GT(sorted.size(), 50U) << search.query;
         // Kept: every one, or those with a b, which most of the first stretch of rows lack.
         for (const bool all : {true, false}) {
             const auto keep = [all](std::string_view lemma) {
                 return all || lemma.find('b') != std::string_view::npos;
             };
             for (const std::size_t limit : {5, 70, 1000}) {
-                std::vector<std::string> expected;
-                for (const std::string& lemma : sorted) {
-                    if (expected.size() < limit && keep(lemma)) {
-                        expected.push_back(lemma);
+                std::vector<std::pair<std::string, double>> expected;
+                for (const auto& entry : sorted) {
+                    if (expected.size() < limit && keep(entry.first)) {
+                        expected.push_back(entry);
                     }
                 }
-                std::vector<std::string> lemmas;
+                std::vector<std::pair<std::string, double>> lemmas;
                 for (const ClueIndexHit& hit :
-                     index.Search(search.words, limit, 0, SIZE_MAX, false, keep)) {
-                    lemmas.push_back(hit.lemma);
+                     index.Search(search.words, limit, 0, SIZE_MAX, search.every, keep)) {
+                    lemmas.emplace_back(hit.lemma, hit.score);
                 }
                 EXPECT_EQ(lemmas, expected) << search.query << ' ' << all << ' ' << limit;
             }

@@ -493,11 +493,16 @@ ClueIndex::Reading::Reading(ClueIndex* index) {
     // waited for and named there, as it is without one.
     if (index != nullptr && sqlite3_get_autocommit(index->m_database) != 0 &&
         sqlite3_exec(index->m_database, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        m_index = index;
         m_database = index->m_database;
     }
 }
 
 ClueIndex::Reading::~Reading() {
+    if (m_index != nullptr) {
+        m_index->m_phraseRows.clear();
+        m_index->m_phraseRuns.clear();
+    }
     // A read that failed may have ended the transaction already, or left it to be rolled back.
     if (m_database != nullptr && sqlite3_get_autocommit(m_database) == 0 &&
         sqlite3_exec(m_database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK &&
@@ -508,19 +513,21 @@ ClueIndex::Reading::~Reading() {
 
 namespace {
 
-// The full-text query for the words (any of them, or every one), and its phrases in the order
-// it names them.
+// The full-text query for the words (any of them, or every one), its phrases in the order it
+// names them, and the word each phrase is of (its group).
 std::string MatchQuery(const std::vector<std::string>& words, bool every,
-                       std::vector<std::string>& phrases) {
+                       std::vector<std::string>& phrases, std::vector<std::size_t>& groups) {
     std::string query;
     for (const std::string& word : words) {
         query += query.empty() ? "(\"" : every ? " AND (\"" : " OR (\"";
         phrases.emplace_back();
+        groups.push_back(groups.empty() ? 0 : groups.back() + 1);
         // Letters alone, a space between a word's alternatives: nothing to escape.
         for (const char c : word) {
             query += c == ' ' ? std::string_view("\" OR \"") : std::string_view(&c, 1);
             if (c == ' ') {
                 phrases.emplace_back();
+                groups.push_back(groups.back());
             } else {
                 phrases.back() += c;
             }
@@ -584,6 +591,13 @@ public:
                 {sqlite3_column_double(search, 1), m_rows.size(), sqlite3_column_int64(search, 0)});
         }
     }
+    // Rows scored already (score, id), in the order a search reads them.
+    explicit RowsBestFirst(const std::vector<std::pair<double, sqlite3_int64>>& scored) {
+        m_rows.reserve(scored.size());
+        for (const auto& [score, row] : scored) {
+            m_rows.push_back({score, m_rows.size(), row});
+        }
+    }
     // The next best row's id and score; false when none is left.
     bool Next(sqlite3_int64& row, double& score) {
         if (m_next == m_rows.size()) {
@@ -628,29 +642,39 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     // Entries read past to find those kept: the ranking has read them all already.
     constexpr std::size_t kMostRead = 20000;
     std::vector<std::string> phrases;
-    const std::string query = MatchQuery(words, every, phrases);
+    std::vector<std::size_t> groups;
+    const std::string query = MatchQuery(words, every, phrases, groups);
     std::vector<ClueIndexHit> hits;
     if (query.empty()) {
         return hits;
     }
     const RowRuns runs = RunsOf(fewest, most, first, m_firstLetters);
-    const Statement search(
-        m_database, SearchStatement(runs.size(), m_lemmaTable, m_rankFunction).c_str(), m_path);
-    BindText(search.Get(), 1, query);
-    m_rank->SetPhrases(std::move(phrases));
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-        sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * run), runs[run].first);
-        sqlite3_bind_int64(search.Get(), static_cast<int>(3 + 2 * run), runs[run].second);
-    }
     const std::size_t read = keep ? kMostRead : limit;
     const auto add = [&](std::string_view lemma, double score) {
         if (!keep || keep(lemma)) {
             hits.push_back({std::string(lemma), -score});
         }
     };
+    // Ranked here from each phrase's rows, where the index has the lemma table and ranks with
+    // the function of our own; else by the database.
+    const bool ranksHere = m_lemmaTable && m_rankFunction == PhraseHitsBm25::kFunction;
+    const Statement search(
+        m_database,
+        ranksHere ? "SELECT 1" : SearchStatement(runs.size(), m_lemmaTable, m_rankFunction).c_str(),
+        m_path);
+    if (!ranksHere) {
+        BindText(search.Get(), 1, query);
+        m_rank->SetPhrases(phrases);
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * run), runs[run].first);
+            sqlite3_bind_int64(search.Get(), static_cast<int>(3 + 2 * run), runs[run].second);
+        }
+    }
     int step = SQLITE_ROW;
     if (m_lemmaTable) {
-        RowsBestFirst rows(search.Get(), step);
+        RowsBestFirst rows = ranksHere ? RowsBestFirst(ScoredRows(phrases, groups, every, runs))
+                                       : RowsBestFirst(search.Get(), step);
+        step = ranksHere ? SQLITE_DONE : step;
         const Statement named(m_database, "SELECT lemma FROM lemmas WHERE id = ?", m_path);
         sqlite3_int64 row = 0;
         double score = 0;
@@ -671,6 +695,90 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
         ThrowReadError(m_database, m_path, step);
     }
     return hits;
+}
+
+const std::vector<PhraseHitsBm25::PhraseRow>& ClueIndex::PhraseRows(const std::string& phrase,
+                                                                    const RowRuns& runs) {
+    if (runs != m_phraseRuns) {
+        m_phraseRows.clear();
+        m_phraseRuns = runs;
+    }
+    const auto [known, added] = m_phraseRows.try_emplace(phrase);
+    if (!added) {
+        return known->second;
+    }
+    std::string statement;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        statement += std::string(run == 0 ? "" : " UNION ALL ") + "SELECT " +
+                     PhraseHitsBm25::kRowsFunction +
+                     "(entries, 2.0, 1.0) FROM entries WHERE entries MATCH ?1 AND rowid BETWEEN ?" +
+                     std::to_string(2 + 2 * run) + " AND ?" + std::to_string(3 + 2 * run);
+    }
+    const Statement rows(m_database, statement.c_str(), m_path);
+    BindText(rows.Get(), 1, "\"" + phrase + "\"");
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        sqlite3_bind_int64(rows.Get(), static_cast<int>(2 + 2 * run), runs[run].first);
+        sqlite3_bind_int64(rows.Get(), static_cast<int>(3 + 2 * run), runs[run].second);
+    }
+    m_rank->CollectRows(phrase, &known->second);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(rows.Get())) == SQLITE_ROW) {
+    }
+    m_rank->CollectRows({}, nullptr);
+    if (step != SQLITE_DONE) {
+        m_phraseRows.erase(known);
+        ThrowReadError(m_database, m_path, step);
+    }
+    return known->second;
+}
+
+std::vector<std::pair<double, sqlite3_int64>>
+ClueIndex::ScoredRows(const std::vector<std::string>& phrases,
+                      const std::vector<std::size_t>& groups, bool every, const RowRuns& runs) {
+    std::vector<const std::vector<PhraseHitsBm25::PhraseRow>*> lists;
+    std::vector<double> idf;
+    for (const std::string& phrase : phrases) {
+        lists.push_back(&PhraseRows(phrase, runs));
+        idf.push_back(m_rank->Idf(phrase));
+    }
+    const double averageLength = m_rank->AverageLength();
+    // The phrases' rows merged in their order, each phrase's part summed in the phrases' order.
+    std::vector<std::size_t> at(lists.size(), 0);
+    std::vector<double> frequency(lists.size(), 0.0);
+    std::vector<char> held(groups.empty() ? 0 : groups.back() + 1);
+    std::vector<std::pair<double, sqlite3_int64>> scored;
+    for (;;) {
+        sqlite3_int64 row = INT64_MAX;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            if (at[i] < lists[i]->size()) {
+                row = std::min(row, (*lists[i])[at[i]].row);
+            }
+        }
+        if (row == INT64_MAX) {
+            return scored;
+        }
+        int length = 0;
+        std::ranges::fill(held, char{0});
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            frequency[i] = 0.0;
+            if (at[i] < lists[i]->size() && (*lists[i])[at[i]].row == row) {
+                frequency[i] = (*lists[i])[at[i]].frequency;
+                length = (*lists[i])[at[i]].length;
+                held[groups[i]] = 1;
+                ++at[i];
+            }
+        }
+        if (every && std::ranges::find(held, char{0}) != held.end()) {
+            continue;
+        }
+        double score = 0.0;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            if (frequency[i] != 0.0) {
+                score += PhraseHitsBm25::PhraseScore(idf[i], frequency[i], length, averageLength);
+            }
+        }
+        scored.emplace_back(-1.0 * score, row);
+    }
 }
 
 const std::string& ClueIndex::Lemma(sqlite3_stmt* name, std::int64_t row) {

@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -123,6 +124,7 @@ public:
         Reading& operator=(const Reading&) = delete;
 
     private:
+        ClueIndex* m_index = nullptr;
         sqlite3* m_database = nullptr; // null where a read was under way already
     };
 
@@ -131,6 +133,17 @@ private:
     std::vector<std::string> Lemmas(const char* query, std::string_view key);
     // The lemma of a row of the lemma table, read by name (a statement of its id) once.
     const std::string& Lemma(sqlite3_stmt* name, std::int64_t row);
+    using RowRuns = std::vector<std::pair<sqlite3_int64, sqlite3_int64>>;
+    // The rows of the runs that hold the phrase, in their order, read once for all the searches
+    // of the same runs until the read ends (a clue's searches ask for the same words again and
+    // again, at both ends of a cryptic clue and for every one of them).
+    const std::vector<PhraseHitsBm25::PhraseRow>& PhraseRows(const std::string& phrase,
+                                                             const RowRuns& runs);
+    // The rows that hold any of the phrases (one of each group, when every), in their order,
+    // each with its score as the rank function gives it (the lower, the better).
+    std::vector<std::pair<double, sqlite3_int64>>
+    ScoredRows(const std::vector<std::string>& phrases, const std::vector<std::size_t>& groups,
+               bool every, const RowRuns& runs);
 
     std::filesystem::path m_path;
     sqlite3* m_database = nullptr;
@@ -145,4 +158,7 @@ private:
     // entries again and again.
     std::unordered_map<std::int64_t, std::string> m_lemmas;
     std::optional<bool> m_texts; // whether it keeps the definitions' text: asked once
+    // The rows of the phrases searched for in these runs since the read began.
+    RowRuns m_phraseRuns;
+    std::unordered_map<std::string, std::vector<PhraseHitsBm25::PhraseRow>> m_phraseRows;
 };

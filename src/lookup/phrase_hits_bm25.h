@@ -23,13 +23,41 @@ public:
     // whose phrases are not these is ranked as bm25() ranks it, nothing kept.
     void SetPhrases(std::vector<std::string> phrases) { m_phrases = std::move(phrases); }
 
+    // The other function: clue_phrase_rows(table, weight, ...) adds each row of a query of one
+    // phrase to the list CollectRows names, with what the row's score needs, and gives 0.
+    static constexpr const char* kRowsFunction = "clue_phrase_rows";
+    struct PhraseRow {
+        sqlite3_int64 row;
+        double frequency; // the phrase's instances in the row, each of its column's weight
+        int length;       // the row's tokens
+    };
+    // Where the rows of the next query of one phrase go (none: the function fails).
+    void CollectRows(std::string phrase, std::vector<PhraseRow>* rows) {
+        m_collected = std::move(phrase);
+        m_rows = rows;
+    }
+    // bm25()'s IDF of a phrase, and the average row length, once a query of the phrase has
+    // collected a row.
+    [[nodiscard]] double Idf(const std::string& phrase) const;
+    [[nodiscard]] double AverageLength() const { return m_averageLength; }
+    // One phrase's part of a row's score, as bm25() computes it.
+    static double PhraseScore(double idf, double frequency, double length, double averageLength);
+
 private:
     static void Rank(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* context,
                      int count, sqlite3_value** values);
+    static void Collect(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* context,
+                        int count, sqlite3_value** values);
     struct QueryData;
     QueryData* DataFor(const Fts5ExtensionApi* api, Fts5Context* fts, int& rc);
+    // The row's length in tokens, read once.
+    int RowLength(const Fts5ExtensionApi* api, Fts5Context* fts, int& rc);
 
     std::vector<std::string> m_phrases;
+    std::string m_collected;                  // the phrase whose rows are collected
+    std::vector<PhraseRow>* m_rows = nullptr; // where they go
+    sqlite3_int64 m_tableRows = 0;            // the table's rows, once asked
+    double m_averageLength = 0.0;
     std::unordered_map<std::string, sqlite3_int64> m_hits; // rows holding each phrase
     std::unordered_map<sqlite3_int64, int> m_lengths;      // tokens of each row ranked
 };
