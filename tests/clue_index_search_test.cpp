@@ -145,12 +145,24 @@ protected:
         std::map<std::string, std::vector<int>> index;
         const char* glosses[] = {"a small mammal", "a mammal that barks", "small and quiet",
                                  "a quiet small mammal of the woods", "barks at night"};
-        for (int i = 0; i < 300; ++i) {
+        // Two rows longer than a byte counts, one longer than 127 tokens.
+        std::string longer = "a small mammal";
+        std::string longest = "a small quiet mammal";
+        for (int i = 0; i < 150; ++i) {
+            longer += " tail";
+            longest += " tail whisker";
+        }
+        for (int i = 0; i < 302; ++i) {
             std::string lemma;
             for (int n = i + 26; n > 0; n /= 26) {
                 lemma += static_cast<char>('a' + n % 26);
             }
-            synsets.push_back({lemma + " 0", 1, {}, glosses[i % 5]});
+            synsets.push_back({lemma + " 0",
+                               1,
+                               {},
+                               i == 300   ? longer
+                               : i == 301 ? longest
+                                          : glosses[i % 5]});
             index[lemma] = {i};
         }
         WriteWordNet(wordnet, 'n', synsets, index);
@@ -185,11 +197,28 @@ protected:
         sqlite3_close(database);
         return lemmas;
     }
+    // The searches give what the database's own sort gives, scores and all.
+    void ExpectTheDatabasesOrder() const;
     std::filesystem::path m_index;
 };
 
-// Each with bm25()'s very score: the search ranks a word's rows read once for all its searches.
+// Each with bm25()'s very score: the search ranks a word's rows read once for all its searches,
+// their lengths read from the index's table of them, or from the full-text table's own where an
+// index written before has none.
 TEST_F(ManyEntriesSearch, HandsOutTheRowsAsTheDatabaseSortsThem) {
+    for (const bool lengths : {true, false}) {
+        if (!lengths) {
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open(m_index.c_str(), &database), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(database, "DROP TABLE lengths", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(database);
+        }
+        ExpectTheDatabasesOrder();
+    }
+}
+
+void ManyEntriesSearch::ExpectTheDatabasesOrder() const {
     ClueIndex index(m_index);
     const ClueIndex::Reading reading(&index);
     const struct {

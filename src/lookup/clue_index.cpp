@@ -152,6 +152,10 @@ std::string TaxonKey(std::string_view lemma) {
 // answers of some lengths, or of one length and a first letter known, passes over the rest in
 // the index itself. The ordinal runs through the whole index.
 constexpr int kOrdinalBits = 20;
+constexpr sqlite3_int64 kOrdinalMask = (sqlite3_int64{1} << kOrdinalBits) - 1;
+// A row's length in the lengths table when it is that long or longer: read from the full-text
+// table instead.
+constexpr unsigned char kLongRow = 0xFF;
 constexpr int kFirstLetterBits = 5;
 // The layout's version, kept in the file's user_version; the two before it are still read.
 constexpr int kVersion = 5;
@@ -302,6 +306,43 @@ void ClueIndex::Build(const std::filesystem::path& wordnet, const std::filesyste
     Write(entries, isTaxon, replacement, output);
 }
 
+// The lengths table's one row: each row's length in tokens, as the full-text table's own table of
+// them keeps it (a varint a column), a byte by the row's ordinal, kLongRow for that many or more.
+void WriteRowLengths(sqlite3* database, const IndexFile& index) {
+    std::string lengths;
+    {
+        const Statement rows(database, "SELECT id, sz FROM entries_docsize", index.name);
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(rows.Get())) == SQLITE_ROW) {
+            const auto ordinal =
+                static_cast<std::size_t>(sqlite3_column_int64(rows.Get(), 0) & kOrdinalMask);
+            const auto* sizes =
+                static_cast<const unsigned char*>(sqlite3_column_blob(rows.Get(), 1));
+            const int bytes = sqlite3_column_bytes(rows.Get(), 1);
+            long tokens = 0;
+            long column = 0;
+            for (int i = 0; sizes != nullptr && i < bytes; ++i) {
+                column = (column << 7) | (sizes[i] & 0x7F);
+                if ((sizes[i] & 0x80) == 0) {
+                    tokens += column;
+                    column = 0;
+                }
+            }
+            if (lengths.size() <= ordinal) {
+                lengths.resize(ordinal + 1, static_cast<char>(kLongRow));
+            }
+            lengths[ordinal] = static_cast<char>(std::min<long>(tokens, kLongRow));
+        }
+        if (step != SQLITE_DONE) {
+            ThrowWriteError(database, index);
+        }
+    }
+    const Statement insert(database, "INSERT INTO lengths VALUES (?)", index.name);
+    sqlite3_bind_blob(insert.Get(), 1, lengths.data(), static_cast<int>(lengths.size()),
+                      SQLITE_STATIC);
+    Step(insert.Get(), database, index);
+}
+
 void ClueIndex::Write(const ClueIndexEntries& entries,
                       const std::function<bool(const std::string&)>& isTaxon,
                       FileReplacement& replacement, const std::filesystem::path& output,
@@ -327,7 +368,8 @@ void ClueIndex::Write(const ClueIndexEntries& entries,
             "CREATE TABLE taxa(lemma TEXT PRIMARY KEY) WITHOUT ROWID;"
             "CREATE TABLE joined(letters TEXT, lemma TEXT, PRIMARY KEY (letters, lemma)) "
             "WITHOUT ROWID;"
-            "CREATE TABLE parts(word TEXT, lemma TEXT, PRIMARY KEY (word, lemma)) WITHOUT ROWID;",
+            "CREATE TABLE parts(word TEXT, lemma TEXT, PRIMARY KEY (word, lemma)) WITHOUT ROWID;"
+            "CREATE TABLE lengths(tokens BLOB);",
             index);
     if (keepDefinitions) {
         Execute(raw, "CREATE TABLE texts(lemma TEXT PRIMARY KEY, definitions TEXT);", index);
@@ -384,6 +426,7 @@ void ClueIndex::Write(const ClueIndexEntries& entries,
             }
         }
     }
+    WriteRowLengths(raw, index);
     Execute(raw, "INSERT INTO entries(entries) VALUES('optimize'); COMMIT; VACUUM;", index);
     if (sqlite3_close(written.get()) != SQLITE_OK) {
         ThrowWriteError(written.get(), index);
@@ -655,6 +698,9 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
             hits.push_back({std::string(lemma), -score});
         }
     };
+    if (!m_rowLengths) {
+        ReadRowLengths();
+    }
     // Ranked here from each phrase's rows, where the index has the lemma table and ranks with
     // the function of our own; else by the database.
     const bool ranksHere = m_lemmaTable && m_rankFunction == PhraseHitsBm25::kFunction;
@@ -851,6 +897,33 @@ std::string ClueIndex::Definitions(std::string_view lemma) {
         throw LookupError(m_path.string() + " is damaged (a definition's text)");
     }
     return *text;
+}
+
+void ClueIndex::ReadRowLengths() {
+    m_rowLengths = false;
+    const Statement table(m_database,
+                          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'lengths'",
+                          m_path);
+    int step = sqlite3_step(table.Get());
+    if (step == SQLITE_DONE || !m_lemmaTable) {
+        return; // written before there was one
+    }
+    if (step != SQLITE_ROW) {
+        ThrowReadError(m_database, m_path, step);
+    }
+    const Statement lengths(m_database, "SELECT tokens FROM lengths", m_path);
+    step = sqlite3_step(lengths.Get());
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        ThrowReadError(m_database, m_path, step);
+    }
+    if (step == SQLITE_ROW) {
+        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(lengths.Get(), 0));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(lengths.Get(), 0));
+        m_rank->SetRowLengths(bytes != nullptr ? std::vector<std::uint8_t>(bytes, bytes + size)
+                                               : std::vector<std::uint8_t>(),
+                              kOrdinalMask, kLongRow);
+        m_rowLengths = true;
+    }
 }
 
 bool ClueIndex::IsTaxon(std::string_view lemma) {

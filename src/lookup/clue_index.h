@@ -16,8 +16,11 @@
 // joined by '_', stops dropped). joined(letters, lemma) gives each phrase by its letters alone
 // (ataloss: at_a_loss), for a clue written as one word; parts(word, lemma) each phrase by each of
 // its words (taj: taj_mahal), for a clue with a blank. texts(lemma, definitions), in an index
-// written to keep them, holds the definitions' text (its length in four bytes, then deflated). The
-// layout's version is the file's user_version.
+// written to keep them, holds the definitions' text (its length in four bytes, then deflated).
+// lengths(tokens) holds in one row each row's length in tokens, a byte by the ordinal in its id
+// (255 for that many or more), read once where the full-text table would look up each row's: an
+// index written before it came is searched without it. The layout's version is the file's
+// user_version.
 
 #include "lookup/phrase_hits_bm25.h"
 #include "lookup/wordnet_database.h"
@@ -158,6 +161,9 @@ private:
     // entries again and again.
     std::unordered_map<std::int64_t, std::string> m_lemmas;
     std::optional<bool> m_texts; // whether it keeps the definitions' text: asked once
+    // Reads each row's length from the lengths table, for the rank to take from there.
+    void ReadRowLengths();
+    std::optional<bool> m_rowLengths; // whether it has them: asked at the first search
     // The rows of the phrases searched for in these runs since the read began.
     RowRuns m_phraseRuns;
     std::unordered_map<std::string, std::vector<PhraseHitsBm25::PhraseRow>> m_phraseRows;

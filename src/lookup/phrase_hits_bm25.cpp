@@ -97,6 +97,10 @@ double PhraseHitsBm25::PhraseScore(double idf, double frequency, double length,
 int PhraseHitsBm25::RowLength(const Fts5ExtensionApi* api, Fts5Context* fts, int& rc) {
     // A row's length never changes.
     const sqlite3_int64 row = api->xRowid(fts);
+    if (const auto ordinal = static_cast<std::size_t>(row & m_ordinalMask);
+        ordinal < m_rowLengths.size() && m_rowLengths[ordinal] != m_longRow) {
+        return m_rowLengths[ordinal];
+    }
     if (const auto known = m_lengths.find(row); known != m_lengths.end()) {
         return known->second;
     }

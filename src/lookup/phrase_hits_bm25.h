@@ -6,6 +6,7 @@
 // reads each row's length from its own table: a clue asks dozens of queries of the same few
 // words, and that was most of a clue's look-up.
 
+#include <cstdint>
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,14 @@ public:
     // collected a row.
     [[nodiscard]] double Idf(const std::string& phrase) const;
     [[nodiscard]] double AverageLength() const { return m_averageLength; }
+    // Each row's length in tokens by the row's ordinal (its id's bits of ordinalMask), where
+    // the index keeps them; a length of long, or a row past them, is asked of the table.
+    void SetRowLengths(std::vector<std::uint8_t> lengths, sqlite3_int64 ordinalMask,
+                       std::uint8_t longRow) {
+        m_rowLengths = std::move(lengths);
+        m_ordinalMask = ordinalMask;
+        m_longRow = longRow;
+    }
     // One phrase's part of a row's score, as bm25() computes it.
     static double PhraseScore(double idf, double frequency, double length, double averageLength);
 
@@ -57,6 +66,9 @@ private:
     std::string m_collected;                  // the phrase whose rows are collected
     std::vector<PhraseRow>* m_rows = nullptr; // where they go
     sqlite3_int64 m_tableRows = 0;            // the table's rows, once asked
+    std::vector<std::uint8_t> m_rowLengths;
+    sqlite3_int64 m_ordinalMask = 0;
+    std::uint8_t m_longRow = 0;
     double m_averageLength = 0.0;
     std::unordered_map<std::string, sqlite3_int64> m_hits; // rows holding each phrase
     std::unordered_map<sqlite3_int64, int> m_lengths;      // tokens of each row ranked
