@@ -701,6 +701,11 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     if (!m_rowLengths) {
         ReadRowLengths();
     }
+    // The phrases' rows are kept for the searches of one read, no longer.
+    if (sqlite3_get_autocommit(m_database) != 0) {
+        m_phraseRows.clear();
+        m_phraseRuns.clear();
+    }
     // Ranked here from each phrase's rows, where the index has the lemma table and ranks with
     // the function of our own; else by the database.
     const bool ranksHere = m_lemmaTable && m_rankFunction == PhraseHitsBm25::kFunction;
