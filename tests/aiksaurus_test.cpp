@@ -62,6 +62,23 @@ TEST_F(Aiksaurus, TheWordsThatShareAMeaningWithTheEntry) {
     EXPECT_EQ(thesaurus->Synonyms("CARE FOR"), (std::vector<std::string>{"cultivate", "tend"}));
     EXPECT_TRUE(thesaurus->Synonyms("harvest").empty());
     EXPECT_FALSE(AiksaurusThesaurus::Open(m_directory / "absent"));
+    // The words far out of order, one twice as folded (the first counts): 0 till, 1 tend,
+    // 2 plow, 3 cultivate, 4 care:for, 5 Till.
+    WriteAiksaurus(m_directory / "unsorted",
+                   {{"till", {0}},
+                    {"tend", {1}},
+                    {"plow", {0}},
+                    {"Cultivate", {0, 1}},
+                    {"care:for", {1}},
+                    {"Till", {1}}},
+                   {{0, 2, 3, 0, 2}, {1, 4, 4, 3, 1}});
+    const std::optional<AiksaurusThesaurus> unsorted =
+        AiksaurusThesaurus::Open(m_directory / "unsorted");
+    ASSERT_TRUE(unsorted);
+    EXPECT_EQ(unsorted->Synonyms("cultivate"),
+              (std::vector<std::string>{"till", "plow", "care for", "tend"}));
+    EXPECT_EQ(unsorted->Synonyms("till"), (std::vector<std::string>{"cultivate", "plow"}));
+    EXPECT_EQ(unsorted->Synonyms("care for"), (std::vector<std::string>{"cultivate", "tend"}));
 }
 
 TEST_F(Aiksaurus, DamageIsNamed) {

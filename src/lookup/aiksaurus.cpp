@@ -4,6 +4,7 @@
 #include "lookup/wordnet_database.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -28,6 +29,26 @@ bool ReadData(const std::filesystem::path& path, std::string& bytes) {
         throw LookupError("cannot read " + path.string() + ": " + error);
     }
     return true;
+}
+
+// The words' numbers sorted by word, equal words in their order. The file lists its words
+// sorted but for the few that folding moves or makes equal, so they are put in place one by one,
+// about a comparison a word; a file far out of order is sorted whole.
+std::vector<std::uint16_t> WordOrder(const std::vector<std::string_view>& words) {
+    std::vector<std::uint16_t> order(words.size());
+    std::size_t moves = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::size_t at = i;
+        for (; at > 0 && words[order[at - 1]] > words[i] && moves <= words.size(); --at, ++moves) {
+            order[at] = order[at - 1];
+        }
+        order[at] = static_cast<std::uint16_t>(i);
+    }
+    if (moves > words.size()) {
+        std::iota(order.begin(), order.end(), std::uint16_t{0});
+        std::ranges::stable_sort(order, {}, [&](std::uint16_t i) { return words[i]; });
+    }
+    return order;
 }
 
 } // namespace
@@ -101,23 +122,21 @@ std::optional<AiksaurusThesaurus> AiksaurusThesaurus::Open(const std::filesystem
     if (past(meanings, thesaurus.m_wordsOf, thesaurus.m_words.size())) {
         throw LookupError(meaningsPath.string() + " is damaged");
     }
-    thesaurus.m_numbers.reserve(thesaurus.m_words.size());
-    for (std::size_t i = 0; i < thesaurus.m_words.size(); ++i) {
-        thesaurus.m_numbers.try_emplace(thesaurus.m_words[i], static_cast<std::uint16_t>(i));
-    }
+    thesaurus.m_order = WordOrder(thesaurus.m_words);
     return thesaurus;
 }
 
 std::vector<std::string> AiksaurusThesaurus::Synonyms(std::string_view entry) const {
     std::string key(entry);
     std::ranges::transform(key, key.begin(), Folded);
-    const auto found = m_numbers.find(key);
-    if (found == m_numbers.end()) {
+    const auto found = std::ranges::lower_bound(m_order, std::string_view(key), {},
+                                                [this](std::uint16_t i) { return m_words[i]; });
+    if (found == m_order.end() || m_words[*found] != key) {
         return {};
     }
-    std::set<std::uint16_t> seen = {found->second};
+    std::set<std::uint16_t> seen = {*found};
     std::vector<std::string> synonyms;
-    const Numbers meanings = m_meaningsOf[found->second];
+    const Numbers meanings = m_meaningsOf[*found];
     for (std::uint32_t i = 0; i < meanings.count; ++i) {
         const Numbers members = m_wordsOf[NumberAt(*m_wordBytes, meanings.at + 2 * i)];
         for (std::uint32_t k = 0; k < members.count; ++k) {

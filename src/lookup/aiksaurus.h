@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class AiksaurusThesaurus {
@@ -50,7 +49,8 @@ private:
     std::vector<std::string_view> m_words; // by number, into m_wordBytes
     std::vector<Numbers> m_meaningsOf;     // by word number, into m_wordBytes
     std::vector<Numbers> m_wordsOf;        // by meaning number, into m_meaningBytes
-    std::unordered_map<std::string_view, std::uint16_t> m_numbers;
+    // The words' numbers in the words' order, the first of equal words first.
+    std::vector<std::uint16_t> m_order;
 };
 
 // Where Debian installs it.

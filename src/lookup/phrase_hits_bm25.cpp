@@ -125,7 +125,8 @@ void PhraseHitsBm25::Collect(const Fts5ExtensionApi* api, Fts5Context* fts,
             self->m_hits.emplace(self->m_collected, hits);
         }
     }
-    std::vector<double> frequency(1, 0.0);
+    std::vector<double>& frequency = self->m_rowFrequency;
+    frequency.assign(1, 0.0);
     if (rc == SQLITE_OK) {
         rc = AddInstances(api, fts, count, values, frequency);
     }

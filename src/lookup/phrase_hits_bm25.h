@@ -65,6 +65,7 @@ private:
     std::vector<std::string> m_phrases;
     std::string m_collected;                  // the phrase whose rows are collected
     std::vector<PhraseRow>* m_rows = nullptr; // where they go
+    std::vector<double> m_rowFrequency;       // the phrase's, in the row being collected
     sqlite3_int64 m_tableRows = 0;            // the table's rows, once asked
     std::vector<std::uint8_t> m_rowLengths;
     sqlite3_int64 m_ordinalMask = 0;
