@@ -10,13 +10,15 @@ bool LetterBudget::Makes(std::string_view word) const {
     if (word.size() > m_size) {
         return false;
     }
+    // Most words want a letter the budget lacks among their first few: the rest is not read.
+    std::size_t counted = 0;
     bool fits = true;
-    for (const char c : word) {
-        fits = fits && ++m_used[static_cast<unsigned char>(c)] <=
-                           m_available[static_cast<unsigned char>(c)];
+    while (fits && counted < word.size()) {
+        const auto c = static_cast<unsigned char>(word[counted++]);
+        fits = ++m_used[c] <= m_available[c];
     }
-    for (const char c : word) {
-        m_used[static_cast<unsigned char>(c)] = 0;
+    for (std::size_t i = 0; i < counted; ++i) {
+        m_used[static_cast<unsigned char>(word[i])] = 0;
     }
     return fits;
 }
