@@ -601,22 +601,35 @@ RowRuns RunsOf(std::size_t fewest, std::size_t most, char first, bool firstLette
     return runs;
 }
 
+// Each run's first and last row, from ?2 on, as the statements over runs of rows take them.
+void BindRuns(sqlite3_stmt* statement, const RowRuns& runs) {
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        sqlite3_bind_int64(statement, static_cast<int>(2 + 2 * run), runs[run].first);
+        sqlite3_bind_int64(statement, static_cast<int>(3 + 2 * run), runs[run].second);
+    }
+}
+
+// A query of the full-text table (?1) over runs of rows, giving the columns for each row.
+std::string OverRuns(std::size_t runs, const std::string& columns) {
+    std::string statement;
+    for (std::size_t run = 0; run < runs; ++run) {
+        statement += (run == 0 ? "SELECT " : " UNION ALL SELECT ") + columns +
+                     " FROM entries WHERE entries MATCH ?1 AND rowid BETWEEN ?" +
+                     std::to_string(2 + 2 * run) + " AND ?" + std::to_string(3 + 2 * run);
+    }
+    return statement;
+}
+
 // The search over runs of rows: ?1 the query, then each run's first and last row, then (for the
 // earlier layout, which sorts its rows itself) the limit. A word in the definitions weighs twice
 // one among the related words (the first column of the earlier layout, the lemma, weighs
 // nothing). The score does not depend on the rows asked for, so the runs' rows are ranked
 // together.
 std::string SearchStatement(std::size_t runs, bool lemmaTable, const char* rank) {
-    std::string statement;
-    for (std::size_t run = 0; run < runs; ++run) {
-        statement += run == 0 ? "" : " UNION ALL ";
-        statement += lemmaTable ? "SELECT rowid, " : "SELECT lemma, ";
-        statement += rank;
-        statement +=
-            lemmaTable ? "(entries, 2.0, 1.0) AS score" : "(entries, 0.0, 2.0, 1.0) AS score";
-        statement += " FROM entries WHERE entries MATCH ?1 AND rowid BETWEEN ?" +
-                     std::to_string(2 + 2 * run) + " AND ?" + std::to_string(3 + 2 * run);
-    }
+    const std::string statement =
+        OverRuns(runs, (lemmaTable ? "rowid, " : "lemma, ") + std::string(rank) +
+                           (lemmaTable ? "(entries, 2.0, 1.0) AS score"
+                                       : "(entries, 0.0, 2.0, 1.0) AS score"));
     return lemmaTable ? statement
                       : statement + " ORDER BY score LIMIT ?" + std::to_string(2 + 2 * runs);
 }
@@ -698,7 +711,7 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
             hits.push_back({std::string(lemma), -score});
         }
     };
-    if (!m_rowLengths) {
+    if (!m_rowLengthsRead) {
         ReadRowLengths();
     }
     // The phrases' rows are kept for the searches of one read, no longer.
@@ -709,22 +722,18 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
     // Ranked here from each phrase's rows, where the index has the lemma table and ranks with
     // the function of our own; else by the database.
     const bool ranksHere = m_lemmaTable && m_rankFunction == PhraseHitsBm25::kFunction;
-    const Statement search(
-        m_database,
-        ranksHere ? "SELECT 1" : SearchStatement(runs.size(), m_lemmaTable, m_rankFunction).c_str(),
-        m_path);
+    std::optional<Statement> search;
     if (!ranksHere) {
-        BindText(search.Get(), 1, query);
+        search.emplace(m_database,
+                       SearchStatement(runs.size(), m_lemmaTable, m_rankFunction).c_str(), m_path);
+        BindText(search->Get(), 1, query);
         m_rank->SetPhrases(phrases);
-        for (std::size_t run = 0; run < runs.size(); ++run) {
-            sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * run), runs[run].first);
-            sqlite3_bind_int64(search.Get(), static_cast<int>(3 + 2 * run), runs[run].second);
-        }
+        BindRuns(search->Get(), runs);
     }
     int step = SQLITE_ROW;
     if (m_lemmaTable) {
         RowsBestFirst rows = ranksHere ? RowsBestFirst(ScoredRows(phrases, groups, every, runs))
-                                       : RowsBestFirst(search.Get(), step);
+                                       : RowsBestFirst(search->Get(), step);
         step = ranksHere ? SQLITE_DONE : step;
         const Statement named(m_database, "SELECT lemma FROM lemmas WHERE id = ?", m_path);
         sqlite3_int64 row = 0;
@@ -735,11 +744,11 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
             add(Lemma(named.Get(), row), score);
         }
     } else {
-        sqlite3_bind_int64(search.Get(), static_cast<int>(2 + 2 * runs.size()),
+        sqlite3_bind_int64(search->Get(), static_cast<int>(2 + 2 * runs.size()),
                            static_cast<sqlite3_int64>(read));
-        while (hits.size() < limit && (step = sqlite3_step(search.Get())) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(search.Get(), 0));
-            add(text != nullptr ? text : "", sqlite3_column_double(search.Get(), 1));
+        while (hits.size() < limit && (step = sqlite3_step(search->Get())) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(search->Get(), 0));
+            add(text != nullptr ? text : "", sqlite3_column_double(search->Get(), 1));
         }
     }
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
@@ -758,19 +767,13 @@ const std::vector<PhraseHitsBm25::PhraseRow>& ClueIndex::PhraseRows(const std::s
     if (!added) {
         return known->second;
     }
-    std::string statement;
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-        statement += std::string(run == 0 ? "" : " UNION ALL ") + "SELECT " +
-                     PhraseHitsBm25::kRowsFunction +
-                     "(entries, 2.0, 1.0) FROM entries WHERE entries MATCH ?1 AND rowid BETWEEN ?" +
-                     std::to_string(2 + 2 * run) + " AND ?" + std::to_string(3 + 2 * run);
-    }
-    const Statement rows(m_database, statement.c_str(), m_path);
+    const Statement rows(
+        m_database,
+        OverRuns(runs.size(), std::string(PhraseHitsBm25::kRowsFunction) + "(entries, 2.0, 1.0)")
+            .c_str(),
+        m_path);
     BindText(rows.Get(), 1, "\"" + phrase + "\"");
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-        sqlite3_bind_int64(rows.Get(), static_cast<int>(2 + 2 * run), runs[run].first);
-        sqlite3_bind_int64(rows.Get(), static_cast<int>(3 + 2 * run), runs[run].second);
-    }
+    BindRuns(rows.Get(), runs);
     m_rank->CollectRows(phrase, &known->second);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows.Get())) == SQLITE_ROW) {
@@ -873,14 +876,7 @@ std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
 
 std::string ClueIndex::Definitions(std::string_view lemma) {
     if (!m_texts) {
-        const Statement table(m_database,
-                              "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'texts'",
-                              m_path);
-        const int step = sqlite3_step(table.Get());
-        if (step != SQLITE_ROW && step != SQLITE_DONE) {
-            ThrowReadError(m_database, m_path, step);
-        }
-        m_texts = step == SQLITE_ROW;
+        m_texts = HasTable("texts");
     }
     if (!*m_texts) {
         return {};
@@ -904,20 +900,24 @@ std::string ClueIndex::Definitions(std::string_view lemma) {
     return *text;
 }
 
-void ClueIndex::ReadRowLengths() {
-    m_rowLengths = false;
+bool ClueIndex::HasTable(const char* name) {
     const Statement table(m_database,
-                          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'lengths'",
-                          m_path);
-    int step = sqlite3_step(table.Get());
-    if (step == SQLITE_DONE || !m_lemmaTable) {
-        return; // written before there was one
-    }
-    if (step != SQLITE_ROW) {
+                          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", m_path);
+    BindText(table.Get(), 1, name);
+    const int step = sqlite3_step(table.Get());
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
         ThrowReadError(m_database, m_path, step);
     }
+    return step == SQLITE_ROW;
+}
+
+void ClueIndex::ReadRowLengths() {
+    m_rowLengthsRead = true;
+    if (!m_lemmaTable || !HasTable("lengths")) {
+        return; // written before there was one
+    }
     const Statement lengths(m_database, "SELECT tokens FROM lengths", m_path);
-    step = sqlite3_step(lengths.Get());
+    const int step = sqlite3_step(lengths.Get());
     if (step != SQLITE_ROW && step != SQLITE_DONE) {
         ThrowReadError(m_database, m_path, step);
     }
@@ -927,7 +927,6 @@ void ClueIndex::ReadRowLengths() {
         m_rank->SetRowLengths(bytes != nullptr ? std::vector<std::uint8_t>(bytes, bytes + size)
                                                : std::vector<std::uint8_t>(),
                               kOrdinalMask, kLongRow);
-        m_rowLengths = true;
     }
 }
 

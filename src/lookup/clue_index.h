@@ -161,9 +161,11 @@ private:
     // entries again and again.
     std::unordered_map<std::int64_t, std::string> m_lemmas;
     std::optional<bool> m_texts; // whether it keeps the definitions' text: asked once
+    // Whether the index has the table (asked of its schema).
+    bool HasTable(const char* name);
     // Reads each row's length from the lengths table, for the rank to take from there.
     void ReadRowLengths();
-    std::optional<bool> m_rowLengths; // whether it has them: asked at the first search
+    bool m_rowLengthsRead = false; // at the first search
     // The rows of the phrases searched for in these runs since the read began.
     RowRuns m_phraseRuns;
     std::unordered_map<std::string, std::vector<PhraseHitsBm25::PhraseRow>> m_phraseRows;
