@@ -87,6 +87,50 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
+} // namespace
+
+// A kept statement for one use, put back reset and unbound when it goes; where the kept one is
+// in use already (a look-up made while a search hands out its hits), one of this use's own.
+class ClueIndex::Prepared {
+public:
+    Prepared(ClueIndex& index, const std::string& sql) {
+        KeptStatement& kept = index.m_statements[sql];
+        if (kept.inUse) {
+            m_own.emplace(index.m_database, sql.c_str(), index.m_path);
+            m_statement = m_own->Get();
+            return;
+        }
+        if (kept.statement == nullptr) {
+            if (const int prepared =
+                    sqlite3_prepare_v2(index.m_database, sql.c_str(), -1, &kept.statement, nullptr);
+                prepared != SQLITE_OK) {
+                index.m_statements.erase(sql);
+                ThrowReadError(index.m_database, index.m_path, prepared);
+            }
+        }
+        kept.inUse = true;
+        m_kept = &kept;
+        m_statement = kept.statement;
+    }
+    ~Prepared() {
+        if (m_kept != nullptr) {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+            m_kept->inUse = false;
+        }
+    }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    [[nodiscard]] sqlite3_stmt* Get() const { return m_statement; }
+
+private:
+    KeptStatement* m_kept = nullptr;
+    std::optional<Statement> m_own;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+namespace {
+
 // The index being written: its name, for messages, and its temporary file.
 struct IndexFile {
     const std::filesystem::path& name;
@@ -522,13 +566,22 @@ ClueIndex::ClueIndex(const std::filesystem::path& path, bool searchOnly) : m_pat
                               "letterloom-cli index");
         }
     } catch (...) {
+        FinalizeStatements();
         sqlite3_close(m_database);
         throw;
     }
 }
 
 ClueIndex::~ClueIndex() {
+    FinalizeStatements();
     sqlite3_close(m_database);
+}
+
+void ClueIndex::FinalizeStatements() {
+    for (auto& [sql, kept] : m_statements) {
+        sqlite3_finalize(kept.statement);
+    }
+    m_statements.clear();
 }
 
 ClueIndex::Reading::Reading(ClueIndex* index) {
@@ -735,7 +788,7 @@ std::vector<ClueIndexHit> ClueIndex::Search(const std::vector<std::string>& word
         RowsBestFirst rows = ranksHere ? RowsBestFirst(ScoredRows(phrases, groups, every, runs))
                                        : RowsBestFirst(search->Get(), step);
         step = ranksHere ? SQLITE_DONE : step;
-        const Statement named(m_database, "SELECT lemma FROM lemmas WHERE id = ?", m_path);
+        const Prepared named(*this, "SELECT lemma FROM lemmas WHERE id = ?");
         sqlite3_int64 row = 0;
         double score = 0;
         for (std::size_t taken = 0;
@@ -767,11 +820,8 @@ const std::vector<PhraseHitsBm25::PhraseRow>& ClueIndex::PhraseRows(const std::s
     if (!added) {
         return known->second;
     }
-    const Statement rows(
-        m_database,
-        OverRuns(runs.size(), std::string(PhraseHitsBm25::kRowsFunction) + "(entries, 2.0, 1.0)")
-            .c_str(),
-        m_path);
+    const Prepared rows(*this, OverRuns(runs.size(), std::string(PhraseHitsBm25::kRowsFunction) +
+                                                          "(entries, 2.0, 1.0)"));
     BindText(rows.Get(), 1, "\"" + phrase + "\"");
     BindRuns(rows.Get(), runs);
     m_rank->CollectRows(phrase, &known->second);
@@ -852,7 +902,7 @@ const std::string& ClueIndex::Lemma(sqlite3_stmt* name, std::int64_t row) {
 }
 
 std::vector<std::string> ClueIndex::Lemmas(const char* query, std::string_view key) {
-    const Statement find(m_database, query, m_path);
+    const Prepared find(*this, query);
     BindText(find.Get(), 1, key);
     std::vector<std::string> lemmas;
     int step = SQLITE_ROW;
@@ -881,7 +931,7 @@ std::string ClueIndex::Definitions(std::string_view lemma) {
     if (!*m_texts) {
         return {};
     }
-    const Statement find(m_database, "SELECT definitions FROM texts WHERE lemma = ?", m_path);
+    const Prepared find(*this, "SELECT definitions FROM texts WHERE lemma = ?");
     BindText(find.Get(), 1, lemma);
     const int step = sqlite3_step(find.Get());
     if (step != SQLITE_ROW && step != SQLITE_DONE) {
@@ -931,7 +981,7 @@ void ClueIndex::ReadRowLengths() {
 }
 
 bool ClueIndex::IsTaxon(std::string_view lemma) {
-    const Statement find(m_database, "SELECT 1 FROM taxa WHERE lemma = ?", m_path);
+    const Prepared find(*this, "SELECT 1 FROM taxa WHERE lemma = ?");
     BindText(find.Get(), 1, TaxonKey(lemma));
     const int step = sqlite3_step(find.Get());
     if (step != SQLITE_ROW && step != SQLITE_DONE) {

@@ -169,4 +169,13 @@ private:
     // The rows of the phrases searched for in these runs since the read began.
     RowRuns m_phraseRuns;
     std::unordered_map<std::string, std::vector<PhraseHitsBm25::PhraseRow>> m_phraseRows;
+    // The look-ups' statements, prepared once and kept by their text for the connection's life:
+    // a clue prepared the same few about a hundred times, each costing more than its look-up.
+    struct KeptStatement {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
+    std::unordered_map<std::string, KeptStatement> m_statements;
+    class Prepared;
+    void FinalizeStatements();
 };
