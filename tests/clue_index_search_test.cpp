@@ -7,6 +7,7 @@
 #include "wordnet_fixture.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlite3.h>
@@ -216,6 +217,36 @@ TEST_F(ManyEntriesSearch, HandsOutTheRowsAsTheDatabaseSortsThem) {
         }
         ExpectTheDatabasesOrder();
     }
+}
+
+// A search or look-up made while a search hands out its hits (from its keep) leaves that search's
+// statements and rows as they were, and they serve the searches after it.
+TEST_F(ManyEntriesSearch, HandsOutTheSameHitsWhileOtherLookUpsAreMade) {
+    ClueIndex index(m_index);
+    const auto lemmas = [&](const std::function<bool(std::string_view)>& keep) {
+        std::vector<std::string> found;
+        for (const ClueIndexHit& hit : index.Search({"small", "mammal"}, 70, 0, SIZE_MAX, false,
+                                                    keep)) {
+            found.push_back(hit.lemma);
+        }
+        return found;
+    };
+    const std::vector<std::string> alone = lemmas({});
+    ASSERT_EQ(alone.size(), 70U);
+    std::size_t nested = 0;
+    const auto lookUps = [&](std::string_view lemma) {
+        nested += index.Search({"small", "quiet"}, 3, 2, 4).size();
+        nested += index.Search({"mammal"}, 2).size();
+        EXPECT_FALSE(index.IsTaxon(lemma));
+        return true;
+    };
+    EXPECT_EQ(lemmas(lookUps), alone);
+    {
+        const ClueIndex::Reading reading(&index);
+        EXPECT_EQ(lemmas(lookUps), alone);
+    }
+    EXPECT_GT(nested, 0U);
+    EXPECT_EQ(lemmas({}), alone);
 }
 
 void ManyEntriesSearch::ExpectTheDatabasesOrder() const {
