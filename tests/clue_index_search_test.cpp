@@ -225,8 +225,8 @@ TEST_F(ManyEntriesSearch, HandsOutTheSameHitsWhileOtherLookUpsAreMade) {
     ClueIndex index(m_index);
     const auto lemmas = [&](const std::function<bool(std::string_view)>& keep) {
         std::vector<std::string> found;
-        for (const ClueIndexHit& hit : index.Search({"small", "mammal"}, 70, 0, SIZE_MAX, false,
-                                                    keep)) {
+        for (const ClueIndexHit& hit :
+             index.Search({"small", "mammal"}, 70, 0, SIZE_MAX, false, keep)) {
             found.push_back(hit.lemma);
         }
         return found;

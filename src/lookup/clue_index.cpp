@@ -821,7 +821,7 @@ const std::vector<PhraseHitsBm25::PhraseRow>& ClueIndex::PhraseRows(const std::s
         return known->second;
     }
     const Prepared rows(*this, OverRuns(runs.size(), std::string(PhraseHitsBm25::kRowsFunction) +
-                                                          "(entries, 2.0, 1.0)"));
+                                                         "(entries, 2.0, 1.0)"));
     BindText(rows.Get(), 1, "\"" + phrase + "\"");
     BindRuns(rows.Get(), runs);
     m_rank->CollectRows(phrase, &known->second);

@@ -3,6 +3,7 @@
 #include "dictionary/rank_scale.h"
 #include "lookup/clue_sources.h"
 #include "lookup/cryptic_sources.h"
+#include "lookup/listed_ranks.h"
 #include "lookup/look_up_problem.h"
 
 #include <algorithm>
@@ -495,19 +496,12 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
 }
 
 Commonness ClueSolver::Listing(const SolveRequest& request, bool abbreviated) {
-    auto listed = std::make_shared<std::unordered_map<std::string_view, std::uint8_t>>();
-    if (request.fitting != nullptr) {
-        for (const FittingEntry& entry : *request.fitting) {
-            // Where the clue asks for an abbreviation, one is as common as its list says.
-            listed->emplace(entry.text, abbreviated && entry.abbreviationRank != 0
-                                            ? static_cast<std::uint8_t>(std::max<long>(
-                                                  entry.abbreviationRank - kAbbreviationCost, 1))
-                                            : entry.rank);
-        }
-    }
+    static const std::vector<FittingEntry> kNone;
+    auto listed = std::make_shared<const ListedRanks>(
+        request.fitting != nullptr ? *request.fitting : kNone, abbreviated);
     return [listed, &request](std::string_view answer) {
-        if (const auto found = listed->find(answer); found != listed->end()) {
-            return found->second != 0 ? int{found->second} : int{kUnrankedSortKey};
+        if (const std::optional<std::uint8_t> rank = listed->Find(answer)) {
+            return *rank != 0 ? int{*rank} : int{kUnrankedSortKey};
         }
         return request.commonness ? request.commonness(answer) : kNotListedRank;
     };
