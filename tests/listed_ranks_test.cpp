@@ -10,6 +10,7 @@ namespace {
 // however the entries crowd the slots.
 TEST(ListedRanks, FindsEachEntryByItsText) {
     std::vector<FittingEntry> entries;
+    entries.reserve(5002);
     for (int i = 0; i < 5000; ++i) {
         entries.push_back({"W" + std::to_string(i), static_cast<std::uint8_t>(i % 250 + 1)});
     }

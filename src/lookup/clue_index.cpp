@@ -96,16 +96,16 @@ public:
     Prepared(ClueIndex& index, const std::string& sql) {
         KeptStatement& kept = index.m_statements[sql];
         if (kept.inUse) {
-            m_own.emplace(index.m_database, sql.c_str(), index.m_path);
-            m_statement = m_own->Get();
+            m_own = PreparedOrThrow(index, sql);
+            m_statement = m_own;
             return;
         }
         if (kept.statement == nullptr) {
-            if (const int prepared =
-                    sqlite3_prepare_v2(index.m_database, sql.c_str(), -1, &kept.statement, nullptr);
-                prepared != SQLITE_OK) {
+            try {
+                kept.statement = PreparedOrThrow(index, sql);
+            } catch (...) {
                 index.m_statements.erase(sql);
-                ThrowReadError(index.m_database, index.m_path, prepared);
+                throw;
             }
         }
         kept.inUse = true;
@@ -118,14 +118,26 @@ public:
             sqlite3_clear_bindings(m_statement);
             m_kept->inUse = false;
         }
+        sqlite3_finalize(m_own);
     }
     Prepared(const Prepared&) = delete;
     Prepared& operator=(const Prepared&) = delete;
     [[nodiscard]] sqlite3_stmt* Get() const { return m_statement; }
 
 private:
+    static sqlite3_stmt* PreparedOrThrow(const ClueIndex& index, const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (const int prepared =
+                sqlite3_prepare_v2(index.m_database, sql.c_str(), -1, &statement, nullptr);
+            prepared != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            ThrowReadError(index.m_database, index.m_path, prepared);
+        }
+        return statement;
+    }
+
     KeptStatement* m_kept = nullptr;
-    std::optional<Statement> m_own;
+    sqlite3_stmt* m_own = nullptr; // prepared for this use alone
     sqlite3_stmt* m_statement = nullptr;
 };
 
