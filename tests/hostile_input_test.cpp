@@ -451,8 +451,8 @@ TEST_F(HostileDictionary, ALimitedCommonSortIsTheHeadOfTheFullOne) {
         RunCli("dict build --scowl " + Path("scowl") + " --size 80 -o " + Path("w.bdc")).exitCode,
         0);
     for (const char* search :
-         {"find '(2,2)'", "find '(3,3)'", "find 'C*'", "find 'A. ..'", "anagram abcdef",
-          "anagram abcdefabc", "anagram abcdefab --pattern '(4,4)'"}) {
+         {"find '(2,2)'", "find '(3,3)'", "find '(2,1,2)'", "find 'C*'", "find 'A. ..'",
+          "anagram abcdef", "anagram abcdefabc", "anagram abcdefab --pattern '(4,4)'"}) {
         const std::string command = search + std::string(" --sort common -d ") + Path("w.bdc");
         const CommandResult all = RunCli(command);
         ASSERT_EQ(all.exitCode, 0) << search;
