@@ -69,14 +69,21 @@ std::optional<std::string> Unpacked(std::string_view packed) {
     throw LookupError(path.string() + " is damaged (" + sqlite3_errmsg(database) + ")");
 }
 
+// Prepares sql into statement, or throws as a failed read does.
+void Prepare(sqlite3* database, std::string_view sql, const std::filesystem::path& path,
+             sqlite3_stmt*& statement) {
+    if (const int prepared = sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()),
+                                                &statement, nullptr);
+        prepared != SQLITE_OK) {
+        ThrowReadError(database, path, prepared);
+    }
+}
+
 // A prepared statement, finalised when it goes.
 class Statement {
 public:
     Statement(sqlite3* database, const char* sql, const std::filesystem::path& path) {
-        if (const int prepared = sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr);
-            prepared != SQLITE_OK) {
-            ThrowReadError(database, path, prepared);
-        }
+        Prepare(database, sql, path, m_statement);
     }
     ~Statement() { sqlite3_finalize(m_statement); }
     Statement(const Statement&) = delete;
@@ -93,24 +100,20 @@ private:
 // in use already (a look-up made while a search hands out its hits), one of this use's own.
 class ClueIndex::Prepared {
 public:
-    Prepared(ClueIndex& index, const std::string& sql) {
-        KeptStatement& kept = index.m_statements[sql];
-        if (kept.inUse) {
-            m_own = PreparedOrThrow(index, sql);
+    Prepared(ClueIndex& index, std::string_view sql) {
+        auto kept = index.m_statements.find(sql);
+        if (kept == index.m_statements.end()) {
+            sqlite3_stmt* statement = nullptr;
+            Prepare(index.m_database, sql, index.m_path, statement);
+            kept = index.m_statements.emplace(std::string(sql), KeptStatement{statement}).first;
+        } else if (kept->second.inUse) {
+            Prepare(index.m_database, sql, index.m_path, m_own);
             m_statement = m_own;
             return;
         }
-        if (kept.statement == nullptr) {
-            try {
-                kept.statement = PreparedOrThrow(index, sql);
-            } catch (...) {
-                index.m_statements.erase(sql);
-                throw;
-            }
-        }
-        kept.inUse = true;
-        m_kept = &kept;
-        m_statement = kept.statement;
+        m_kept = &kept->second;
+        m_kept->inUse = true;
+        m_statement = m_kept->statement;
     }
     ~Prepared() {
         if (m_kept != nullptr) {
@@ -125,17 +128,6 @@ public:
     [[nodiscard]] sqlite3_stmt* Get() const { return m_statement; }
 
 private:
-    static sqlite3_stmt* PreparedOrThrow(const ClueIndex& index, const std::string& sql) {
-        sqlite3_stmt* statement = nullptr;
-        if (const int prepared =
-                sqlite3_prepare_v2(index.m_database, sql.c_str(), -1, &statement, nullptr);
-            prepared != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            ThrowReadError(index.m_database, index.m_path, prepared);
-        }
-        return statement;
-    }
-
     KeptStatement* m_kept = nullptr;
     sqlite3_stmt* m_own = nullptr; // prepared for this use alone
     sqlite3_stmt* m_statement = nullptr;

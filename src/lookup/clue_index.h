@@ -175,7 +175,14 @@ private:
         sqlite3_stmt* statement = nullptr;
         bool inUse = false;
     };
-    std::unordered_map<std::string, KeptStatement> m_statements;
+    // Found by a view of the text, so that a look-up copies no text to find its statement.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, KeptStatement, TextHash, std::equal_to<>> m_statements;
     class Prepared;
     void FinalizeStatements();
 };

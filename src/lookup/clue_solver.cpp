@@ -496,9 +496,10 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
 }
 
 Commonness ClueSolver::Listing(const SolveRequest& request, bool abbreviated) {
-    static const std::vector<FittingEntry> kNone;
     auto listed = std::make_shared<const ListedRanks>(
-        request.fitting != nullptr ? *request.fitting : kNone, abbreviated);
+        request.fitting != nullptr ? std::span<const FittingEntry>(*request.fitting)
+                                   : std::span<const FittingEntry>(),
+        abbreviated);
     return [listed, &request](std::string_view answer) {
         if (const std::optional<std::uint8_t> rank = listed->Find(answer)) {
             return *rank != 0 ? int{*rank} : int{kUnrankedSortKey};

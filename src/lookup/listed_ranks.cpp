@@ -6,7 +6,7 @@
 #include <bit>
 #include <functional>
 
-ListedRanks::ListedRanks(const std::vector<FittingEntry>& entries, bool abbreviated) {
+ListedRanks::ListedRanks(std::span<const FittingEntry> entries, bool abbreviated) {
     if (entries.empty()) {
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ class ListedRanks {
 public:
     // The first of entries of the same text counts. Where the clue asks for an abbreviation
     // (abbreviated), one is as common as its list says. The entries must outlive this.
-    ListedRanks(const std::vector<FittingEntry>& entries, bool abbreviated);
+    ListedRanks(std::span<const FittingEntry> entries, bool abbreviated);
 
     // The rank of the entry of this text (0 for one without a rank), or none.
     [[nodiscard]] std::optional<std::uint8_t> Find(std::string_view text) const;
