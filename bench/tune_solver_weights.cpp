@@ -322,6 +322,7 @@ int main(int argc, char** argv) {
         Field{"anagram", &SolverWeights::anagram},
         Field{"hidden", &SolverWeights::hidden},
         Field{"abbreviation", &SolverWeights::abbreviation},
+        Field{"shortForShare", &SolverWeights::shortForShare},
         Field{"rankDivisor", &SolverWeights::rankDivisor},
         Field{"unranked", &SolverWeights::unranked},
     };

@@ -45,17 +45,18 @@ protected:
                 {"Adam_Smith 0 Smith 0", 2, {}, "Scottish economist who advocated free trade"},
                 {"Gila_monster 0", 1, {}, "a large orange and black lizard"},
                 {"Smith 0 David_Smith 0", 2, {}, "United States sculptor"},
+                {"standard 0 norm 0", 2, {}, "a basis for comparison"},
             },
-            {{"acid", {15}},        {"carnivore", {0}},    {"deoxyribonucleic_acid", {14}},
-             {"dna", {14}},         {"cat", {2}},          {"commotion", {5}},
-             {"disturbance", {8}},  {"elbe", {10}},        {"aire", {9}},
-             {"cairn", {12}},       {"felid", {1}},        {"feline", {1}},
-             {"felis", {3}},        {"felis_catus", {2}},  {"genus_felis", {3}},
-             {"heap", {11}},        {"knoll", {13}},       {"lion", {7}},
-             {"mound", {11, 13}},   {"panthera_leo", {7}}, {"old_maid", {4}},
-             {"ruckus", {5}},       {"stir", {6}},         {"true_cat", {2}},
-             {"adam_smith", {16}},  {"smith", {16, 18}},   {"david_smith", {18}},
-             {"gila_monster", {17}}});
+            {{"acid", {15}},         {"carnivore", {0}},    {"deoxyribonucleic_acid", {14}},
+             {"dna", {14}},          {"cat", {2}},          {"commotion", {5}},
+             {"disturbance", {8}},   {"elbe", {10}},        {"aire", {9}},
+             {"cairn", {12}},        {"felid", {1}},        {"feline", {1}},
+             {"felis", {3}},         {"felis_catus", {2}},  {"genus_felis", {3}},
+             {"heap", {11}},         {"knoll", {13}},       {"lion", {7}},
+             {"mound", {11, 13}},    {"panthera_leo", {7}}, {"old_maid", {4}},
+             {"ruckus", {5}},        {"stir", {6}},         {"true_cat", {2}},
+             {"adam_smith", {16}},   {"smith", {16, 18}},   {"david_smith", {18}},
+             {"gila_monster", {17}}, {"standard", {19}},    {"norm", {19}}});
         WriteWordNet(m_wordnet, 'a',
                      {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"},
                       {"stirring 0", 1, {}, "causing a commotion"},
@@ -357,6 +358,25 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
         EXPECT_EQ(cryptic.output.find(reason), cryptic.output.rfind(reason)) << cryptic.output;
         EXPECT_NE(cryptic.output.find(reason), std::string::npos) << reason;
     }
+}
+
+// Where the clue asks for an abbreviation, one short for a word the clue suggests comes before a
+// commoner one, a plural too, which no list holds (Norms: Abbr.: STDS, short for STANDARDS).
+TEST_F(ClueSolving, AnAbbreviationShortForWhatTheClueSuggestsComesFirst) {
+    const std::filesystem::path tree = m_directory / "scowl";
+    std::filesystem::create_directory(tree);
+    std::ofstream(tree / "english-words.10") << "standard\nstandards\nsods\n";
+    std::ofstream(tree / "english-abbreviations.10") << "sqd\nsts\n";
+    std::ofstream(tree / "english-abbreviations.50") << "std\n";
+    ASSERT_EQ(RunCli("dict build --scowl " + tree.string() + " -o " + Path("s.bdc")).exitCode, 0);
+    const std::string dict = m_options + " -d " + Path("s.bdc");
+    EXPECT_EQ(RunCli("solve 'Norms: Abbr.' --pattern 'S?D?'" + dict).output, "STDS\nSQDS\nSODS\n");
+    const CommandResult explained =
+        RunCli("solve 'Norms: Abbr.' --pattern 'S?D?' -n 1 --explain" + dict);
+    EXPECT_TRUE(explained.output.starts_with("STDS\tshort for STANDARDS (")) << explained.output;
+    EXPECT_EQ(RunCli("solve 'Norm: Abbr.' --pattern 'S..'" + dict).output, "STD\nSQD\nSTS\n");
+    // A clue that asks for none: the word first, no plural of an abbreviation.
+    EXPECT_EQ(RunCli("solve 'Norms' --pattern 'S?D?'" + dict).output, "SODS\n");
 }
 
 TEST_F(ClueSolvingWithWords, ALimitCutsTheWholeListAndBatchesEndEachListWithABlankLine) {

@@ -112,6 +112,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::Fits:
         break;
     }
+    if (!evidence.shortFor.empty()) {
+        score *= weights.shortForShare;
+    }
     if (evidence.definitionWords != 0) {
         score *= weights.definitionEndShare +
                  weights.definitionEndPerWord * static_cast<double>(evidence.definitionWords);

@@ -70,11 +70,40 @@ void AddCuts(const WordCuts& cuts, const QueryPattern& pattern,
     }
 }
 
-bool HasBlank(std::string_view clue) {
+// Where a clue asks for an abbreviation, the plurals of those one letter shorter that fit
+// (Norms: Abbr.: STDS), which no list holds: a plural ranks so much rarer than its abbreviation.
+void AddAbbreviationPlurals(ClueDictionary& dictionary, const QueryPattern& pattern,
+                            std::vector<FittingEntry>& fitting) {
+    constexpr std::size_t kShortest = 2;
+    constexpr int kPluralCost = 20;
+    const std::size_t length = pattern.FixedLength(0);
+    if (pattern.WordCount() != 1 || pattern.ShapesWords() || length <= kShortest) {
+        return;
+    }
+    std::unordered_set<std::string> listed;
+    for (const FittingEntry& entry : fitting) {
+        listed.insert(entry.text);
+    }
+    const QueryPattern shorter = QueryPattern::Parse(std::string(length - 1, '?'));
+    for (FittingEntry& entry : dictionary.Fitting(shorter, kMostFitting)) {
+        std::string plural = entry.text + "S";
+        if (entry.abbreviationRank == 0 || entry.text.find(' ') != std::string::npos ||
+            !pattern.MatchesWord(0, plural) || !listed.insert(plural).second) {
+            continue;
+        }
+        entry.text = std::move(plural);
+        entry.abbreviation = true;
+        entry.rank = RarerBy(entry.rank != 0 ? entry.rank : entry.abbreviationRank, kPluralCost);
+        entry.abbreviationRank = RarerBy(entry.abbreviationRank, kPluralCost);
+        fitting.push_back(std::move(entry));
+    }
+}
+
+std::optional<ParsedClue> Parsed(std::string_view clue) {
     try {
-        return !ParseClue(clue, kMaxCrypticClueWords).blanked.empty();
+        return ParseClue(clue, kMaxCrypticClueWords);
     } catch (const ClueError&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -100,8 +129,12 @@ std::vector<ClueAnswer> ListAnswers(ClueSolver& solver, ClueDictionary& clueDict
                       ? clueDictionary.Fitting(pattern, kMostFitting)
                       : AnagramEntries(dictionary, phrases, pattern, QueryCapitals(request.letters),
                                        kMostFitting);
-        if (request.letters.empty() && HasBlank(request.clue)) {
+        const std::optional<ParsedClue> clue = Parsed(request.clue);
+        if (request.letters.empty() && clue && !clue->blanked.empty()) {
             AddPartialPhrases(clueDictionary, pattern, fitting);
+        }
+        if (request.letters.empty() && clue && clue->abbreviated) {
+            AddAbbreviationPlurals(clueDictionary, pattern, fitting);
         }
         if (request.letters.empty() && WordCuts::Cuts(pattern)) {
             AddCuts(clueDictionary.Cuts(), pattern, fitting);

@@ -5,6 +5,7 @@
 #include "lookup/cryptic_sources.h"
 #include "lookup/listed_ranks.h"
 #include "lookup/look_up_problem.h"
+#include "lookup/short_forms.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,19 @@ std::size_t PatternLetters(const QueryPattern* pattern) {
         letters += length;
     }
     return letters;
+}
+
+// The letter every answer that fits begins with, when the pattern tells it; else 0.
+char FirstLetter(const QueryPattern* pattern) {
+    if (pattern == nullptr || pattern->FirstCharacters().count() != 1) {
+        return 0;
+    }
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (pattern->FirstCharacters().test(static_cast<unsigned char>(letter))) {
+            return letter;
+        }
+    }
+    return 0;
 }
 
 bool Fits(const QueryPattern& pattern, const std::string& answer) {
@@ -208,8 +222,8 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
 }
 
 std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequest& request,
-                                         const ClueForm& form, std::size_t fewest,
-                                         std::size_t most) {
+                                         const ClueForm& form, std::size_t fewest, std::size_t most,
+                                         const ShortForms& shortForms) {
     // An answer the clue's form will change may be offered when it fits as it is or in that
     // form (Turns tail: RETREAT, as RETREATS): the pattern then keeps the reverse dictionary's
     // places for those that may fit.
@@ -230,33 +244,58 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
         });
     };
     // The reverse dictionary's searches of one clue meet the same entries again and again: each
-    // is inflected once.
+    // is inflected (and shortened) once.
     std::unordered_map<std::string, bool> inflected;
-    const auto fits = [&request, &inflectedFits, &inflected](const std::string& answer) {
+    // An entry an abbreviation that fits may be short for (standards, as STANDARDS: STDS).
+    const auto shortened = [&shortForms, &form](const std::string& answer) {
+        return !shortForms.Empty() &&
+               (shortForms.AnyFor(answer) ||
+                (form.form == WordForm::Plural && shortForms.AnyFor(answer + "S")));
+    };
+    const auto fits = [&](const std::string& answer) {
         if (request.pattern == nullptr || Fits(*request.pattern, answer)) {
             return true;
         }
         const auto [known, added] = inflected.try_emplace(answer, false);
         if (added) {
-            known->second = inflectedFits(answer);
+            known->second = inflectedFits(answer) || shortened(answer);
         }
         return known->second;
     };
-    SourceContext context{m_thesaurus, m_database, Index(), Aiksaurus(), Gcide(),
-                          fewest,      most,       fits,    0,           request.commonness};
-    if (request.pattern != nullptr && request.pattern->FirstCharacters().count() == 1) {
-        for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            if (request.pattern->FirstCharacters().test(static_cast<unsigned char>(letter))) {
-                context.first = letter;
-            }
-        }
-    }
+    // The reverse dictionary reads entries of any length for the whole clue alone (an
+    // abbreviation's entry is longer than it), the runs at its ends those that may fit.
+    SourceContext context{m_thesaurus,
+                          m_database,
+                          Index(),
+                          Aiksaurus(),
+                          Gcide(),
+                          fewest,
+                          shortForms.Empty() ? most : SIZE_MAX,
+                          fits,
+                          FirstLetter(request.pattern),
+                          request.commonness};
     std::vector<Evidence> evidence;
     GatherFor(clue, {0, clue.words.size()}, context, evidence);
+    context.most = most;
     for (const ClueSpan span : clue.ends) {
         GatherFor(clue, span, context, evidence);
     }
     return evidence;
+}
+
+void ClueSolver::AddShortForms(const ShortForms& shortForms, std::vector<Evidence>& evidence) {
+    const std::size_t gathered = evidence.size();
+    for (std::size_t i = 0; i < gathered; ++i) {
+        if (evidence[i].source == EvidenceSource::Fits) {
+            continue;
+        }
+        for (const std::string_view shortForm : shortForms.For(evidence[i].answer)) {
+            Evidence shortPiece = evidence[i];
+            shortPiece.answer = shortForm;
+            shortPiece.shortFor = evidence[i].answer;
+            evidence.push_back(std::move(shortPiece));
+        }
+    }
 }
 
 void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
@@ -359,6 +398,14 @@ std::string ClueSolver::Explained(const std::vector<const Evidence*>& evidence,
     std::vector<std::string> reasons;
     bool formed = false;
     bool endSaid = false; // one definition at an end is said: the first found
+    // and one entry the answer is short for: the one its best evidence is for
+    const Evidence* shortForSaid = nullptr;
+    for (const Evidence* piece : evidence) {
+        if (!piece->shortFor.empty() &&
+            (shortForSaid == nullptr || EvidenceScore(*piece) > EvidenceScore(*shortForSaid))) {
+            shortForSaid = piece;
+        }
+    }
     for (const Evidence* piece : evidence) {
         formed = formed || !piece->formOf.empty();
         if (piece->definitionWords != 0) {
@@ -367,12 +414,18 @@ std::string ClueSolver::Explained(const std::vector<const Evidence*>& evidence,
             }
             endSaid = true;
         }
+        if (!piece->shortFor.empty() && piece != shortForSaid) {
+            continue;
+        }
         std::string text = piece->reason;
         if (!piece->definedBy.empty()) {
             const std::vector<Definition> definitions = m_thesaurus.Define(piece->definedBy);
             text = definitions.empty()
                        ? "found by its definition"
                        : "defined as \"" + UsingMost(definitions, content).text + "\"";
+        }
+        if (!piece->shortFor.empty()) {
+            text = "short for " + piece->shortFor + (text.empty() ? "" : " (" + text + ")");
         }
         if (!text.empty() && std::ranges::find(reasons, text) == reasons.end()) {
             reasons.push_back(std::move(text));
@@ -415,7 +468,12 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         fewest = form.form == WordForm::Base ? letters : std::max<std::size_t>(letters, 4) - 3;
         most = form.form == WordForm::Base ? letters : letters + 2;
     }
-    std::vector<Evidence> evidence = Gather(clue, request, form, fewest, most);
+    // Where the clue asks for an abbreviation, entries of any length are gathered as well, for
+    // the abbreviations that fit to be short for.
+    const ShortForms shortForms = clue.abbreviated && request.fitting != nullptr
+                                      ? ShortForms(*request.fitting)
+                                      : ShortForms();
+    std::vector<Evidence> evidence = Gather(clue, request, form, fewest, most, shortForms);
     // Neither the clue nor a word of it is its answer, nor the lemma of one (Merits: MERIT).
     std::vector<std::string> clueForms = {Letters(AnswerText(clue.joined).value_or(""))};
     for (const std::string& word : clue.words) {
@@ -425,6 +483,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
         AddClueForms(form, evidence, clueForms);
     }
     AddCryptic(clue, request, evidence);
+    AddShortForms(shortForms, evidence);
     AddListed(request, clue.abbreviated, clueForms, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||

@@ -19,6 +19,7 @@
 #include "lookup/evidence.h"
 #include "lookup/gcide_index.h"
 #include "lookup/parsed_clue.h"
+#include "lookup/short_forms.h"
 #include "lookup/thesaurus.h"
 #include "lookup/word_forms.h"
 #include "search/fitting_entries.h"
@@ -91,14 +92,19 @@ private:
     ClueIndex* Gcide();
     ClueForm FormOf(const ParsedClue& clue);
     // Every source's evidence for the whole clue, then for each run at its ends.
+    // An entry longer than most is gathered when one of shortForms may be short for it.
     std::vector<Evidence> Gather(const ParsedClue& clue, const SolveRequest& request,
-                                 const ClueForm& form, std::size_t fewest, std::size_t most);
+                                 const ClueForm& form, std::size_t fewest, std::size_t most,
+                                 const ShortForms& shortForms);
     // One source after another for a run of the clue's words: the whole clue, or one end of it
     // as a cryptic clue's definition.
     void GatherFor(const ParsedClue& clue, ClueSpan span, struct SourceContext& context,
                    std::vector<Evidence>& evidence);
     void AddCryptic(const ParsedClue& clue, const SolveRequest& request,
                     std::vector<Evidence>& evidence);
+    // Each abbreviation that may be short for an entry the evidence is for, with that entry's
+    // evidence.
+    static void AddShortForms(const ShortForms& shortForms, std::vector<Evidence>& evidence);
     // Each piece for an answer that takes the clue's form again for the answer in that form.
     void AddClueForms(const ClueForm& form, std::vector<Evidence>& evidence,
                       std::vector<std::string>& clueForms);

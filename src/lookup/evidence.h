@@ -49,6 +49,9 @@ struct Evidence {
     std::size_t definitionWords = 0;
     // The lemma the answer is a form of, when it was given the clue's form (Kilns: OASTS, kiln).
     std::string formOf;
+    // The entry the answer is short for, when the clue asks for an abbreviation (Norms: Abbr.:
+    // STDS, short for STANDARDS): the rest of the evidence is that entry's.
+    std::string shortFor;
     std::string reason; // why, in words, for --explain
     // The reverse dictionary, for the whole clue: the lemma whose definition found it, which
     // explains it.

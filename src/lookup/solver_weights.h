@@ -76,6 +76,9 @@ struct SolverWeights {
     // An abbreviation where the clue asks for one (School org.: PTA), which then also costs only
     // its list's rarity.
     double abbreviation = 4;
+    // An abbreviation short for an entry the clue suggests (Norms: Abbr.: STDS, standards): this
+    // share of what the entry's evidence is worth.
+    double shortForShare = 0.8;
     // Rarity: a ranked word costs its rank divided by this; a word of no known rank, listed or
     // not, costs unranked, more than the rarest ranked word (a phrase half that: phrases are
     // seldom ranked).
