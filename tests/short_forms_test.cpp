@@ -45,6 +45,7 @@ TEST(ShortForms, FindsForAnEntryEveryAbbreviationThatMayBeShortForIt) {
                                             "BSA",  "BSOA", "ASST", "ASSN", "AS",  "SADD", "STS",
                                             "STNS", "YDS",  "YS",   "Y",    "SDDS"};
     std::vector<FittingEntry> fitting;
+    fitting.reserve(texts.size() + 1);
     for (const std::string& text : texts) {
         fitting.push_back({text, 10, true, 10});
     }

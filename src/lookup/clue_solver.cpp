@@ -425,7 +425,11 @@ std::string ClueSolver::Explained(const std::vector<const Evidence*>& evidence,
                        : "defined as \"" + UsingMost(definitions, content).text + "\"";
         }
         if (!piece->shortFor.empty()) {
-            text = "short for " + piece->shortFor + (text.empty() ? "" : " (" + text + ")");
+            std::string shortFor = "short for " + piece->shortFor;
+            if (!text.empty()) {
+                shortFor += " (" + text + ")";
+            }
+            text = std::move(shortFor);
         }
         if (!text.empty() && std::ranges::find(reasons, text) == reasons.end()) {
             reasons.push_back(std::move(text));
