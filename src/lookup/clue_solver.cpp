@@ -195,14 +195,19 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
         AddDefined(WidenedWords(content, searched, m_thesaurus), EvidenceSource::DefinedWidened,
                    false, "defined with words near the clue's", context, evidence);
     }
-    AddDefined(synonyms, EvidenceSource::DefinedBySynonym, false, "defined by a synonym", context,
+    // The searches of the clue's synonyms, of the second reverse dictionary and of every word
+    // at once read only the entries that may fit: for the abbreviations' entries they added
+    // half as much work again and no answer.
+    SourceContext others = context;
+    others.most = std::min(context.most, context.othersMost);
+    AddDefined(synonyms, EvidenceSource::DefinedBySynonym, false, "defined by a synonym", others,
                evidence);
     // The second reverse dictionary for the whole clue alone, and only a short one: a
     // definition at an end, or within a long cryptic clue, is looked for in WordNet's, so that
     // a cryptic clue costs little more than before.
     constexpr std::size_t kMostGcideWords = 4;
     if (context.gcide != nullptr && whole && clue.content.size() <= kMostGcideWords) {
-        SourceContext gcide = context;
+        SourceContext gcide = others;
         gcide.index = context.gcide;
         AddDefined(searched, EvidenceSource::DefinedInGcide, false, "defined so in GCIDE", gcide,
                    evidence);
@@ -210,7 +215,7 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
     // An entry whose definition or related words hold every word of the clue is worth more
     // than one that holds the commonest alone (Battery part: ANODE before WAIST).
     if (content.size() > 1) {
-        AddDefined(searched, EvidenceSource::DefinedEvery, true, "", context, evidence);
+        AddDefined(searched, EvidenceSource::DefinedEvery, true, "", others, evidence);
     }
     if (!whole) {
         for (std::size_t i = start; i < evidence.size(); ++i) {
@@ -262,7 +267,7 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
         }
         return known->second;
     };
-    // The reverse dictionary reads entries of any length for the whole clue alone (an
+    // The reverse dictionary reads entries of any length for the whole clue's words alone (an
     // abbreviation's entry is longer than it), the runs at its ends those that may fit.
     SourceContext context{m_thesaurus,
                           m_database,
@@ -271,6 +276,7 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                           Gcide(),
                           fewest,
                           shortForms.Empty() ? most : SIZE_MAX,
+                          most,
                           fits,
                           FirstLetter(request.pattern),
                           request.commonness};

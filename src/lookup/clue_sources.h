@@ -31,6 +31,9 @@ struct SourceContext {
     // The reverse dictionary reads only entries of these many letters.
     std::size_t fewest = 0;
     std::size_t most = SIZE_MAX;
+    // Where the searches of the clue's own words read longer entries too (for the abbreviations
+    // that fit to be short for), the most letters the others read.
+    std::size_t othersMost = SIZE_MAX;
     // Whether an answer may be offered at all (fits the letters known); places among the reverse
     // dictionary's hits are counted among those that may.
     std::function<bool(const std::string&)> fits;
