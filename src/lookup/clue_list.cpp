@@ -25,6 +25,15 @@ std::uint8_t RarerBy(std::uint8_t rank, int cost) {
         std::min<int>(rank == 0 ? kLowestRank : rank + cost, kLowestRank));
 }
 
+// The texts of the entries listed so far.
+std::unordered_set<std::string> ListedTexts(const std::vector<FittingEntry>& fitting) {
+    std::unordered_set<std::string> listed;
+    for (const FittingEntry& entry : fitting) {
+        listed.insert(entry.text);
+    }
+    return listed;
+}
+
 // A clue with a ___ blank often wants a partial phrase, A or AN and one word (Gentle as ___:
 // A LAMB), which no word list holds: those that fit a pattern of one word are listed as well.
 void AddPartialPhrases(ClueDictionary& dictionary, const QueryPattern& pattern,
@@ -58,10 +67,7 @@ void AddCuts(const WordCuts& cuts, const QueryPattern& pattern,
              std::vector<FittingEntry>& fitting) {
     constexpr std::size_t kMostEachCut = 40;
     constexpr int kCutCost = 70;
-    std::unordered_set<std::string> listed;
-    for (const FittingEntry& entry : fitting) {
-        listed.insert(entry.text);
-    }
+    std::unordered_set<std::string> listed = ListedTexts(fitting);
     for (FittingEntry& entry : cuts.Entries(pattern, kMostEachCut)) {
         if (listed.insert(entry.text).second) {
             entry.rank = RarerBy(entry.rank, kCutCost);
@@ -80,10 +86,7 @@ void AddAbbreviationPlurals(ClueDictionary& dictionary, const QueryPattern& patt
     if (pattern.WordCount() != 1 || pattern.ShapesWords() || length <= kShortest) {
         return;
     }
-    std::unordered_set<std::string> listed;
-    for (const FittingEntry& entry : fitting) {
-        listed.insert(entry.text);
-    }
+    std::unordered_set<std::string> listed = ListedTexts(fitting);
     const QueryPattern shorter = QueryPattern::Parse(std::string(length - 1, '?'));
     for (FittingEntry& entry : dictionary.Fitting(shorter, kMostFitting)) {
         std::string plural = entry.text + "S";

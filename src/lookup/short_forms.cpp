@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -46,58 +48,6 @@ bool IsSmallWord(std::string_view word) {
     return false;
 }
 
-// A phrase's initials, with its small words or without them.
-bool IsInitialsOf(std::string_view shortForm, std::string_view phrase) {
-    std::size_t every = 0; // initials matched, every word's
-    std::size_t main = 0;  // and the main words' alone
-    bool everyHolds = true;
-    bool mainHolds = true;
-    std::size_t start = 0;
-    while (start < phrase.size() && (everyHolds || mainHolds)) {
-        const std::size_t end = std::min(phrase.find(' ', start), phrase.size());
-        const std::string_view word = phrase.substr(start, end - start);
-        if (!word.empty()) {
-            everyHolds = everyHolds && every < shortForm.size() && shortForm[every] == word.front();
-            ++every;
-            if (!IsSmallWord(word)) {
-                mainHolds = mainHolds && main < shortForm.size() && shortForm[main] == word.front();
-                ++main;
-            }
-        }
-        start = end + 1;
-    }
-    return (everyHolds && every == shortForm.size() && every >= kShortest) ||
-           (mainHolds && main == shortForm.size() && main >= kShortest);
-}
-
-} // namespace
-
-bool IsShortFor(std::string_view shortForm, std::string_view entry) {
-    if (entry.find(' ') != std::string_view::npos) {
-        return IsInitialsOf(shortForm, entry) ||
-               (shortForm.size() > kShortest && shortForm.ends_with('S') &&
-                IsInitialsOf(shortForm.substr(0, shortForm.size() - 1), entry));
-    }
-    // A plural shortened keeps its S, the rest shortening the singular: MTNS, mountains (never
-    // SDDS for standardises, the S standing for the last letter).
-    if (shortForm.size() > kShortest && shortForm.ends_with('S') && entry.ends_with('S')) {
-        return (shortForm.size() < entry.size() && entry.starts_with(shortForm)) ||
-               ShortensWord(shortForm.substr(0, shortForm.size() - 1),
-                            entry.substr(0, entry.size() - 1));
-    }
-    return ShortensWord(shortForm, entry);
-}
-
-namespace {
-
-bool IsCapital(char letter) {
-    return letter >= 'A' && letter <= 'Z';
-}
-
-std::size_t Ends(char first, char last) {
-    return static_cast<std::size_t>(first - 'A') * 26 + static_cast<std::size_t>(last - 'A');
-}
-
 // A phrase's initials, every word's and the main words' alone.
 std::pair<std::string, std::string> Initials(std::string_view phrase) {
     std::pair<std::string, std::string> initials;
@@ -117,6 +67,37 @@ std::pair<std::string, std::string> Initials(std::string_view phrase) {
 }
 
 } // namespace
+
+bool IsShortFor(std::string_view shortForm, std::string_view entry) {
+    if (entry.find(' ') != std::string_view::npos) {
+        const auto [every, main] = Initials(entry);
+        return std::ranges::any_of(
+            std::array{every, main}, [shortForm](const std::string& initials) {
+                return initials.size() >= kShortest &&
+                       (shortForm == initials || shortForm == initials + "S");
+            });
+    }
+    // A plural shortened keeps its S, the rest shortening the singular: MTNS, mountains (never
+    // SDDS for standardises, the S standing for the last letter).
+    if (shortForm.size() > kShortest && shortForm.ends_with('S') && entry.ends_with('S')) {
+        return (shortForm.size() < entry.size() && entry.starts_with(shortForm)) ||
+               ShortensWord(shortForm.substr(0, shortForm.size() - 1),
+                            entry.substr(0, entry.size() - 1));
+    }
+    return ShortensWord(shortForm, entry);
+}
+
+namespace {
+
+bool IsCapital(char letter) {
+    return letter >= 'A' && letter <= 'Z';
+}
+
+} // namespace
+
+std::size_t ShortForms::Ends(char first, char last) {
+    return static_cast<std::size_t>(first - 'A') * kLetters + static_cast<std::size_t>(last - 'A');
+}
 
 ShortForms::ShortForms(const std::vector<FittingEntry>& fitting) {
     for (const FittingEntry& entry : fitting) {

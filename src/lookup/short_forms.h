@@ -32,6 +32,8 @@ public:
 
 private:
     static constexpr std::size_t kLetters = 26;
+    // The slot of a first and a last capital.
+    static std::size_t Ends(char first, char last);
     std::unordered_set<std::string_view> m_all;
     // By their first letter and their last, and the plurals by their first and the one before
     // their S: those a contraction may be.
