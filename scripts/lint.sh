@@ -47,13 +47,26 @@ if [ "$scope" = changed ]; then
     echo "clang-tidy over $(echo "$changed" | wc -l) files changed since $base"
 fi
 
-# The build compiles its sources a few to a file; clang-tidy reads each on its own.
+# The build compiles its sources a few to a file. A few changed files are read each on its own;
+# every file is read as the build compiles it, each header once for its few sources and not once
+# for each (a sixth of the time), after a check that each test and benchmark compiles on its own
+# (the package's build compiles each source of the program and the tool on its own).
 scripts/per-file-compile-commands.py "$build" "$build/tidy"
+commands=$build/tidy
+sources="^$(pwd)/$files\$"
+if [ "$scope" = all ]; then
+    scripts/check-compiles-alone.py "$build/tidy/compile_commands.json" tests bench
+    commands=$build
+    sources="^($(pwd)/$files|$(cd "$build" && pwd)/.*/Unity/unity_[0-9]+_cxx[.]cxx)\$"
+fi
 log=$build/clang-tidy.log
 status=0
-run-clang-tidy -p "$build/tidy" -quiet "^$(pwd)/$files\$" > "$log" 2>&1 || status=$?
-if [ "$status" -ne 0 ] || grep -qE "(warning|error):" "$log"; then
-    grep -E "(warning|error):" "$log" || tail -n 20 "$log"
+run-clang-tidy -p "$commands" -quiet "$sources" > "$log" 2>&1 || status=$?
+# A unity file includes its sources, as it must.
+said=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" |
+       grep -vE "/Unity/unity_[0-9]+_cxx[.]cxx:[0-9]+:[0-9]+: warning: suspicious #include of file with '[.]cpp' extension" || true)
+if [ "$status" -ne 0 ] || [ -n "$said" ]; then
+    [ -n "$said" ] && echo "$said" || tail -n 20 "$log"
     echo "clang-tidy: failed (see $log)"
     exit 1
 fi

@@ -5,9 +5,12 @@
 #include "res/resource.h"
 #include "res/templates.h"
 
-// Written at build time from the icon's drawing (cmake/embed_images.cmake).
+// Written at build time from the icon's drawing (cmake/embed_images.cmake); a unity build
+// compiles the two together, where these are said twice.
+// NOLINTBEGIN(readability-redundant-declaration)
 extern const ImageFileResource kWindowIconImages[];
 extern const std::size_t kWindowIconImagesCount;
+// NOLINTEND(readability-redundant-declaration)
 
 namespace {
 

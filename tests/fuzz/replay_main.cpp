@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+// The fuzz target defines it; a unity build compiles the two together, where this is said twice.
+// NOLINTNEXTLINE(readability-redundant-declaration)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
