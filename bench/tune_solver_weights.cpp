@@ -323,6 +323,7 @@ int main(int argc, char** argv) {
         Field{"hidden", &SolverWeights::hidden},
         Field{"abbreviation", &SolverWeights::abbreviation},
         Field{"shortForShare", &SolverWeights::shortForShare},
+        Field{"saidTogether", &SolverWeights::saidTogether},
         Field{"rankDivisor", &SolverWeights::rankDivisor},
         Field{"unranked", &SolverWeights::unranked},
     };

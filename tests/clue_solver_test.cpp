@@ -46,17 +46,19 @@ protected:
                 {"Gila_monster 0", 1, {}, "a large orange and black lizard"},
                 {"Smith 0 David_Smith 0", 2, {}, "United States sculptor"},
                 {"standard 0 norm 0", 2, {}, "a basis for comparison"},
+                {"Beaufort_scale 0", 1, {}, "a scale of wind force"},
             },
-            {{"acid", {15}},         {"carnivore", {0}},    {"deoxyribonucleic_acid", {14}},
-             {"dna", {14}},          {"cat", {2}},          {"commotion", {5}},
-             {"disturbance", {8}},   {"elbe", {10}},        {"aire", {9}},
-             {"cairn", {12}},        {"felid", {1}},        {"feline", {1}},
-             {"felis", {3}},         {"felis_catus", {2}},  {"genus_felis", {3}},
-             {"heap", {11}},         {"knoll", {13}},       {"lion", {7}},
-             {"mound", {11, 13}},    {"panthera_leo", {7}}, {"old_maid", {4}},
-             {"ruckus", {5}},        {"stir", {6}},         {"true_cat", {2}},
-             {"adam_smith", {16}},   {"smith", {16, 18}},   {"david_smith", {18}},
-             {"gila_monster", {17}}, {"standard", {19}},    {"norm", {19}}});
+            {{"acid", {15}},          {"carnivore", {0}},    {"deoxyribonucleic_acid", {14}},
+             {"dna", {14}},           {"cat", {2}},          {"commotion", {5}},
+             {"disturbance", {8}},    {"elbe", {10}},        {"aire", {9}},
+             {"cairn", {12}},         {"felid", {1}},        {"feline", {1}},
+             {"felis", {3}},          {"felis_catus", {2}},  {"genus_felis", {3}},
+             {"heap", {11}},          {"knoll", {13}},       {"lion", {7}},
+             {"mound", {11, 13}},     {"panthera_leo", {7}}, {"old_maid", {4}},
+             {"ruckus", {5}},         {"stir", {6}},         {"true_cat", {2}},
+             {"adam_smith", {16}},    {"smith", {16, 18}},   {"david_smith", {18}},
+             {"gila_monster", {17}},  {"standard", {19}},    {"norm", {19}},
+             {"beaufort_scale", {20}}});
         WriteWordNet(m_wordnet, 'a',
                      {{"at_a_loss(p) 0 puzzled 0", 2, {}, "filled with bewilderment"},
                       {"stirring 0", 1, {}, "causing a commotion"},
@@ -377,6 +379,26 @@ TEST_F(ClueSolving, AnAbbreviationShortForWhatTheClueSuggestsComesFirst) {
     EXPECT_EQ(RunCli("solve 'Norm: Abbr.' --pattern 'S..'" + dict).output, "STD\nSQD\nSTS\n");
     // A clue that asks for none: the word first, no plural of an abbreviation.
     EXPECT_EQ(RunCli("solve 'Norms' --pattern 'S?D?'" + dict).output, "SODS\n");
+}
+
+// Of the words side by side that fit an answer of several, those a definition says together come
+// before commoner ones (Measured by Beaufort: WIND FORCE, the Beaufort scale's "wind force").
+TEST_F(ClueSolving, WordsADefinitionSaysTogetherComeBeforeCommonerOnes) {
+    const std::filesystem::path tree = m_directory / "scowl";
+    std::filesystem::create_directory(tree);
+    std::ofstream(tree / "english-words.10") << "want\nforce\n";
+    std::ofstream(tree / "english-words.20") << "went\n";
+    std::ofstream(tree / "english-words.50") << "wind\n";
+    ASSERT_EQ(RunCli("dict build --scowl " + tree.string() + " -o " + Path("s.bdc")).exitCode, 0);
+    const std::string dict = m_options + " -d " + Path("s.bdc");
+    EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?F?R?E(4,5)'" + dict).output,
+              "WIND FORCE\nWANT FORCE\nWENT FORCE\n");
+    EXPECT_TRUE(
+        RunCli("solve 'Measured by Beaufort' --pattern 'W?N?F?R?E(4,5)' -n 1 --explain" + dict)
+            .output.starts_with("WIND FORCE\tsaid together in a definition"));
+    // An answer of one word: the words stay in commonness order.
+    EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?'" + dict).output,
+              "WANT\nWENT\nWIND\n");
 }
 
 TEST_F(ClueSolvingWithWords, ALimitCutsTheWholeListAndBatchesEndEachListWithABlankLine) {

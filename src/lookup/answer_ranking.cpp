@@ -109,6 +109,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
         score = PlaceScore(evidence.levels == 0 ? weights.gcideEntryWord : weights.gcideClueWord,
                            evidence.place);
         break;
+    case EvidenceSource::SaidTogether:
+        score = weights.saidTogether;
+        break;
     case EvidenceSource::Fits:
         break;
     }

@@ -23,6 +23,9 @@ std::string Letters(std::string_view answer) {
     return letters;
 }
 
+// How many of the entries of several words that fit are looked for said together.
+constexpr std::size_t kSaidTogetherAsked = 60;
+
 // How many letters every answer that fits has, spaces not counted; 0 when it varies.
 std::size_t PatternLetters(const QueryPattern* pattern) {
     std::size_t letters = 0;
@@ -495,6 +498,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     AddCryptic(clue, request, evidence);
     AddShortForms(shortForms, evidence);
     AddListed(request, clue.abbreviated, clueForms, evidence);
+    AddSaidTogether(request, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
@@ -560,6 +564,44 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
         if (asked(fitting[i])) {
             evidence.push_back(Found(fitting[i].text, EvidenceSource::Abbreviation,
                                      "an abbreviation, as the clue asks"));
+        }
+    }
+}
+
+void ClueSolver::AddSaidTogether(const SolveRequest& request, std::vector<Evidence>& evidence) {
+    if (request.fitting == nullptr || request.pattern == nullptr ||
+        request.pattern->WordCount() < 2) {
+        return;
+    }
+    // With no letter known, the commonest that fit are words met together anywhere (OF THE).
+    bool known = false;
+    for (std::size_t place = 0; place < request.pattern->WordCount(); ++place) {
+        known = known || !request.pattern->FixedLetters(place).empty();
+    }
+    if (!known) {
+        return;
+    }
+    // The commonest first, unranked last; each a look-up in each index, so only so many.
+    std::vector<const FittingEntry*> phrases;
+    for (const FittingEntry& entry : *request.fitting) {
+        if (entry.text.find(' ') != std::string::npos) {
+            phrases.push_back(&entry);
+        }
+    }
+    const auto sortKey = [](const FittingEntry* entry) {
+        return entry->rank != 0 ? int{entry->rank} : int{kUnrankedSortKey};
+    };
+    const std::size_t asked = std::min(phrases.size(), kSaidTogetherAsked);
+    std::ranges::partial_sort(phrases, phrases.begin() + static_cast<long>(asked), {}, sortKey);
+    ClueIndex* const gcide = Gcide();
+    for (std::size_t i = 0; i < asked; ++i) {
+        std::string words = phrases[i]->text;
+        std::ranges::transform(words, words.begin(),
+                               [](char c) { return c == ' ' ? c : static_cast<char>(c | 0x20); });
+        if ((Index() != nullptr && Index()->SaysTogether(words)) ||
+            (gcide != nullptr && gcide->SaysTogether(words))) {
+            evidence.push_back(Found(phrases[i]->text, EvidenceSource::SaidTogether,
+                                     "said together in a definition"));
         }
     }
 }

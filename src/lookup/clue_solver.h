@@ -117,6 +117,9 @@ private:
     static void AddListed(const SolveRequest& request, bool abbreviated,
                           const std::vector<std::string>& clueForms,
                           std::vector<Evidence>& evidence);
+    // For an answer of several words, the commonest of the entries that fit whose words a
+    // definition says one after the other (wind force, in the Beaufort scale's).
+    void AddSaidTogether(const SolveRequest& request, std::vector<Evidence>& evidence);
     // Commonness: the fitting entries' own ranks, else the dictionary's.
     static Commonness Listing(const SolveRequest& request, bool abbreviated);
     // Whether a ranked answer may be offered: no Latin name, no abbreviation in the clue's form.

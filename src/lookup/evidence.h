@@ -30,6 +30,7 @@ enum class EvidenceSource {
     Hidden,           // spelt inside consecutive words of the clue
     Abbreviation,     // an abbreviation, where the clue asks for one (School org.)
     GcideWord,        // a word of GCIDE's definitions of the clue, or of one of its words
+    SaidTogether,     // words that fit, said one after the other in a definition (wind force)
     Fits,             // fits the letters known, nothing more
 };
 

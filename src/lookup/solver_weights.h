@@ -79,6 +79,9 @@ struct SolverWeights {
     // An abbreviation short for an entry the clue suggests (Norms: Abbr.: STDS, standards): this
     // share of what the entry's evidence is worth.
     double shortForShare = 0.8;
+    // An answer of several words that a definition says together (Measured by Beaufort: WIND
+    // FORCE), where the entries that fit are mostly words side by side.
+    double saidTogether = 6;
     // Rarity: a ranked word costs its rank divided by this; a word of no known rank, listed or
     // not, costs unranked, more than the rarest ranked word (a phrase half that: phrases are
     // seldom ranked).
