@@ -343,7 +343,7 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
          "I LAMB\n"},
         // An American grid writes a phrase as one run of letters: the words its letters may be
         // cut into fit too.
-        {"solve zzz --pattern 'L?O?C?T'", "LION CAT\nLION CUT\nLION COT\n"},
+        {"solve zzz --pattern 'L?O?C?T'", "LION CUT\nLION CAT\nLION COT\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = RunCli(std::string(c.command) + m_options);
@@ -399,6 +399,19 @@ TEST_F(ClueSolving, WordsADefinitionSaysTogetherComeBeforeCommonerOnes) {
     // An answer of one word: the words stay in commonness order.
     EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?'" + dict).output,
               "WANT\nWENT\nWIND\n");
+}
+
+// Of two combinations whose rarest word is the same, the one whose other words are commoner comes
+// first, where the clue says nothing of either (PEACH AND CREAM before PEACH ANA CREAM).
+TEST_F(ClueSolving, OfCombinationsAsRareAsEachOtherTheCommonerWordsComeFirst) {
+    std::ofstream(Path("ranked.txt")) << "PEACH;30\nCREAM;60\nAND;90\nANA;50\n";
+    ASSERT_EQ(
+        RunCli("dict build " + Path("ranked.txt") + " --crossword -o " + Path("r.bdc")).exitCode,
+        0);
+    EXPECT_EQ(RunCli("solve 'Complexion' --pattern 'PEACH ?N? CREAM'" + m_options + " -d " +
+                     Path("r.bdc"))
+                  .output,
+              "PEACH AND CREAM\nPEACH ANA CREAM\n");
 }
 
 TEST_F(ClueSolvingWithWords, ALimitCutsTheWholeListAndBatchesEndEachListWithABlankLine) {

@@ -100,12 +100,20 @@ FittingEntry CombinationEntry(const WordViews& words, const WordRanks& ranks,
                               const std::vector<std::uint32_t>& answer) {
     FittingEntry entry;
     SpellAnswer(words, answer, entry.text);
+    // An unranked word counts as a little rarer than the rarest ranked one among the others.
+    constexpr unsigned kOtherUnranked = 120;
+    constexpr unsigned kOthersShare = 8;
     unsigned rarest = 0;
+    unsigned sum = 0;
     for (const std::uint32_t index : answer) {
-        rarest = std::max<unsigned>(
-            rarest, IsOneLetterWord(words, index) ? kOneLetterWordRank : RankSortKey(ranks, index));
+        const unsigned rank =
+            IsOneLetterWord(words, index) ? kOneLetterWordRank : RankSortKey(ranks, index);
+        rarest = std::max(rarest, rank);
+        sum += std::min(rank, kOtherUnranked);
     }
-    const unsigned rank = rarest + kWordCost * static_cast<unsigned>(answer.size() - 1);
+    const auto others = static_cast<unsigned>(answer.size() - 1);
+    const unsigned rank = rarest + kWordCost * others +
+                          (sum - std::min(rarest, kOtherUnranked)) / (kOthersShare * others);
     entry.rank = rarest == kUnrankedSortKey
                      ? std::uint8_t{0}
                      : static_cast<std::uint8_t>(std::min<unsigned>(rank, kLowestRank));

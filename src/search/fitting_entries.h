@@ -38,8 +38,10 @@ std::vector<FittingEntry> FittingEntries(WordImage& dictionary, const PhraseBloc
 // as phrase_finder.h numbers them) as an entry: spelt with a space between its words, as rare
 // as its rarest word and a word's cost rarer for each word past the first (as find's
 // commonest-first order counts words), so that the dictionary's own phrase of as common words
-// comes before a chance pairing (GRAND OPERA before GRAND APART); unranked when its rarest word
-// is.
+// comes before a chance pairing (GRAND OPERA before GRAND APART), and an eighth of its other
+// words' mean rank rarer again, so that of two with the same rarest word the one whose other words
+// are commoner comes first (PEACHES AND CREAM before PEACHES ANA CREAM); unranked when its rarest
+// word is.
 FittingEntry CombinationEntry(const WordViews& words, const WordRanks& ranks,
                               const std::vector<std::uint32_t>& answer);
 // The entries of exactly these letters (capitals, any order) that fit a pattern: the phrases,
