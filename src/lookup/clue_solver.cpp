@@ -24,7 +24,7 @@ std::string Letters(std::string_view answer) {
 }
 
 // How many of the entries of several words that fit are looked for said together.
-constexpr std::size_t kSaidTogetherAsked = 60;
+constexpr std::size_t kSaidTogetherAsked = 150;
 
 // How many letters every answer that fits has, spaces not counted; 0 when it varies.
 std::size_t PatternLetters(const QueryPattern* pattern) {
