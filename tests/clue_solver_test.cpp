@@ -85,6 +85,21 @@ protected:
         // The fixture's WordNet alone: no second thesaurus or reverse dictionary.
         m_options = " --wordnet " + m_wordnet.string() + " --aiksaurus '' --gcide-index ''";
     }
+    // The tool's options for a dictionary built from a SCOWL tree of these lists (a file name,
+    // its words).
+    std::string
+    ScowlDictionary(std::initializer_list<std::pair<const char*, const char*>> lists) const {
+        const std::filesystem::path tree = m_directory / "scowl";
+        std::filesystem::create_directory(tree);
+        for (const auto& [name, words] : lists) {
+            std::ofstream(tree / name) << words;
+        }
+        const CommandResult built =
+            RunCli("dict build --scowl " + tree.string() + " -o " + Path("s.bdc"));
+        EXPECT_EQ(built.exitCode, 0) << built.output;
+        return m_options + " -d " + Path("s.bdc");
+    }
+
     std::filesystem::path m_wordnet;
     std::string m_options;
 };
@@ -365,13 +380,9 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
 // Where the clue asks for an abbreviation, one short for a word the clue suggests comes before a
 // commoner one, a plural too, which no list holds (Norms: Abbr.: STDS, short for STANDARDS).
 TEST_F(ClueSolving, AnAbbreviationShortForWhatTheClueSuggestsComesFirst) {
-    const std::filesystem::path tree = m_directory / "scowl";
-    std::filesystem::create_directory(tree);
-    std::ofstream(tree / "english-words.10") << "standard\nstandards\nsods\n";
-    std::ofstream(tree / "english-abbreviations.10") << "sqd\nsts\n";
-    std::ofstream(tree / "english-abbreviations.50") << "std\n";
-    ASSERT_EQ(RunCli("dict build --scowl " + tree.string() + " -o " + Path("s.bdc")).exitCode, 0);
-    const std::string dict = m_options + " -d " + Path("s.bdc");
+    const std::string dict = ScowlDictionary({{"english-words.10", "standard\nstandards\nsods\n"},
+                                              {"english-abbreviations.10", "sqd\nsts\n"},
+                                              {"english-abbreviations.50", "std\n"}});
     EXPECT_EQ(RunCli("solve 'Norms: Abbr.' --pattern 'S?D?'" + dict).output, "STDS\nSQDS\nSODS\n");
     const CommandResult explained =
         RunCli("solve 'Norms: Abbr.' --pattern 'S?D?' -n 1 --explain" + dict);
@@ -384,13 +395,9 @@ TEST_F(ClueSolving, AnAbbreviationShortForWhatTheClueSuggestsComesFirst) {
 // Of the words side by side that fit an answer of several, those a definition says together come
 // before commoner ones (Measured by Beaufort: WIND FORCE, the Beaufort scale's "wind force").
 TEST_F(ClueSolving, WordsADefinitionSaysTogetherComeBeforeCommonerOnes) {
-    const std::filesystem::path tree = m_directory / "scowl";
-    std::filesystem::create_directory(tree);
-    std::ofstream(tree / "english-words.10") << "want\nforce\n";
-    std::ofstream(tree / "english-words.20") << "went\n";
-    std::ofstream(tree / "english-words.50") << "wind\n";
-    ASSERT_EQ(RunCli("dict build --scowl " + tree.string() + " -o " + Path("s.bdc")).exitCode, 0);
-    const std::string dict = m_options + " -d " + Path("s.bdc");
+    const std::string dict = ScowlDictionary({{"english-words.10", "want\nforce\n"},
+                                              {"english-words.20", "went\n"},
+                                              {"english-words.50", "wind\n"}});
     EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?F?R?E(4,5)'" + dict).output,
               "WIND FORCE\nWANT FORCE\nWENT FORCE\n");
     EXPECT_TRUE(

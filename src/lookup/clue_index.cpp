@@ -928,12 +928,12 @@ std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
     return Lemmas("SELECT lemma FROM parts WHERE word = ?", word);
 }
 
-bool ClueIndex::SaysTogether(std::string_view words) {
-    if (!std::ranges::all_of(words, [](char c) { return (c >= 'a' && c <= 'z') || c == ' '; })) {
+bool ClueIndex::SaysTogether(std::string_view lemma) {
+    if (!std::ranges::all_of(lemma, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; })) {
         return false;
     }
     const Prepared find(*this, "SELECT 1 FROM entries WHERE entries MATCH ? LIMIT 1");
-    BindText(find.Get(), 1, "definitions : \"" + std::string(words) + '"');
+    BindText(find.Get(), 1, "definitions : \"" + Spaced(lemma) + '"');
     const int step = sqlite3_step(find.Get());
     if (step != SQLITE_ROW && step != SQLITE_DONE) {
         ThrowReadError(m_database, m_path, step);

@@ -593,13 +593,12 @@ void ClueSolver::AddSaidTogether(const SolveRequest& request, std::vector<Eviden
     };
     const std::size_t asked = std::min(phrases.size(), kSaidTogetherAsked);
     std::ranges::partial_sort(phrases, phrases.begin() + static_cast<long>(asked), {}, sortKey);
+    ClueIndex* const index = Index();
     ClueIndex* const gcide = Gcide();
     for (std::size_t i = 0; i < asked; ++i) {
-        std::string words = phrases[i]->text;
-        std::ranges::transform(words, words.begin(),
-                               [](char c) { return c == ' ' ? c : static_cast<char>(c | 0x20); });
-        if ((Index() != nullptr && Index()->SaysTogether(words)) ||
-            (gcide != nullptr && gcide->SaysTogether(words))) {
+        const std::string lemma = LemmaOf(phrases[i]->text);
+        if ((index != nullptr && index->SaysTogether(lemma)) ||
+            (gcide != nullptr && gcide->SaysTogether(lemma))) {
             evidence.push_back(Found(phrases[i]->text, EvidenceSource::SaidTogether,
                                      "said together in a definition"));
         }
