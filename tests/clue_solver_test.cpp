@@ -400,6 +400,9 @@ TEST_F(ClueSolving, WordsADefinitionSaysTogetherComeBeforeCommonerOnes) {
                                               {"english-words.50", "wind\n"}});
     EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?F?R?E(4,5)'" + dict).output,
               "WIND FORCE\nWANT FORCE\nWENT FORCE\n");
+    // A limit cuts that list.
+    EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?F?R?E(4,5)' -n 2" + dict).output,
+              "WIND FORCE\nWANT FORCE\n");
     EXPECT_TRUE(
         RunCli("solve 'Measured by Beaufort' --pattern 'W?N?F?R?E(4,5)' -n 1 --explain" + dict)
             .output.starts_with("WIND FORCE\tsaid together in a definition"));
@@ -419,6 +422,10 @@ TEST_F(ClueSolving, OfCombinationsAsRareAsEachOtherTheCommonerWordsComeFirst) {
                      Path("r.bdc"))
                   .output,
               "PEACH AND CREAM\nPEACH ANA CREAM\n");
+    EXPECT_EQ(RunCli("solve 'Complexion' --pattern 'PEACH ?N? CREAM' -n 1" + m_options + " -d " +
+                     Path("r.bdc"))
+                  .output,
+              "PEACH AND CREAM\n");
 }
 
 TEST_F(ClueSolvingWithWords, ALimitCutsTheWholeListAndBatchesEndEachListWithABlankLine) {
