@@ -18,6 +18,7 @@
 #include "dictionary/word_ranks.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -36,6 +37,13 @@ inline constexpr std::string_view kPhrasesSignature = "LLPHRAS3";
 inline constexpr std::string_view kSecondPhrasesSignature = "LLPHRAS2";
 inline constexpr std::string_view kFirstPhrasesSignature = "LLPHRAS1";
 inline constexpr std::size_t kLongestPhrase = 255;
+
+// The characters a walk's phrases may start and end with (bit c for character c): the others
+// are passed by on the spot, before anything else is asked of them.
+struct PhraseEnds {
+    std::bitset<256> firsts;
+    std::bitset<256> lasts;
+};
 
 // An entry written as dictionaries and word lists write phrases (old_maid, T-shirt, St. Peter's,
 // "daddy longlegs"), as a phrase: capitals, a space for each run of spaces, underscores and
@@ -82,10 +90,11 @@ public:
     // Hands each phrase of fewest to most letters to onPhrase; false when the block turns out
     // damaged (the phrases handed over so far are then not to be trusted). With a key letter, only
     // the phrases that hold it: the next place of it is looked for once a phrase lies past the
-    // last one found, so most phrases are passed by on their two length bytes.
+    // last one found, so most phrases are passed by on their two length bytes. With ends, only
+    // the phrases that start and end as they allow.
     template <typename OnPhrase>
-    bool ForEach(OnPhrase&& onPhrase, std::size_t fewest = 0, std::size_t most = 255,
-                 char key = 0) const {
+    bool ForEach(OnPhrase&& onPhrase, std::size_t fewest = 0, std::size_t most = 255, char key = 0,
+                 const PhraseEnds* ends = nullptr) const {
         const std::size_t group = std::min(fewest, kGroups - 1);
         const char* at =
             m_entries.data() + std::min<std::size_t>(m_starts[group], m_entries.size());
@@ -120,7 +129,9 @@ public:
                     std::memchr(text, key, static_cast<std::size_t>(end - text)));
                 held = held == nullptr ? end : held;
             }
-            if (letters >= fewest && (held == nullptr || held < at)) {
+            if (letters >= fewest && (held == nullptr || held < at) &&
+                (ends == nullptr || (ends->firsts[static_cast<unsigned char>(text[0])] &&
+                                     ends->lasts[static_cast<unsigned char>(at[-1])]))) {
                 onPhrase(Phrase{std::string_view(text, length), static_cast<std::uint8_t>(text[-3]),
                                 letters});
             }

@@ -63,11 +63,15 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
     const std::size_t most = total != 0 ? total : 255;
     std::string letters;
     std::vector<Phrase> fits;
-    // A letter every match holds, the rarest: most phrases are passed by without a look.
-    const char key = pattern.WordCount() == 1 ? pattern.RarestHeldLetter() : 0;
+    // A single word's first and last characters, which most phrases fail at once; where the
+    // pattern leaves both open, a letter every match holds, the rarest: most phrases are then
+    // passed by without a look.
+    const bool single = pattern.WordCount() == 1;
+    const PhraseEnds ends{pattern.FirstCharacters(), pattern.LastCharacters()};
+    const char key = single && pattern.OpenAtBothEnds() ? pattern.RarestHeldLetter() : 0;
     const bool whole = m_phrases.ForEach(
         [&](const Phrase& phrase) {
-            if (TakesPart(phrase.text) && Fits(pattern, phrase.text, phrase.letters, letters) &&
+            if (Fits(pattern, phrase.text, phrase.letters, letters) && TakesPart(phrase.text) &&
                 IsFoldedPhrase(phrase.text)) {
                 if (pattern.WordCount() > 1) {
                     Letters(phrase.text, letters);
@@ -77,7 +81,7 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
                 }
             }
         },
-        fewest, most, key);
+        fewest, most, key, single && !pattern.OpenAtBothEnds() ? &ends : nullptr);
     // A damaged block gives nothing.
     for (const Phrase& phrase : whole ? fits : std::vector<Phrase>{}) {
         emit(phrase);
