@@ -324,6 +324,7 @@ int main(int argc, char** argv) {
         Field{"abbreviation", &SolverWeights::abbreviation},
         Field{"shortForShare", &SolverWeights::shortForShare},
         Field{"saidTogether", &SolverWeights::saidTogether},
+        Field{"blankSaid", &SolverWeights::blankSaid},
         Field{"rankDivisor", &SolverWeights::rankDivisor},
         Field{"unranked", &SolverWeights::unranked},
     };

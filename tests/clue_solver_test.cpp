@@ -411,6 +411,20 @@ TEST_F(ClueSolving, WordsADefinitionSaysTogetherComeBeforeCommonerOnes) {
               "WANT\nWENT\nWIND\n");
 }
 
+// Of the entries that fit a clue's blank, one that a definition says between the words around the
+// blank comes before commoner ones (Wind ___: FORCE, "a scale of wind force"), once a letter is
+// known; with none, the commonest that fit are said beside almost any word, and commonness decides.
+TEST_F(ClueSolving, AnEntryADefinitionSaysInTheBlankComesBeforeCommonerOnes) {
+    const std::string dict = ScowlDictionary({{"english-words.10", "farce\n"},
+                                              {"english-words.20", "forge\n"},
+                                              {"english-words.50", "force\n"}});
+    EXPECT_EQ(RunCli("solve 'Wind ___' --pattern 'F?R?E'" + dict).output, "FORCE\nFARCE\nFORGE\n");
+    EXPECT_EQ(RunCli("solve 'Wind ___' --pattern 'F?R?E' -n 2" + dict).output, "FORCE\nFARCE\n");
+    EXPECT_EQ(RunCli("solve 'Wind ___' --pattern 'F?R?E' -n 1 --explain" + dict).output,
+              "FORCE\tfills the blank as a definition says it: \u2018wind force\u2019\n");
+    EXPECT_EQ(RunCli("solve 'Wind ___' --pattern '.....'" + dict).output, "FARCE\nFORGE\nFORCE\n");
+}
+
 // Of two combinations whose rarest word is the same, the one whose other words are commoner comes
 // first, where the clue says nothing of either (PEACH AND CREAM before PEACH ANA CREAM).
 TEST_F(ClueSolving, OfCombinationsAsRareAsEachOtherTheCommonerWordsComeFirst) {

@@ -112,6 +112,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::SaidTogether:
         score = weights.saidTogether;
         break;
+    case EvidenceSource::BlankSaid:
+        score = weights.blankSaid;
+        break;
     case EvidenceSource::Fits:
         break;
     }

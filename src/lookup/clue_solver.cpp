@@ -23,8 +23,33 @@ std::string Letters(std::string_view answer) {
     return letters;
 }
 
-// How many of the entries of several words that fit are looked for said together.
+// How many of the entries of several words that fit are looked for said together, and how many
+// of those that fit a blank (a look-up of words as common as these is slow: a tenth of a
+// millisecond).
 constexpr std::size_t kSaidTogetherAsked = 150;
+constexpr std::size_t kBlankSaidAsked = 40;
+
+// The commonest of the entries, at most most, unranked last.
+std::vector<const FittingEntry*> Commonest(std::vector<const FittingEntry*> entries,
+                                           std::size_t most) {
+    const auto sortKey = [](const FittingEntry* entry) {
+        return entry->rank != 0 ? int{entry->rank} : int{kUnrankedSortKey};
+    };
+    const std::size_t asked = std::min(entries.size(), most);
+    std::ranges::partial_sort(entries, entries.begin() + static_cast<long>(asked), {}, sortKey);
+    entries.resize(asked);
+    return entries;
+}
+
+// Whether the pattern fixes a letter of its answers.
+bool KnowsALetter(const QueryPattern& pattern) {
+    for (std::size_t place = 0; place < pattern.WordCount(); ++place) {
+        if (!pattern.FixedLetters(place).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // How many letters every answer that fits has, spaces not counted; 0 when it varies.
 std::size_t PatternLetters(const QueryPattern* pattern) {
@@ -499,6 +524,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     AddShortForms(shortForms, evidence);
     AddListed(request, clue.abbreviated, clueForms, evidence);
     AddSaidTogether(request, evidence);
+    AddBlankSaid(request, clue, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
                std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
@@ -569,40 +595,63 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
 }
 
 void ClueSolver::AddSaidTogether(const SolveRequest& request, std::vector<Evidence>& evidence) {
-    if (request.fitting == nullptr || request.pattern == nullptr ||
-        request.pattern->WordCount() < 2) {
-        return;
-    }
     // With no letter known, the commonest that fit are words met together anywhere (OF THE).
-    bool known = false;
-    for (std::size_t place = 0; place < request.pattern->WordCount(); ++place) {
-        known = known || !request.pattern->FixedLetters(place).empty();
-    }
-    if (!known) {
+    if (request.fitting == nullptr || request.pattern == nullptr ||
+        request.pattern->WordCount() < 2 || !KnowsALetter(*request.pattern)) {
         return;
     }
-    // The commonest first, unranked last; each a look-up in each index, so only so many.
+    // Each a look-up in each index, so only so many.
     std::vector<const FittingEntry*> phrases;
     for (const FittingEntry& entry : *request.fitting) {
         if (entry.text.find(' ') != std::string::npos) {
             phrases.push_back(&entry);
         }
     }
-    const auto sortKey = [](const FittingEntry* entry) {
-        return entry->rank != 0 ? int{entry->rank} : int{kUnrankedSortKey};
-    };
-    const std::size_t asked = std::min(phrases.size(), kSaidTogetherAsked);
-    std::ranges::partial_sort(phrases, phrases.begin() + static_cast<long>(asked), {}, sortKey);
-    ClueIndex* const index = Index();
-    ClueIndex* const gcide = Gcide();
-    for (std::size_t i = 0; i < asked; ++i) {
-        const std::string lemma = LemmaOf(phrases[i]->text);
-        if ((index != nullptr && index->SaysTogether(lemma)) ||
-            (gcide != nullptr && gcide->SaysTogether(lemma))) {
-            evidence.push_back(Found(phrases[i]->text, EvidenceSource::SaidTogether,
-                                     "said together in a definition"));
+    for (const FittingEntry* entry : Commonest(std::move(phrases), kSaidTogetherAsked)) {
+        if (SaidInADefinition(LemmaOf(entry->text))) {
+            evidence.push_back(
+                Found(entry->text, EvidenceSource::SaidTogether, "said together in a definition"));
         }
     }
+}
+
+void ClueSolver::AddBlankSaid(const SolveRequest& request, const ParsedClue& clue,
+                              std::vector<Evidence>& evidence) {
+    // With no letter known, the commonest that fit are said beside almost any word.
+    const std::vector<std::string>& tokens = clue.blanked;
+    if (request.fitting == nullptr || request.pattern == nullptr || tokens.empty() ||
+        !KnowsALetter(*request.pattern)) {
+        return;
+    }
+    // One word on either side: more finds less.
+    const auto blank = std::ranges::find(tokens, std::string()) - tokens.begin();
+    const std::string before = blank > 0 ? tokens[blank - 1] + '_' : "";
+    const std::string after = blank + 1 < std::ssize(tokens) ? '_' + tokens[blank + 1] : "";
+    if (before.empty() && after.empty()) {
+        return;
+    }
+    std::vector<const FittingEntry*> entries;
+    entries.reserve(request.fitting->size());
+    for (const FittingEntry& entry : *request.fitting) {
+        entries.push_back(&entry);
+    }
+    for (const FittingEntry* entry : Commonest(std::move(entries), kBlankSaidAsked)) {
+        std::string said = before;
+        said += LemmaOf(entry->text);
+        said += after;
+        if (SaidInADefinition(said)) {
+            std::ranges::replace(said, '_', ' ');
+            evidence.push_back(Found(entry->text, EvidenceSource::BlankSaid,
+                                     "fills the blank as a definition says it: " + Quoted(said)));
+        }
+    }
+}
+
+bool ClueSolver::SaidInADefinition(const std::string& lemma) {
+    ClueIndex* const index = Index();
+    ClueIndex* const gcide = Gcide();
+    return (index != nullptr && index->SaysTogether(lemma)) ||
+           (gcide != nullptr && gcide->SaysTogether(lemma));
 }
 
 Commonness ClueSolver::Listing(const SolveRequest& request, bool abbreviated) {

@@ -120,6 +120,14 @@ private:
     // For an answer of several words, the commonest of the entries that fit whose words a
     // definition says one after the other (wind force, in the Beaufort scale's).
     void AddSaidTogether(const SolveRequest& request, std::vector<Evidence>& evidence);
+    // For a clue with a ___ blank and a letter known, the commonest of the entries that fit that
+    // a definition says between the words on either side of the blank (___ time (never): AT NO,
+    // "at no time").
+    void AddBlankSaid(const SolveRequest& request, const ParsedClue& clue,
+                      std::vector<Evidence>& evidence);
+    // Whether WordNet's definitions, or GCIDE's where that index is built, say the lemma's words
+    // one after the other.
+    bool SaidInADefinition(const std::string& lemma);
     // Commonness: the fitting entries' own ranks, else the dictionary's.
     static Commonness Listing(const SolveRequest& request, bool abbreviated);
     // Whether a ranked answer may be offered: no Latin name, no abbreviation in the clue's form.

@@ -31,6 +31,7 @@ enum class EvidenceSource {
     Abbreviation,     // an abbreviation, where the clue asks for one (School org.)
     GcideWord,        // a word of GCIDE's definitions of the clue, or of one of its words
     SaidTogether,     // words that fit, said one after the other in a definition (wind force)
+    BlankSaid,        // fills the clue's ___ blank as a definition says the words around it
     Fits,             // fits the letters known, nothing more
 };
 

@@ -82,6 +82,9 @@ struct SolverWeights {
     // An answer of several words that a definition says together (Measured by Beaufort: WIND
     // FORCE), where the entries that fit are mostly words side by side.
     double saidTogether = 6;
+    // The clue's ___ blank filled with an entry that fits, the words on either side of it said
+    // so in a definition (___ time (never): AT NO, "at no time in the past or future").
+    double blankSaid = 10;
     // Rarity: a ranked word costs its rank divided by this; a word of no known rank, listed or
     // not, costs unranked, more than the rarest ranked word (a phrase half that: phrases are
     // seldom ranked).
