@@ -409,6 +409,12 @@ TEST_F(ClueSolving, WordsADefinitionSaysTogetherComeBeforeCommonerOnes) {
     // An answer of one word: the words stay in commonness order.
     EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?'" + dict).output,
               "WANT\nWENT\nWIND\n");
+    // The index stems the words (wind for winding), the definition's own words decide: "wind
+    // force" says nothing of WINDING FORCE.
+    const std::string forms = ScowlDictionary(
+        {{"english-words.10", "wanting\nforce\n"}, {"english-words.50", "winding\n"}});
+    EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?I?G F?R?E'" + forms).output,
+              "WANTING FORCE\nWINDING FORCE\n");
 }
 
 // Of the entries that fit a clue's blank, one that a definition says between the words around the

@@ -928,17 +928,23 @@ std::vector<std::string> ClueIndex::PhrasesWith(std::string_view word) {
     return Lemmas("SELECT lemma FROM parts WHERE word = ?", word);
 }
 
-bool ClueIndex::SaysTogether(std::string_view lemma) {
+std::vector<std::string> ClueIndex::SayingTogether(std::string_view lemma, std::size_t most) {
     if (!std::ranges::all_of(lemma, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; })) {
-        return false;
+        return {};
     }
-    const Prepared find(*this, "SELECT 1 FROM entries WHERE entries MATCH ? LIMIT 1");
+    const Prepared find(*this, "SELECT rowid FROM entries WHERE entries MATCH ? LIMIT ?");
+    const Prepared named(*this, "SELECT lemma FROM lemmas WHERE id = ?");
     BindText(find.Get(), 1, "definitions : \"" + Spaced(lemma) + '"');
-    const int step = sqlite3_step(find.Get());
-    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+    sqlite3_bind_int64(find.Get(), 2, static_cast<sqlite3_int64>(most));
+    std::vector<std::string> lemmas;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(find.Get())) == SQLITE_ROW) {
+        lemmas.push_back(Lemma(named.Get(), sqlite3_column_int64(find.Get(), 0)));
+    }
+    if (step != SQLITE_DONE) {
         ThrowReadError(m_database, m_path, step);
     }
-    return step == SQLITE_ROW;
+    return lemmas;
 }
 
 std::string ClueIndex::Definitions(std::string_view lemma) {

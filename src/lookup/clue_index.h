@@ -109,9 +109,11 @@ public:
     std::vector<std::string> PhrasesSpelt(std::string_view letters);
     // The phrases that hold this word (lower case letters): taj, taj_mahal.
     std::vector<std::string> PhrasesWith(std::string_view word);
-    // Whether a definition says the lemma's words (lower case letters, '_' between) one after
-    // the other, each stemmed as the index stems it: wind_force, in the Beaufort scale's.
-    bool SaysTogether(std::string_view lemma);
+    // The entries, at most most, a definition of which says the lemma's words (lower case
+    // letters, '_' between) one after the other, each stemmed as the index stems it: wind_force,
+    // in the Beaufort scale's; or_miss too, for "or missing". Whoever needs the words themselves
+    // reads them in the entries' definitions.
+    std::vector<std::string> SayingTogether(std::string_view lemma, std::size_t most);
     // Whether the lemma is a Latin taxonomic name (haliaeetus_pelagicus, genus_haliaeetus).
     bool IsTaxon(std::string_view lemma);
     // The text of the lemma's definitions where the index keeps it; empty where it does not.

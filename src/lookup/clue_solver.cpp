@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -39,6 +40,44 @@ std::vector<const FittingEntry*> Commonest(std::vector<const FittingEntry*> entr
     std::ranges::partial_sort(entries, entries.begin() + static_cast<long>(asked), {}, sortKey);
     entries.resize(asked);
     return entries;
+}
+
+// The words of a text as the index takes them: runs of letters and digits, in lower case.
+std::vector<std::string> TextWords(std::string_view text) {
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0) {
+            words.back() += static_cast<char>(std::tolower(byte));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+// Whether a word of a text is the word, or a form of it: the word with an ending (MISSING,
+// GARDENS for miss, garden), or the word's ending taken off (FORCE for forces); OR is no form of
+// ore.
+bool FormOf(std::string_view said, std::string_view word) {
+    if (said.starts_with(word)) {
+        return true;
+    }
+    if (!word.starts_with(said)) {
+        return false;
+    }
+    const std::string_view ending = word.substr(said.size());
+    return ending == "s" || ending == "es" || ending == "d" || ending == "ed";
+}
+
+// Whether the text says the words one after the other, each as it stands or in another form.
+bool SaysWords(std::string_view text, const std::vector<std::string>& words) {
+    const std::vector<std::string> said = TextWords(text);
+    return !words.empty() &&
+           std::search(said.begin(), said.end(), words.begin(), words.end(), FormOf) != said.end();
 }
 
 // Whether the pattern fixes a letter of its answers.
@@ -648,10 +687,32 @@ void ClueSolver::AddBlankSaid(const SolveRequest& request, const ParsedClue& clu
 }
 
 bool ClueSolver::SaidInADefinition(const std::string& lemma) {
-    ClueIndex* const index = Index();
-    ClueIndex* const gcide = Gcide();
-    return (index != nullptr && index->SaysTogether(lemma)) ||
-           (gcide != nullptr && gcide->SaysTogether(lemma));
+    // The index finds the words stemmed (or_miss in "or missing"): the first entries it finds
+    // are read for the words themselves.
+    constexpr std::size_t kEntriesRead = 8;
+    std::string spaced = lemma;
+    std::ranges::replace(spaced, '_', ' ');
+    const std::vector<std::string> words = TextWords(spaced);
+    if (ClueIndex* const index = Index()) {
+        for (const std::string& entry : index->SayingTogether(lemma, kEntriesRead)) {
+            for (const Definition& definition : m_thesaurus.Define(entry)) {
+                if (SaysWords(definition.text, words) ||
+                    std::ranges::any_of(definition.examples, [&](const std::string& example) {
+                        return SaysWords(example, words);
+                    })) {
+                    return true;
+                }
+            }
+        }
+    }
+    if (ClueIndex* const gcide = Gcide()) {
+        for (const std::string& entry : gcide->SayingTogether(lemma, kEntriesRead)) {
+            if (SaysWords(gcide->Definitions(entry), words)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 Commonness ClueSolver::Listing(const SolveRequest& request, bool abbreviated) {
