@@ -53,31 +53,38 @@ const PeerWordLists& FindLists(std::int64_t which) {
     return lists[which];
 }
 
-// letterloom-cli find and grep -xE run one after the other in each iteration, so that they share
+// letterloom-cli find and grep -xE run one after the other in each iteration, with no shell
+// before either (its start-up would be most of a short search's time), so that they share
 // the machine's mood; the time reported is letterloom-cli's, grep's median and the ratio are
-// counters. Their outputs are compared as line counts first: grep's of words against ours less
-// the dictionary's phrases (lines with a space), which ours lists too and which are counted apart.
+// counters, of the wall time and of the CPU time (user and system) each took. Their outputs are
+// compared as line counts first: grep's of words against ours less the dictionary's phrases (lines
+// with a space), which ours lists too and which are counted apart.
 void BM_FindBesideGrep(benchmark::State& state) {
     const PatternPair& pair = kPatterns[state.range(0)];
     const PeerWordLists& lists = FindLists(state.range(1));
-    const std::string ours =
-        std::string(LETTERLOOM_CLI) + " find '" + pair.pattern + "' --dict " + lists.dictionary;
-    const std::string grep = std::string("grep -xE '") + pair.expression + "' " + lists.text;
+    const std::vector<std::string> ours = {LETTERLOOM_CLI, "find", pair.pattern, "--dict",
+                                           lists.dictionary};
+    const std::vector<std::string> grep = {"grep", "-xE", pair.expression, lists.text};
     std::size_t ourLines = 0;
     std::size_t ourPhrases = 0;
     std::size_t grepLines = 0;
-    RunProcess(ours, [&](std::string_view line) {
+    RunArguments(ours, [&](std::string_view line) {
         ++(line.find(' ') == std::string_view::npos ? ourLines : ourPhrases);
     });
-    RunProcess(grep, [&](std::string_view) { ++grepLines; });
+    RunArguments(grep, [&](std::string_view) { ++grepLines; });
 
     std::vector<double> ourTimes;
     std::vector<double> grepTimes;
+    std::vector<double> ourCpu;
+    std::vector<double> grepCpu;
     for (auto _ : state) {
-        const double seconds = RunProcess(ours).seconds;
-        ourTimes.push_back(seconds);
-        grepTimes.push_back(RunProcess(grep).seconds);
-        state.SetIterationTime(seconds);
+        const ProcessRun our = RunArguments(ours);
+        const ProcessRun theirs = RunArguments(grep);
+        ourTimes.push_back(our.seconds);
+        grepTimes.push_back(theirs.seconds);
+        ourCpu.push_back(our.cpuSeconds);
+        grepCpu.push_back(theirs.cpuSeconds);
+        state.SetIterationTime(our.seconds);
     }
     state.SetLabel(std::string(pair.pattern) + " " + lists.name);
     state.counters["answers"] = static_cast<double>(ourLines);
@@ -86,6 +93,9 @@ void BM_FindBesideGrep(benchmark::State& state) {
     state.counters["grep_ms"] = Median(grepTimes) * 1000;
     state.counters["ours_ms"] = Median(ourTimes) * 1000;
     state.counters["x_grep"] = Median(ourTimes) / Median(grepTimes);
+    state.counters["grep_cpu_ms"] = Median(grepCpu) * 1000;
+    state.counters["ours_cpu_ms"] = Median(ourCpu) * 1000;
+    state.counters["cpu_x_grep"] = Median(grepCpu) > 0 ? Median(ourCpu) / Median(grepCpu) : 0;
 }
 BENCHMARK(BM_FindBesideGrep)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kPatterns) - 1, 1), {0, 1}})

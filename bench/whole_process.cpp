@@ -5,10 +5,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -18,26 +20,58 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+double CpuSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 } // namespace
 
 ProcessRun RunProcess(const std::string& commandLine,
                       const std::function<void(std::string_view)>& onLine, double limitSeconds,
                       bool firstLineOnly) {
+    return RunArguments({"/bin/sh", "-c", "exec " + commandLine}, onLine, limitSeconds,
+                        firstLineOnly);
+}
+
+ProcessRun RunArguments(const std::vector<std::string>& arguments,
+                        const std::function<void(std::string_view)>& onLine, double limitSeconds,
+                        bool firstLineOnly) {
     ProcessRun run;
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     const bool reads = onLine || firstLineOnly;
     int out[2] = {-1, -1};
     if (reads && ::pipe2(out, O_CLOEXEC) != 0) {
         return run;
     }
+    // Spawned, not forked: a child of a large benchmark process would spend milliseconds of
+    // its own time copying and dropping the parent's page tables before the command starts.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (reads) {
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     const Clock::time_point start = Clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int nothing = ::open("/dev/null", O_RDWR);
-        ::dup2(nothing, STDIN_FILENO);
-        ::dup2(reads ? out[1] : nothing, STDOUT_FILENO);
-        const std::string exec = "exec " + commandLine;
-        ::execl("/bin/sh", "sh", "-c", exec.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
+    pid_t child = 0;
+    const int spawned =
+        ::posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        if (reads) {
+            ::close(out[0]);
+            ::close(out[1]);
+        }
+        return run;
     }
     if (reads) {
         ::close(out[1]);
@@ -92,6 +126,7 @@ ProcessRun RunProcess(const std::string& commandLine,
             const pid_t done = ::wait4(child, &status, WNOHANG, &usage);
             if (done == child) {
                 run.seconds = Since(start);
+                run.cpuSeconds = CpuSeconds(usage);
                 run.peakKilobytes = usage.ru_maxrss;
                 run.exited = WIFEXITED(status);
                 return run;
@@ -104,6 +139,7 @@ ProcessRun RunProcess(const std::string& commandLine,
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
     run.seconds = Since(start);
+    run.cpuSeconds = CpuSeconds(usage);
     run.peakKilobytes = usage.ru_maxrss;
     run.exited = !killed && WIFEXITED(status);
     return run;

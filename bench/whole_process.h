@@ -10,6 +10,7 @@
 
 struct ProcessRun {
     double seconds = 0;     // from start to exit
+    double cpuSeconds = 0;  // user and system time of the command and what it waited for
     long peakKilobytes = 0; // the largest resident set the command reached
     double firstLine = 0;   // seconds until the first line came, 0 when none did
     bool exited = false;    // it exited normally, within the time allowed
@@ -25,3 +26,8 @@ double Median(std::vector<double> times);
 ProcessRun RunProcess(const std::string& commandLine,
                       const std::function<void(std::string_view)>& onLine = {},
                       double limitSeconds = 600, bool firstLineOnly = false);
+// The same for a program and its arguments, started with no shell before it (the first looked
+// for on the PATH): a whole process's figures without a shell's start-up in them.
+ProcessRun RunArguments(const std::vector<std::string>& arguments,
+                        const std::function<void(std::string_view)>& onLine = {},
+                        double limitSeconds = 600, bool firstLineOnly = false);
