@@ -690,9 +690,7 @@ bool ClueSolver::SaidInADefinition(const std::string& lemma) {
     // The index finds the words stemmed (or_miss in "or missing"): the first entries it finds
     // are read for the words themselves.
     constexpr std::size_t kEntriesRead = 8;
-    std::string spaced = lemma;
-    std::ranges::replace(spaced, '_', ' ');
-    const std::vector<std::string> words = TextWords(spaced);
+    const std::vector<std::string> words = PhraseWords(lemma);
     if (ClueIndex* const index = Index()) {
         for (const std::string& entry : index->SayingTogether(lemma, kEntriesRead)) {
             for (const Definition& definition : m_thesaurus.Define(entry)) {

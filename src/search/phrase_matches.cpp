@@ -71,7 +71,7 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
     const char key = single && pattern.OpenAtBothEnds() ? pattern.RarestHeldLetter() : 0;
     const bool whole = m_phrases.ForEach(
         [&](const Phrase& phrase) {
-            if (Fits(pattern, phrase.text, phrase.letters, letters) && TakesPart(phrase.text) &&
+            if (TakesPart(phrase.text) && Fits(pattern, phrase.text, phrase.letters, letters) &&
                 IsFoldedPhrase(phrase.text)) {
                 if (pattern.WordCount() > 1) {
                     Letters(phrase.text, letters);
