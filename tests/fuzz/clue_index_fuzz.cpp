@@ -4,6 +4,7 @@
 // never crashes, hangs or reads past the file.
 
 #include "../wordnet_fixture.h"
+#include "scratch_directory.h"
 #include "lookup/clue_index.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -22,13 +22,9 @@ struct Fixture {
 };
 
 const Fixture& Whole() {
+    static const ScratchDirectory scratch("clue-index-fuzz");
     static const Fixture fixture = [] {
-        std::string name =
-            (std::filesystem::temp_directory_path() / "clue-index-fuzz-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::abort();
-        }
-        Fixture made{name, {}};
+        Fixture made{scratch.Path(), {}};
         WriteSmallWordNet(made.directory);
         ClueIndex::Build(made.directory, made.directory / "whole.sqlite");
         std::ifstream in(made.directory / "whole.sqlite", std::ios::binary);

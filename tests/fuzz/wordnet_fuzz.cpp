@@ -4,6 +4,7 @@
 
 #include "lookup/thesaurus.h"
 #include "lookup/wordnet_database.h"
+#include "scratch_directory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,21 +15,18 @@
 namespace {
 
 const std::filesystem::path& Directory() {
-    static const std::filesystem::path directory = [] {
-        std::string name =
-            (std::filesystem::temp_directory_path() / "wordnet-fuzz-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::abort();
-        }
+    static const ScratchDirectory scratch("wordnet-fuzz");
+    static const bool filled = [] {
         // The other parts of speech, empty.
         for (const char* part : {"verb", "adj", "adv"}) {
             for (const char* kind : {"index.", "data."}) {
-                const std::ofstream empty(std::filesystem::path(name) / (std::string(kind) + part));
+                const std::ofstream empty(scratch.Path() / (std::string(kind) + part));
             }
         }
-        return std::filesystem::path(name);
+        return true;
     }();
-    return directory;
+    (void)filled;
+    return scratch.Path();
 }
 
 } // namespace
