@@ -1,9 +1,11 @@
-// What a clue says of its answer before anything is looked up: whether it asks for an
-// abbreviation, as grids signal one.
+// What a clue says of its answer before anything is looked up: the words a definition may use,
+// and whether it asks for an abbreviation, as grids signal one.
 
 #include "lookup/parsed_clue.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,40 @@ TEST(ParsedClue, AsksForAnAbbreviationOnlyWhereTheClueSignalsOne) {
     for (const auto& c : cases) {
         EXPECT_EQ(ParseClue(c.clue).abbreviated, c.abbreviated) << c.clue;
     }
+}
+
+// "e.g." and its like say what kind of answer the clue wants, not what it means: they are no
+// words of it, nor is a single letter a word a definition may use. The letters as written keep
+// them, for the wordplay of a cryptic clue.
+TEST(ParsedClue, LeavesTheMarksOfAnExampleAndSingleLettersOutOfItsWords) {
+    using Words = std::vector<std::string>;
+    const struct {
+        const char* clue;
+        Words words;
+        Words content;
+        std::size_t ends;
+    } cases[] = {
+        {"Napoleon, e.g.", {"napoleon"}, {"napoleon"}, 0},
+        {"Ames, Wynn, etc.", {"ames", "wynn"}, {"ames", "wynn"}, 0},
+        {"Cross against traffic, e.g.",
+         {"cross", "against", "traffic"},
+         {"cross", "against", "traffic"},
+         4},
+        {"Prefix with cycle, i.e. wheel",
+         {"prefix", "with", "cycle", "wheel"},
+         {"prefix", "cycle", "wheel"},
+         6},
+        {"Mr. T's group", {"mr", "t", "group"}, {"mr", "group"}, 4},
+        {"Egg etcher", {"egg", "etcher"}, {"egg", "etcher"}, 0},
+    };
+    for (const auto& c : cases) {
+        const ParsedClue parsed = ParseClue(c.clue);
+        EXPECT_EQ(parsed.words, c.words) << c.clue;
+        EXPECT_EQ(parsed.content, c.content) << c.clue;
+        EXPECT_EQ(parsed.ends.size(), c.ends) << c.clue;
+    }
+    EXPECT_EQ(ParseClue("Napoleon, e.g.").written, (Words{"napoleon", "e", "g"}));
+    EXPECT_THROW(ParseClue("e.g."), ClueError);
 }
 
 } // namespace

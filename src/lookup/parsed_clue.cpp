@@ -151,6 +151,29 @@ std::string Hyphened(const std::string& folded) {
     return text.find('-') == std::string::npos ? std::string() : text;
 }
 
+// The clue without the marks that say what kind of answer it has rather than what it means:
+// "e.g." and "i.e." (Napoleon, e.g.: not the letters E and G), and "etc."
+std::string WithoutExampleMarks(std::string folded) {
+    const auto letterAt = [&folded](std::size_t i) {
+        return i < folded.size() && folded[i] >= 'A' && folded[i] <= 'Z';
+    };
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (letterAt(i) && (i == 0 || !letterAt(i - 1))) {
+            const std::string_view rest = std::string_view(folded).substr(i);
+            std::size_t length = 0;
+            if (rest.starts_with("E.G.") || rest.starts_with("I.E.")) {
+                length = 4;
+            } else if (rest.starts_with("E. G.")) {
+                length = 5;
+            } else if (rest.starts_with("ETC") && !letterAt(i + 3)) {
+                length = 3;
+            }
+            std::fill_n(folded.begin() + static_cast<std::ptrdiff_t>(i), length, ' ');
+        }
+    }
+    return folded;
+}
+
 } // namespace
 
 bool IsStopWord(std::string_view word) {
@@ -158,7 +181,7 @@ bool IsStopWord(std::string_view word) {
         "a",   "an",  "the",  "of",    "to",   "in",  "for", "on",   "with", "by",   "at",
         "as",  "is",  "it",   "its",   "or",   "and", "be",  "that", "this", "from", "s",
         "one", "who", "what", "which", "some", "are", "was", "were", "into", "out",  "up"};
-    return kStopWords.contains(word);
+    return word.size() == 1 || kStopWords.contains(word);
 }
 
 std::string ParsedClue::Words(ClueSpan span) const {
@@ -183,7 +206,8 @@ ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
     if (clue.size() > kMaxClueLength) {
         throw ClueError("a clue of at most " + std::to_string(kMaxClueLength) + " characters");
     }
-    const std::string folded = QueryCapitals(clue);
+    const std::string asWritten = QueryCapitals(clue);
+    const std::string folded = WithoutExampleMarks(asWritten);
     ParsedClue parsed;
     parsed.words = Words(folded);
     if (parsed.words.empty()) {
@@ -206,8 +230,8 @@ ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
     parsed.hyphened = Hyphened(folded);
     parsed.head = HeadWord(parsed.words);
     parsed.blanked = BlankedWords(folded);
-    parsed.written = Written(folded);
-    parsed.abbreviated = AbbreviationSignal(folded, parsed.words);
+    parsed.written = Written(asWritten);
+    parsed.abbreviated = AbbreviationSignal(asWritten, parsed.words);
     constexpr std::size_t kMinCryptic = 3;
     constexpr std::size_t kLongestDefinition = 4;
     const std::size_t count = parsed.words.size();

@@ -29,7 +29,8 @@ struct ClueSpan {
 };
 
 struct ParsedClue {
-    // Lower case letters, accents folded, possessives, quotes, blanks and punctuation taken off.
+    // Lower case letters, accents folded, possessives, quotes, blanks and punctuation taken off,
+    // and the marks of an example ("e.g.", "i.e.", "etc.").
     std::vector<std::string> words;
     // The words without those that say nothing of the answer (of, the, a...).
     std::vector<std::string> content;
@@ -62,5 +63,6 @@ struct ParsedClue {
 // characters.
 ParsedClue ParseClue(std::string_view clue, std::size_t maxWords = kMaxClueWords);
 
-// Whether a definition's retrieval passes over the word: it says nothing of the answer.
+// Whether a definition's retrieval passes over the word: it says nothing of the answer (of, the,
+// a single letter).
 bool IsStopWord(std::string_view word);

@@ -4,8 +4,8 @@
 // never crashes, hangs or reads past the file.
 
 #include "../wordnet_fixture.h"
-#include "scratch_directory.h"
 #include "lookup/clue_index.h"
+#include "scratch_directory.h"
 
 #include <cstdint>
 #include <cstdlib>
