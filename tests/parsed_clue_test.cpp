@@ -37,7 +37,8 @@ TEST(ParsedClue, AsksForAnAbbreviationOnlyWhereTheClueSignalsOne) {
 }
 
 // "e.g." and its like say what kind of answer the clue wants, not what it means: they are no
-// words of it, nor is a single letter a word a definition may use. The letters as written keep
+// words of it, nor is a single letter a word a definition may use, and a definition at an end
+// has a word that says something. The letters as written keep
 // them, for the wordplay of a cryptic clue.
 TEST(ParsedClue, LeavesTheMarksOfAnExampleAndSingleLettersOutOfItsWords) {
     using Words = std::vector<std::string>;
@@ -59,6 +60,11 @@ TEST(ParsedClue, LeavesTheMarksOfAnExampleAndSingleLettersOutOfItsWords) {
          6},
         {"Mr. T's group", {"mr", "t", "group"}, {"mr", "group"}, 4},
         {"Egg etcher", {"egg", "etcher"}, {"egg", "etcher"}, 0},
+        // A run at an end of words that say nothing (one) is no definition.
+        {"Ava played a barefoot one",
+         {"ava", "played", "a", "barefoot", "one"},
+         {"ava", "played", "barefoot"},
+         7},
     };
     for (const auto& c : cases) {
         const ParsedClue parsed = ParseClue(c.clue);

@@ -236,9 +236,13 @@ ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
     constexpr std::size_t kLongestDefinition = 4;
     const std::size_t count = parsed.words.size();
     if (count >= kMinCryptic && parsed.blanked.empty()) {
+        // A run of words that say nothing of the answer (a barefoot one: one) defines nothing.
         for (std::size_t length = 1; length <= kLongestDefinition && length < count; ++length) {
-            parsed.ends.push_back({0, length});
-            parsed.ends.push_back({count - length, length});
+            for (const ClueSpan span : {ClueSpan{0, length}, ClueSpan{count - length, length}}) {
+                if (!parsed.Content(span).empty()) {
+                    parsed.ends.push_back(span);
+                }
+            }
         }
     }
     return parsed;

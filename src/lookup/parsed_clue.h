@@ -44,7 +44,8 @@ struct ParsedClue {
     // With its one ___ blank as an empty word (Taj ___: taj, ""); empty without exactly one.
     std::vector<std::string> blanked;
     // The runs at either end that may be a definition: the first and the last one to four words,
-    // never the whole clue; none for a clue of fewer than three words.
+    // never the whole clue, nor a run of words that say nothing (one); none for a clue of fewer
+    // than three words.
     std::vector<ClueSpan> ends;
     // The letters of each word as written (lower case, apostrophes dropped, "'s" kept), which a
     // hidden answer or an anagram is made of.
