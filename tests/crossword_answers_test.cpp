@@ -72,17 +72,18 @@ TEST_F(CrosswordAnswers, ScoredAndAllCapitalListsBuild) {
 }
 
 // Word counts refine ranks: a ranked word's rank is the mean of its own and its count's, a word
-// the counts lack falls behind its equals, spellings in other cases add up, and a list without
-// ranks takes them from the counts alone.
+// the counts lack falls behind every counted word of its level, however seldom met, spellings in
+// other cases add up, and a list without ranks takes them from the counts alone.
 TEST_F(CrosswordAnswers, WordCountsRefineRanks) {
-    std::ofstream(Path("level.txt")) << "ALAI;50\nBOAT;50\nCOAT;50\nGOAT;50\n";
+    std::ofstream(Path("level.txt")) << "ALAI;50\nBOAT;50\nCOAT;50\nGOAT;50\nMOAT;50\n";
     std::ofstream(Path("counts.txt")) << "coat 900\nCoat 100\ngoat 10\nboat 100\nbad line\n";
     const std::string build = "dict build " + Path("level.txt") + " --crossword --word-counts " +
                               Path("counts.txt") + " -o " + Path("l.bdc");
     const CommandResult built = RunCli(build);
     ASSERT_EQ(built.exitCode, 0) << built.output;
     EXPECT_NE(built.output.find("1 lines"), std::string::npos) << built.output;
-    EXPECT_EQ(RunCli("find '.OA.' --sort common -d " + Path("l.bdc")).output, "COAT\nBOAT\nGOAT\n");
+    EXPECT_EQ(RunCli("find '.OA.' --sort common -d " + Path("l.bdc")).output,
+              "COAT\nBOAT\nGOAT\nMOAT\n");
     EXPECT_EQ(RunCli("find '.LA.' --sort common -d " + Path("l.bdc")).output, "ALAI\n");
 
     std::ofstream(Path("plain.txt")) << "BOAT\nCOAT\nGOAT\nMOAT\n";

@@ -55,7 +55,10 @@ WordCounts ParseWordCounts(std::string_view text, std::size_t& badLines) {
 
 void BlendWordCounts(const WordList& words, WordRanks& ranks, const WordCounts& counts) {
     constexpr double kPerTenfold = 15.0;
-    constexpr double kUncounted = 10.0; // how much rarer a word the corpus lacks counts
+    // A word the corpus lacks was never met in it: it counts as a count of none, or as ten
+    // levels rarer than its size level where that is rarer still. (Counted as merely ten levels
+    // rarer, SMOCKING came before SHOCKING and STALES before STALLS.)
+    constexpr double kUncounted = 10.0;
     const bool unranked = ranks.empty();
     ranks.resize(words.size(), 0);
     std::string key;
@@ -72,7 +75,7 @@ void BlendWordCounts(const WordList& words, WordRanks& ranks, const WordCounts& 
         }
         const double fromCount =
             found == counts.end()
-                ? level + kUncounted
+                ? std::max(level + kUncounted, kRarestCountedRank)
                 : kRarestCountedRank -
                       kPerTenfold * std::log10(static_cast<double>(found->second) + 1.0);
         const double blended = unranked ? fromCount : (level + fromCount) / 2.0;

@@ -9,7 +9,8 @@
 // answer; a count does, but knows nothing of the names and short fill crosswords are full of.
 // So a ranked word's new rank is the mean of its size level and a rank from its count,
 // 100 - 15 log10(count + 1) (a word met a million times ranks 10, a word met once 95); a word
-// the corpus lacks counts as ten levels rarer than its size level says.
+// the corpus lacks counts as one met none (100), or as ten levels rarer than its size level
+// where that is rarer still: behind every word of its level that the corpus has met.
 
 #include "dictionary/word_list.h"
 #include "dictionary/word_ranks.h"
