@@ -38,8 +38,8 @@ TEST(ParsedClue, AsksForAnAbbreviationOnlyWhereTheClueSignalsOne) {
 
 // "e.g." and its like say what kind of answer the clue wants, not what it means: they are no
 // words of it, nor is a single letter a word a definition may use, and a definition at an end
-// has a word that says something. The letters as written keep
-// them, for the wordplay of a cryptic clue.
+// has a word that says something. The letters as written keep them, for the wordplay of a
+// cryptic clue.
 TEST(ParsedClue, LeavesTheMarksOfAnExampleAndSingleLettersOutOfItsWords) {
     using Words = std::vector<std::string>;
     const struct {
