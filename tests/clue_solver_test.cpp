@@ -347,6 +347,10 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
          "TOILS\thidden in \xE2\x80\x98photo ilsa\xE2\x80\x99\n"},
         {"solve 'Sir at sea' --pattern '....' -n 1 --explain",
          "STAR\thidden backwards in \xE2\x80\x98sir at sea\xE2\x80\x99\n"},
+        // A charade: pieces of the clue's words side by side, before a commoner word.
+        {"solve 'Left love, article, advance' --pattern '....' -n 1 --explain",
+         "LOAN\tL (\u2018left\u2019) + O (\u2018love\u2019) + AN (\u2018"
+         "article\u2019)\n"},
         // A clue with a blank may want A or AN and a word, which no list holds; for another
         // clue the letters cut into A and a word fit as well.
         {"solve 'Gentle as ___' --pattern 'A.AMB'", "A LAMB\n"},
@@ -406,6 +410,20 @@ TEST_F(ClueSolving, WordsADefinitionSaysTogetherComeBeforeCommonerOnes) {
     EXPECT_TRUE(
         RunCli("solve 'Measured by Beaufort' --pattern 'W?N?F?R?E(4,5)' -n 1 --explain" + dict)
             .output.starts_with("WIND FORCE\tsaid together in a definition"));
+    // A phrase of the list is more than a pairing a definition says (said whatever the clue),
+    // and both come before the chance pairings.
+    const std::filesystem::path phraseNet = m_directory / "phrases";
+    std::filesystem::create_directory(phraseNet);
+    WriteWordNet(phraseNet, 'n', {{"work_force 0", 1, {}, "the workers of a country"}},
+                 {{"work_force", {0}}});
+    std::ofstream(Path("force.txt")) << "WANT;95\nFORCE;95\nWORK;95\nWIND;50\n";
+    ASSERT_EQ(RunCli("dict build " + Path("force.txt") + " --wordnet-phrases " +
+                     phraseNet.string() + " -o " + Path("force.bdc"))
+                  .exitCode,
+              0);
+    EXPECT_EQ(
+        RunCli("solve zzz --pattern 'W??? F?R?E'" + m_options + " -d " + Path("force.bdc")).output,
+        "WORK FORCE\nWIND FORCE\nWANT FORCE\n");
     // An answer of one word: the words stay in commonness order.
     EXPECT_EQ(RunCli("solve 'Measured by Beaufort' --pattern 'W?N?'" + dict).output,
               "WANT\nWENT\nWIND\n");

@@ -94,7 +94,7 @@ constexpr OptionSpec kExplain{
     R"(After each answer, a tab and why it was offered: a synonym, a kind of FISH two levels below it,
 defined as "...", in the clue's form; for
 .BR solve ,
-the definition and the anagram or hidden word a cryptic clue gave.)"};
+the definition and the anagram, hidden word or charade a cryptic clue gave.)"};
 constexpr std::string_view kLimitManual = R"(At most
 .I N
 answers; with
@@ -390,7 +390,8 @@ constexpr std::string_view kSolveUsage =
     "the clue says nothing. With a pattern, no word that fits is missing from the list. A\n"
     "cryptic clue's definition stands at one end: the first and last one to four words are\n"
     "tried as definitions, and a run of its words with the answer's letters rearranged (an\n"
-    "anagram) or holding the answer across its words (a hidden word) counts for an answer.\n"
+    "anagram) or holding the answer across its words (a hidden word) counts for an answer,\n"
+    "and so does an answer built of pieces its other words give (a charade: GALL + OP).\n"
     "With '-', each line of standard input is a pattern, a tab and a clue (a line without a\n"
     "tab is a clue alone); each list is followed by one blank line, an empty one too. Exits\n"
     "with 0 when something is found, 1 when nothing is, 2 on trouble.\n";

@@ -102,6 +102,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::Hidden:
         score = weights.hidden;
         break;
+    case EvidenceSource::Charade:
+        score = weights.charade;
+        break;
     case EvidenceSource::Abbreviation:
         score = weights.abbreviation;
         break;
@@ -111,6 +114,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
         break;
     case EvidenceSource::SaidTogether:
         score = weights.saidTogether;
+        break;
+    case EvidenceSource::ListedPhrase:
+        score = weights.listedPhrase;
         break;
     case EvidenceSource::BlankSaid:
         score = weights.blankSaid;

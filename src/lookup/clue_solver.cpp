@@ -1,6 +1,7 @@
 #include "lookup/clue_solver.h"
 
 #include "dictionary/rank_scale.h"
+#include "lookup/charades.h"
 #include "lookup/clue_sources.h"
 #include "lookup/cryptic_sources.h"
 #include "lookup/listed_ranks.h"
@@ -396,6 +397,14 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
         }
     }
     AddHiddenWords(clue, candidates, evidence);
+    // A charade builds a word of the list, or a phrase of it, never a chance pairing of words.
+    std::vector<std::string> built;
+    for (const FittingEntry& entry : *request.fitting) {
+        if (!entry.combination) {
+            built.push_back(entry.text);
+        }
+    }
+    AddCharades(PiecesOf(clue, letters), clue.written, built, evidence);
     if (request.anagrams && letters != 0) {
         // The pattern's combinations of words are too many to list: those of each run's letters
         // are asked for.
@@ -406,6 +415,45 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
         }
     }
     AddAnagrams(clue, candidates, evidence);
+}
+
+CluePieces ClueSolver::PiecesOf(const ParsedClue& clue, std::size_t letters) {
+    CluePieces pieces;
+    for (const std::string& word : clue.written) {
+        std::vector<std::string>& given = pieces.emplace_back();
+        // Letters alone, lower case; a synonym of other characters (an apostrophe) gives none.
+        const auto give = [&](std::string_view piece) {
+            std::string plain;
+            for (const char c : piece) {
+                if (c >= 'a' && c <= 'z') {
+                    plain += c;
+                } else if (c >= 'A' && c <= 'Z') {
+                    plain += static_cast<char>(c - 'A' + 'a');
+                } else if (c != ' ' && c != '-') {
+                    return;
+                }
+            }
+            if (!plain.empty() && (letters == 0 || plain.size() < letters) &&
+                std::ranges::find(given, plain) == given.end()) {
+                given.push_back(std::move(plain));
+            }
+        };
+        give(word);
+        for (const std::string_view piece : ConventionalPieces(word)) {
+            give(piece);
+        }
+        if (IsStopWord(word)) {
+            continue;
+        }
+        // Its synonyms and similar words; kinds of it and broader terms build chance words.
+        for (const RelatedWord& related : m_thesaurus.Related(word)) {
+            if ((related.relation == Relation::Synonym || related.relation == Relation::Similar) &&
+                related.levels == 1) {
+                give(related.word);
+            }
+        }
+    }
+    return pieces;
 }
 
 void ClueSolver::AddClueForms(const ClueForm& form, std::vector<Evidence>& evidence,
@@ -432,7 +480,7 @@ void ClueSolver::AddClueForms(const ClueForm& form, std::vector<Evidence>& evide
     std::vector<Evidence> inflected;
     for (const Evidence& piece : evidence) {
         if (piece.source == EvidenceSource::Fits || piece.source == EvidenceSource::Anagram ||
-            piece.source == EvidenceSource::Hidden) {
+            piece.source == EvidenceSource::Hidden || piece.source == EvidenceSource::Charade) {
             continue; // spelt out, not a lemma to inflect
         }
         auto [forms, added] = formsOf.try_emplace(piece.answer);
@@ -562,6 +610,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     AddCryptic(clue, request, evidence);
     AddShortForms(shortForms, evidence);
     AddListed(request, clue.abbreviated, clueForms, evidence);
+    AddListedPhrases(request, evidence);
     AddSaidTogether(request, evidence);
     AddBlankSaid(request, clue, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
@@ -633,6 +682,19 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
     }
 }
 
+void ClueSolver::AddListedPhrases(const SolveRequest& request, std::vector<Evidence>& evidence) {
+    if (request.fitting == nullptr || request.pattern == nullptr ||
+        request.pattern->WordCount() < 2 || !KnowsALetter(*request.pattern)) {
+        return;
+    }
+    for (const FittingEntry& entry : *request.fitting) {
+        if (!entry.combination && entry.text.find(' ') != std::string::npos) {
+            evidence.push_back(
+                Found(entry.text, EvidenceSource::ListedPhrase, "a phrase of the list"));
+        }
+    }
+}
+
 void ClueSolver::AddSaidTogether(const SolveRequest& request, std::vector<Evidence>& evidence) {
     // With no letter known, the commonest that fit are words met together anywhere (OF THE).
     if (request.fitting == nullptr || request.pattern == nullptr ||
@@ -643,6 +705,9 @@ void ClueSolver::AddSaidTogether(const SolveRequest& request, std::vector<Eviden
     std::vector<const FittingEntry*> phrases;
     for (const FittingEntry& entry : *request.fitting) {
         if (entry.text.find(' ') != std::string::npos) {
+            if (!entry.combination) {
+                continue; // a phrase of the list: AddListedPhrases speaks for it
+            }
             phrases.push_back(&entry);
         }
     }

@@ -5,8 +5,8 @@
 // is a WordNet entry (also spaced or joined otherwise: "hoar frost", HOARFROST), its related
 // words and kinds of it down to three levels; the reverse dictionary's entries whose definitions
 // use the clue's words (clue_index.h); the rest of a phrase around a blank; for a cryptic clue,
-// the same for the words at either end taken as its definition, with the anagrams and hidden
-// words of the rest. Answers take the clue's form (Kilns OASTS) and fit the pattern when there
+// the same for the words at either end taken as its definition, with the anagrams, hidden
+// words and charades of the rest. Answers take the clue's form (Kilns OASTS) and fit the pattern when there
 // is one; Latin taxonomic names and the clue itself are left out. One ranking (answer_ranking.h)
 // orders everything, commonness as the prior. Given the dictionary's entries that fit, every one
 // of them is in the list, the clue deciding their order (solve); without, only what the clue
@@ -15,6 +15,7 @@
 #include "base/problem.h"
 #include "lookup/aiksaurus.h"
 #include "lookup/answer_ranking.h"
+#include "lookup/charades.h"
 #include "lookup/clue_index.h"
 #include "lookup/evidence.h"
 #include "lookup/gcide_index.h"
@@ -102,6 +103,9 @@ private:
                    std::vector<Evidence>& evidence);
     void AddCryptic(const ParsedClue& clue, const SolveRequest& request,
                     std::vector<Evidence>& evidence);
+    // What each of the clue's words may give a charade: itself, what setters let it stand for,
+    // its synonyms, shorter than the answer's letters (0: any).
+    CluePieces PiecesOf(const ParsedClue& clue, std::size_t letters);
     // Each abbreviation that may be short for an entry the evidence is for, with that entry's
     // evidence.
     static void AddShortForms(const ShortForms& shortForms, std::vector<Evidence>& evidence);
@@ -120,6 +124,9 @@ private:
     // For an answer of several words, the commonest of the entries that fit whose words a
     // definition says one after the other (wind force, in the Beaufort scale's).
     void AddSaidTogether(const SolveRequest& request, std::vector<Evidence>& evidence);
+    // For an answer of several words, each phrase of the list that fits, which the chance
+    // pairings of words that fit beside it are not.
+    static void AddListedPhrases(const SolveRequest& request, std::vector<Evidence>& evidence);
     // For a clue with a ___ blank and a letter known, the commonest of the entries that fit that
     // a definition says between the words on either side of the blank (___ time (never): AT NO,
     // "at no time").

@@ -28,9 +28,11 @@ enum class EvidenceSource {
     DefinedInGcide,   // the second reverse dictionary's (GCIDE's) definition uses them
     Anagram,          // spelt by a run of the clue's words rearranged
     Hidden,           // spelt inside consecutive words of the clue
+    Charade,          // built of pieces the clue's words give (EVERT + ON, P in ARTY)
     Abbreviation,     // an abbreviation, where the clue asks for one (School org.)
     GcideWord,        // a word of GCIDE's definitions of the clue, or of one of its words
     SaidTogether,     // words that fit, said one after the other in a definition (wind force)
+    ListedPhrase,     // a phrase of the list, where the others that fit are chance pairings
     BlankSaid,        // fills the clue's ___ blank as a definition says the words around it
     Fits,             // fits the letters known, nothing more
 };

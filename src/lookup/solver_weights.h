@@ -73,6 +73,8 @@ struct SolverWeights {
     // in them, the definition at the other end deciding among those.
     double anagram = 12;
     double hidden = 9.8;
+    // ... or built of pieces its other words give, side by side or one inside another.
+    double charade = 8;
     // An abbreviation where the clue asks for one (School org.: PTA), which then also costs only
     // its list's rarity.
     double abbreviation = 4;
@@ -82,6 +84,8 @@ struct SolverWeights {
     // An answer of several words that a definition says together (Measured by Beaufort: WIND
     // FORCE), where the entries that fit are mostly words side by side.
     double saidTogether = 6;
+    // A phrase of the list that fits, where the others that fit are mostly words side by side.
+    double listedPhrase = 8;
     // The clue's ___ blank filled with an entry that fits, the words on either side of it said
     // so in a definition (___ time (never): AT NO, "at no time in the past or future").
     double blankSaid = 10;

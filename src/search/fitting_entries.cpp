@@ -99,6 +99,7 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
 FittingEntry CombinationEntry(const WordViews& words, const WordRanks& ranks,
                               const std::vector<std::uint32_t>& answer) {
     FittingEntry entry;
+    entry.combination = true;
     SpellAnswer(words, answer, entry.text);
     // An unranked word counts as a little rarer than the rarest ranked one among the others.
     constexpr unsigned kOtherUnranked = 120;

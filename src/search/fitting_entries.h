@@ -25,6 +25,8 @@ struct FittingEntry {
     // As one of those abbreviations, a word's too (PTA): its list's rank plus kAbbreviationCost;
     // 0 when it is none.
     std::uint8_t abbreviationRank = 0;
+    // A combination of the list's words that is no phrase of it (GRAND APART).
+    bool combination = false;
 };
 
 // At most most entries: the commonest of a single-word pattern's, the combinations of words the

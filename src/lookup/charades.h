@@ -1,0 +1,27 @@
+#pragma once
+
+// A cryptic clue's answer built of pieces its words give, side by side (a charade: Further
+// tennis champion, EVERT + ON) or one inside another (a container: P in ARTY, PARTY): each word
+// gives itself, its short synonyms, and what setters let it stand for (about: C, CA, RE; quiet:
+// P, SH). Every letter of the answer must come from a piece, each word gives one piece at most,
+// and the first word or the last gives none (the definition stands at one end). Only answers
+// that fit are offered: the candidates are the entries that fit the letters known.
+
+#include "lookup/evidence.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What each of a clue's words may give, lower case letters: pieces[i] for its word i.
+using CluePieces = std::vector<std::vector<std::string>>;
+
+// The letters setters let the word (lower case) stand for: "about" C, CA, RE; none for most.
+std::vector<std::string_view> ConventionalPieces(std::string_view word);
+
+// The candidates (capitals, a space between a phrase's words) that the pieces build, in two
+// pieces or more; containers only while the candidates are at most containerCandidates, a
+// container being tried at every split of every piece.
+void AddCharades(const CluePieces& pieces, const std::vector<std::string>& words,
+                 const std::vector<std::string>& candidates, std::vector<Evidence>& evidence,
+                 std::size_t containerCandidates = 2000);
