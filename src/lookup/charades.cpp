@@ -1,46 +1,52 @@
 #include "lookup/charades.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 
 namespace {
 
 using WordSet = std::uint32_t; // bit i: the clue's word i has given its piece
 constexpr std::size_t kMostWords = 32;
+constexpr std::size_t kLetters = 26;
 
-// One way to a place in the answer: the words used so far, and the step that came last.
+// A run of the answer's letters that one word gave.
+struct Run {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    WordSet word = 0;
+};
+
+// One way to a place in the answer: the words used so far, and the step that came last, a piece
+// or a piece inside another (the outer's letters on either side of the inner's).
 struct Reached {
     WordSet used = 0;
     std::size_t from = 0; // the place the step began at
     WordSet usedBefore = 0;
-    std::string shown; // the step, as the reason shows it
+    Run piece;
+    Run outer; // length 0: none; else its letters before the piece, and after
+    std::size_t outerAfter = 0;
 };
 
 class Builder {
 public:
     Builder(const CluePieces& pieces, const std::vector<std::string>& words) : m_words(words) {
+        m_nodes.emplace_back();
         const std::size_t count = std::min({pieces.size(), words.size(), kMostWords});
         for (std::size_t word = 0; word < count; ++word) {
             for (const std::string& piece : pieces[word]) {
-                if (piece.empty()) {
-                    continue;
+                if (!piece.empty() &&
+                    std::ranges::all_of(piece, [](char c) { return c >= 'a' && c <= 'z'; })) {
+                    Add(piece, WordSet{1} << word);
                 }
-                auto [givers, added] = m_givers.try_emplace(piece, 0);
-                if (added && piece.size() >= 2) {
-                    m_outers.push_back(piece);
-                }
-                givers->second |= WordSet{1} << word;
-                m_longest = std::max(m_longest, piece.size());
             }
         }
         m_ends = WordSet{1} | (WordSet{1} << (count == 0 ? 0 : count - 1));
     }
 
     // How the pieces build the answer's letters (lower case), or empty.
-    std::string Build(const std::string& letters, bool containers) {
+    std::string Build(std::string_view letters, bool containers) {
         m_at.assign(letters.size() + 1, {});
         m_at[0].push_back(Reached{});
         for (std::size_t place = 0; place < letters.size(); ++place) {
@@ -55,108 +61,142 @@ public:
         for (const Reached& end : m_at[letters.size()]) {
             // Two pieces or more, and an end of the clue left for the definition.
             if (std::popcount(end.used) >= 2 && (end.used & m_ends) != m_ends) {
-                return Shown(end);
+                return Shown(letters, end);
             }
         }
         return {};
     }
 
 private:
-    [[nodiscard]] WordSet Givers(std::string_view letters) const {
-        const auto found = m_givers.find(letters);
-        return found == m_givers.end() ? 0 : found->second;
-    }
-    [[nodiscard]] std::string Piece(std::string_view letters, WordSet word) const {
-        std::string shown;
-        for (const char c : letters) {
-            shown += static_cast<char>(c - 'a' + 'A');
+    // The pieces in a trie: from each node, the next letter's, and the words whose piece ends
+    // there.
+    struct Node {
+        std::array<std::int32_t, kLetters> next{};
+        WordSet givers = 0;
+    };
+    void Add(const std::string& piece, WordSet word) {
+        std::size_t node = 0;
+        for (const char c : piece) {
+            const auto letter = static_cast<std::size_t>(c - 'a');
+            if (m_nodes[node].next[letter] == 0) {
+                m_nodes[node].next[letter] = static_cast<std::int32_t>(m_nodes.size());
+                m_nodes.emplace_back();
+            }
+            node = static_cast<std::size_t>(m_nodes[node].next[letter]);
         }
-        return shown + " (" + Quoted(m_words[static_cast<std::size_t>(std::countr_zero(word))]) +
-               ")";
-    }
-    void Reach(std::size_t place, Reached reached) {
-        auto& ways = m_at[place];
-        if (std::ranges::none_of(ways,
-                                 [&](const Reached& way) { return way.used == reached.used; })) {
-            ways.push_back(std::move(reached));
+        if (m_nodes[node].givers == 0 && piece.size() >= 2) {
+            m_outers.push_back(piece);
         }
+        m_nodes[node].givers |= word;
     }
-    // A piece that spells the letters from place on.
-    void Beside(const std::string& letters, std::size_t place, WordSet used) {
-        for (std::size_t length = 1; length <= m_longest && place + length <= letters.size();
-             ++length) {
-            const std::string_view run = std::string_view(letters).substr(place, length);
-            for (WordSet givers = Givers(run) & ~used; givers != 0; givers &= givers - 1) {
-                const WordSet word = givers & -givers;
-                Reach(place + length, {used | word, place, used, Piece(run, word)});
+    // Each length of piece that spells the letters from place on, with the words that give it.
+    template <typename Each>
+    void Spelt(std::string_view letters, std::size_t place, const Each& each) const {
+        std::size_t node = 0;
+        for (std::size_t at = place; at < letters.size(); ++at) {
+            const std::int32_t next =
+                m_nodes[node].next[static_cast<std::size_t>(letters[at] - 'a')];
+            if (next == 0) {
+                return;
+            }
+            node = static_cast<std::size_t>(next);
+            if (m_nodes[node].givers != 0) {
+                each(at + 1 - place, m_nodes[node].givers);
             }
         }
     }
+    [[nodiscard]] WordSet Givers(std::string_view piece) const {
+        std::size_t node = 0;
+        for (const char c : piece) {
+            node = static_cast<std::size_t>(m_nodes[node].next[static_cast<std::size_t>(c - 'a')]);
+        }
+        return m_nodes[node].givers;
+    }
+    void Reach(std::size_t place, const Reached& reached) {
+        auto& ways = m_at[place];
+        if (std::ranges::none_of(ways,
+                                 [&](const Reached& way) { return way.used == reached.used; })) {
+            ways.push_back(reached);
+        }
+    }
+    // A piece that spells the letters from place on.
+    void Beside(std::string_view letters, std::size_t place, WordSet used) {
+        Spelt(letters, place, [&](std::size_t length, WordSet givers) {
+            for (givers &= ~used; givers != 0; givers &= givers - 1) {
+                const WordSet word = givers & -givers;
+                Reach(place + length, {used | word, place, used, {place, length, word}, {}, 0});
+            }
+        });
+    }
     // A piece spelt around another from place on.
-    void Inside(const std::string& letters, std::size_t place, WordSet used) {
-        const std::string_view all(letters);
+    void Inside(std::string_view letters, std::size_t place, WordSet used) {
         for (const std::string& outer : m_outers) {
             if (outer.front() != letters[place] || place + outer.size() >= letters.size()) {
                 continue;
             }
             const WordSet outerGivers = Givers(outer) & ~used;
-            if (outerGivers == 0) {
-                continue;
-            }
-            for (std::size_t split = 1; split < outer.size(); ++split) {
-                if (all.substr(place, split) != std::string_view(outer).substr(0, split)) {
+            for (std::size_t split = 1; outerGivers != 0 && split < outer.size(); ++split) {
+                if (letters[place + split - 1] != outer[split - 1]) {
                     break;
                 }
                 const std::string_view rest = std::string_view(outer).substr(split);
-                for (std::size_t inner = 1;
-                     inner <= m_longest && place + outer.size() + inner <= letters.size();
-                     ++inner) {
-                    if (all.substr(place + split + inner, rest.size()) != rest) {
-                        continue;
+                Spelt(letters, place + split, [&](std::size_t inner, WordSet inners) {
+                    if (letters.substr(place + split + inner, rest.size()) != rest) {
+                        return;
                     }
-                    const std::string_view in = all.substr(place + split, inner);
                     for (WordSet outers = outerGivers; outers != 0; outers &= outers - 1) {
                         const WordSet outerWord = outers & -outers;
-                        const WordSet inners = Givers(in) & ~used & ~outerWord;
-                        if (inners != 0) {
-                            const WordSet innerWord = inners & -inners;
-                            Reach(place + outer.size() + inner,
-                                  {used | outerWord | innerWord, place, used,
-                                   Piece(in, innerWord) + " in " + Piece(outer, outerWord)});
+                        const WordSet innerWords = inners & ~used & ~outerWord;
+                        if (innerWords != 0) {
+                            const WordSet innerWord = innerWords & -innerWords;
+                            Reach(place + outer.size() + inner, {used | outerWord | innerWord,
+                                                                 place,
+                                                                 used,
+                                                                 {place + split, inner, innerWord},
+                                                                 {place, split, outerWord},
+                                                                 rest.size()});
                         }
                     }
-                }
+                });
             }
         }
     }
+    [[nodiscard]] std::string Shown(std::string_view letters, const Run& run) const {
+        std::string shown;
+        for (const char c : letters.substr(run.at, run.length)) {
+            shown += static_cast<char>(c - 'a' + 'A');
+        }
+        return shown;
+    }
+    [[nodiscard]] std::string Word(WordSet word) const {
+        return " (" + Quoted(m_words[static_cast<std::size_t>(std::countr_zero(word))]) + ")";
+    }
     // The steps that reached the end, first to last.
-    std::string Shown(const Reached& end) const {
-        std::vector<const std::string*> steps;
-        const Reached* step = &end;
-        while (step->used != 0) {
-            steps.push_back(&step->shown);
-            const auto& before = m_at[step->from];
+    [[nodiscard]] std::string Shown(std::string_view letters, const Reached& end) const {
+        std::vector<const Reached*> steps;
+        for (const Reached* step = &end; step->used != 0;) {
+            steps.push_back(step);
             const WordSet usedBefore = step->usedBefore;
-            step = &*std::ranges::find_if(
-                before, [usedBefore](const Reached& way) { return way.used == usedBefore; });
+            step = &*std::ranges::find_if(m_at[step->from], [usedBefore](const Reached& way) {
+                return way.used == usedBefore;
+            });
         }
         std::string shown;
         for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-            shown += (shown.empty() ? "" : " + ") + **it;
+            const Reached& step = **it;
+            shown +=
+                (shown.empty() ? "" : " + ") + Shown(letters, step.piece) + Word(step.piece.word);
+            if (step.outer.length != 0) {
+                const std::size_t after = step.piece.at + step.piece.length;
+                shown += " in " + Shown(letters, step.outer) +
+                         Shown(letters, Run{after, step.outerAfter, 0}) + Word(step.outer.word);
+            }
         }
         return shown;
     }
 
     const std::vector<std::string>& m_words;
-    // Looked up by the answer's runs of letters, never copied for it.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    std::unordered_map<std::string, WordSet, Hash, std::equal_to<>> m_givers;
-    std::size_t m_longest = 0;
+    std::vector<Node> m_nodes;
     std::vector<std::string> m_outers; // the pieces of two letters or more
     WordSet m_ends = 0;
     std::vector<std::vector<Reached>> m_at; // by place in the answer: the ways there
