@@ -1,5 +1,6 @@
 #include "lookup/charades.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -54,6 +55,49 @@ TEST(Charades, BuildsAnswersOfPiecesSideBySideOrOneInsideAnother) {
     AddCharades(pieces, words, {"WHELPED", "EVERTON"}, evidence, 1);
     ASSERT_EQ(evidence.size(), 1U);
     EXPECT_EQ(evidence.front().answer, "EVERTON");
+}
+
+// What an indicator lets the word beside it give, and the first letters of a run of words
+// beside a plural one.
+TEST(Charades, IndicatorsTellTheWordsBesideThemWhatToGive) {
+    const struct {
+        std::vector<std::string> words;
+        CluePieces pieces;
+        std::size_t word;  // whose pieces
+        const char* given; // now include this
+    } cases[] = {
+        {{"pru", "first", "role"}, {{"pru"}, {"first"}, {"role"}}, 0, "p"},
+        {{"pru", "first", "role"}, {{"pru"}, {"first"}, {"role"}}, 2, "r"},
+        {{"finally", "ends"}, {{"finally"}, {"ends"}}, 1, "s"},
+        {{"heart", "of", "rome"}, {{"heart"}, {"of"}, {"rome"}}, 2, "om"},
+        {{"heart", "roman"}, {{"heart"}, {"roman"}}, 1, "m"},
+        {{"empty", "house"}, {{"empty"}, {"house"}}, 1, "he"},
+        {{"curtailed", "ape"}, {{"curtailed"}, {"ape", "mimic"}}, 1, "mimi"},
+        {{"headless", "beast"}, {{"headless"}, {"beast", "brute"}}, 1, "rute"},
+        {{"heartless", "family"}, {{"heartless"}, {"family", "tribe"}}, 1, "trbe"},
+        {{"sleep", "back"}, {{"sleep", "nap"}, {"back"}}, 0, "pan"},
+        {{"tops", "of", "egyptian", "pyramids"},
+         {{"tops"}, {"of"}, {"egyptian"}, {"pyramids"}},
+         0,
+         "oep"},
+        {{"egyptian", "pyramids", "initially"},
+         {{"egyptian"}, {"pyramids"}, {"initially"}},
+         2,
+         "ep"},
+    };
+    for (const auto& c : cases) {
+        CluePieces pieces = c.pieces;
+        AddIndicatedPieces(c.words, pieces);
+        EXPECT_NE(std::ranges::find(pieces[c.word], c.given), pieces[c.word].end())
+            << c.words.front() << " " << c.words.back() << ": " << c.given;
+    }
+    // No indicator, nothing added; an indicator at an end has one word beside it.
+    CluePieces plain = {{"pru"}, {"role"}};
+    AddIndicatedPieces({"pru", "role"}, plain);
+    EXPECT_EQ(plain, (CluePieces{{"pru"}, {"role"}}));
+    CluePieces alone = {{"first"}};
+    AddIndicatedPieces({"first"}, alone);
+    EXPECT_EQ(alone, (CluePieces{{"first"}}));
 }
 
 TEST(Charades, KnowsWhatSettersLetAWordStandFor) {

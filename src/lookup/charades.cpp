@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -227,6 +228,96 @@ void AddCharades(const CluePieces& pieces, const std::vector<std::string>& words
         }
         if (std::string built = builder.Build(letters, containers); !built.empty()) {
             evidence.push_back(Found(candidate, EvidenceSource::Charade, std::move(built)));
+        }
+    }
+}
+
+namespace {
+
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+void Give(std::vector<std::string>& given, std::string piece) {
+    if (!piece.empty() && std::ranges::find(given, piece) == given.end()) {
+        given.push_back(std::move(piece));
+    }
+}
+
+} // namespace
+
+void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& pieces) {
+    const std::size_t count = std::min(words.size(), pieces.size());
+    // What each word gave before any indicator added to it.
+    const CluePieces own(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t at = 0; at < count; ++at) {
+        const std::string& word = words[at];
+        // The words beside it, which it tells what to give.
+        std::vector<std::size_t> beside;
+        if (at > 0) {
+            beside.push_back(at - 1);
+        }
+        // The word after, past an "of" (heart of Rome: OM).
+        const std::size_t after = at + 2 < count && words[at + 1] == "of" ? at + 2 : at + 1;
+        if (after < count) {
+            beside.push_back(after);
+        }
+        for (const std::size_t next : beside) {
+            const std::string& text = words[next];
+            if (text.empty()) {
+                continue;
+            }
+            if (OneOf(word, {"first", "initially", "head", "leader", "start", "opening",
+                             "originally", "top", "front", "initial", "firstly"})) {
+                Give(pieces[next], text.substr(0, 1));
+            } else if (OneOf(word, {"last", "finally", "end", "ultimately", "tail", "lastly"})) {
+                Give(pieces[next], text.substr(text.size() - 1));
+            } else if (OneOf(word, {"heart", "centre", "center", "middle", "core", "midst"})) {
+                Give(pieces[next], text.substr((text.size() - 1) / 2, 2 - text.size() % 2));
+            } else if (OneOf(word, {"empty", "emptied", "hollow", "gutted", "vacant"}) &&
+                       text.size() >= 3) {
+                Give(pieces[next], std::string{text.front(), text.back()});
+            }
+            for (const std::string& piece : own[next]) {
+                if (piece.size() < 3) {
+                    continue;
+                }
+                if (OneOf(word, {"endless", "curtailed", "mostly", "almost", "nearly", "shortly",
+                                 "briefly", "unfinished", "incomplete", "docked", "clipped"})) {
+                    Give(pieces[next], piece.substr(0, piece.size() - 1));
+                } else if (OneOf(word, {"headless", "beheaded", "topless", "leaderless"})) {
+                    Give(pieces[next], piece.substr(1));
+                } else if (OneOf(word, {"heartless", "disheartened"})) {
+                    const std::size_t middle = (piece.size() - 1) / 2;
+                    const std::size_t length = 2 - piece.size() % 2;
+                    Give(pieces[next], piece.substr(0, middle) + piece.substr(middle + length));
+                } else if (OneOf(word, {"back", "returned", "returning", "reversed", "reflected",
+                                        "raised", "retiring", "recalled", "retreating"})) {
+                    Give(pieces[next], std::string(piece.rbegin(), piece.rend()));
+                }
+            }
+        }
+        // The first letters of a run of words before it or after it (Tops of Egyptian pyramids:
+        // EP), given by the indicator.
+        if (OneOf(word, {"initially", "leaders", "heads", "tops", "starts", "openers", "initials",
+                         "firsts"})) {
+            constexpr std::size_t kLongestRun = 5;
+            for (std::size_t length = 2; length <= kLongestRun; ++length) {
+                std::string before;
+                for (std::size_t k = length; k >= 1 && at >= k; --k) {
+                    before += words[at - k].substr(0, 1);
+                }
+                if (before.size() == length) {
+                    Give(pieces[at], before);
+                }
+                std::string after;
+                for (std::size_t k = 1; k <= length && at + k < count; ++k) {
+                    after += words[at + k].substr(0, 1);
+                }
+                if (after.size() == length) {
+                    Give(pieces[at], after);
+                }
+            }
         }
     }
 }

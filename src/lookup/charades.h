@@ -19,6 +19,13 @@ using CluePieces = std::vector<std::vector<std::string>>;
 // The letters setters let the word (lower case) stand for: "about" C, CA, RE; none for most.
 std::vector<std::string_view> ConventionalPieces(std::string_view word);
 
+// What the indicators among the words let the words beside them give: a first letter (Pru's
+// first: P), a last, a middle one or two, the outer letters (empty), a piece shortened at its
+// end (curtailed, mostly), its start (headless) or its middle (heartless), a piece reversed
+// (back, returned); and the first letters of a run of words beside it (tops of Egyptian
+// pyramids: EP), which the indicator gives.
+void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& pieces);
+
 // The candidates (capitals, a space between a phrase's words) that the pieces build, in two
 // pieces or more; containers only while the candidates are at most containerCandidates, a
 // container being tried at every split of every piece.

@@ -445,14 +445,28 @@ CluePieces ClueSolver::PiecesOf(const ParsedClue& clue, std::size_t letters) {
         if (IsStopWord(word)) {
             continue;
         }
-        // Its synonyms and similar words; kinds of it and broader terms build chance words.
+        // Its synonyms and similar words; its kinds, broader terms and derived words, and the
+        // second thesaurus's words, of three letters or more (shorter ones build chance words).
+        constexpr std::size_t kShortestFarther = 3;
         for (const RelatedWord& related : m_thesaurus.Related(word)) {
-            if ((related.relation == Relation::Synonym || related.relation == Relation::Similar) &&
-                related.levels == 1) {
+            if (related.levels != 1) {
+                continue;
+            }
+            if (related.relation == Relation::Synonym || related.relation == Relation::Similar ||
+                (related.relation != Relation::Sibling &&
+                 related.word.size() >= kShortestFarther)) {
                 give(related.word);
             }
         }
+        if (const AiksaurusThesaurus* aiksaurus = Aiksaurus(); aiksaurus != nullptr) {
+            for (const std::string& synonym : aiksaurus->Synonyms(word)) {
+                if (synonym.size() >= kShortestFarther) {
+                    give(synonym);
+                }
+            }
+        }
     }
+    AddIndicatedPieces(clue.written, pieces);
     return pieces;
 }
 
