@@ -321,6 +321,7 @@ int main(int argc, char** argv) {
         Field{"definitionEndPerWord", &SolverWeights::definitionEndPerWord},
         Field{"anagram", &SolverWeights::anagram},
         Field{"hidden", &SolverWeights::hidden},
+        Field{"indicatedAnagram", &SolverWeights::indicatedAnagram},
         Field{"charade", &SolverWeights::charade},
         Field{"abbreviation", &SolverWeights::abbreviation},
         Field{"shortForShare", &SolverWeights::shortForShare},

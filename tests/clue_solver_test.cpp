@@ -379,6 +379,12 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
         EXPECT_EQ(cryptic.output.find(reason), cryptic.output.rfind(reason)) << cryptic.output;
         EXPECT_NE(cryptic.output.find(reason), std::string::npos) << reason;
     }
+    // A word beside the run that says its letters are mixed up is named.
+    const std::string mixed =
+        RunCli("solve 'Commotion: tris mixed' --pattern '(4)' -n 1 --explain" + m_options).output;
+    EXPECT_TRUE(mixed.starts_with("STIR\t")) << mixed;
+    EXPECT_TRUE(mixed.ends_with("; anagram of \u2018tris\u2019, \u2018mixed\u2019 says so\n"))
+        << mixed;
 }
 
 // Where the clue asks for an abbreviation, one short for a word the clue suggests comes before a

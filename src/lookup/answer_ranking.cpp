@@ -102,6 +102,9 @@ double EvidenceScore(const Evidence& evidence, const SolverWeights& weights) {
     case EvidenceSource::Hidden:
         score = weights.hidden;
         break;
+    case EvidenceSource::IndicatedAnagram:
+        score = weights.indicatedAnagram;
+        break;
     case EvidenceSource::Charade:
         score = weights.charade;
         break;

@@ -494,6 +494,7 @@ void ClueSolver::AddClueForms(const ClueForm& form, std::vector<Evidence>& evide
     std::vector<Evidence> inflected;
     for (const Evidence& piece : evidence) {
         if (piece.source == EvidenceSource::Fits || piece.source == EvidenceSource::Anagram ||
+            piece.source == EvidenceSource::IndicatedAnagram ||
             piece.source == EvidenceSource::Hidden || piece.source == EvidenceSource::Charade) {
             continue; // spelt out, not a lemma to inflect
         }

@@ -1,6 +1,7 @@
 #include "lookup/cryptic_sources.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,45 @@ std::string PlainLetters(std::string_view answer) {
         }
     }
     return plain;
+}
+
+// The word beside a run of the clue's words that says they are rearranged, or empty.
+std::string_view AnagramIndicator(const ParsedClue& clue, std::string_view shown) {
+    // Words setters use to say that letters are mixed up.
+    static constexpr auto kIndicators = std::to_array<std::string_view>({
+        "abroad",    "adapted",   "adjusted",  "adrift",     "altered",   "amended",   "anew",
+        "arranged",  "askew",     "awful",     "awfully",    "awkward",   "awry",      "bad",
+        "badly",     "battered",  "bent",      "broken",     "bust",      "changed",   "changing",
+        "chaotic",   "confused",  "converted", "corrupt",    "crazy",     "damaged",   "deranged",
+        "designed",  "destroyed", "disguised", "disorderly", "distorted", "disturbed", "drunk",
+        "drunken",   "erratic",   "exotic",    "fancy",      "fashioned", "fearfully", "fiddled",
+        "fixed",     "flexible",  "free",      "fresh",      "frantic",   "inept",     "jumbled",
+        "knotted",   "mad",       "mangled",   "messy",      "mistaken",  "mixed",     "modified",
+        "moved",     "muddled",   "mutilated", "novel",      "odd",       "oddly",     "organised",
+        "organized", "out",       "peculiar",  "poor",       "poorly",    "possibly",  "rearranged",
+        "rebuilt",   "reformed",  "resolved",  "revised",    "rough",     "ruined",    "scrambled",
+        "shaken",    "shattered", "shuffled",  "silly",      "smashed",   "sorted",    "strange",
+        "strangely", "twisted",   "twisting",  "twirling",   "unsettled", "unusual",   "upset",
+        "weird",     "wild",      "wildly",    "wrecked",    "wrong",
+    });
+    const std::vector<std::string>& words = clue.written;
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        std::string run;
+        std::size_t last = first;
+        for (; last < words.size() && run.size() < shown.size(); ++last) {
+            run += (run.empty() ? "" : " ") + words[last];
+        }
+        if (run != shown) {
+            continue;
+        }
+        for (const std::size_t beside : {first - 1, last}) {
+            if (beside < words.size() &&
+                std::ranges::find(kIndicators, words[beside]) != kIndicators.end()) {
+                return words[beside];
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -99,8 +139,14 @@ void AddAnagrams(const ParsedClue& clue, const std::vector<std::string>& candida
         const auto other = std::ranges::find_if(
             found->second, [&plain](const auto& run) { return run.first != plain; });
         if (other != found->second.end()) {
+            const std::string_view indicator = AnagramIndicator(clue, other->second);
             evidence.push_back(
-                Found(candidate, EvidenceSource::Anagram, "anagram of " + Quoted(other->second)));
+                Found(candidate, EvidenceSource::Anagram,
+                      "anagram of " + Quoted(other->second) +
+                          (indicator.empty() ? "" : ", " + Quoted(indicator) + " says so")));
+            if (!indicator.empty()) {
+                evidence.push_back(Found(candidate, EvidenceSource::IndicatedAnagram));
+            }
         }
     }
 }

@@ -27,6 +27,7 @@ enum class EvidenceSource {
     DefinedEvery,     // ... uses every word of the clue
     DefinedInGcide,   // the second reverse dictionary's (GCIDE's) definition uses them
     Anagram,          // spelt by a run of the clue's words rearranged
+    IndicatedAnagram, // ... a word beside the run saying so (Queries resolved: ESQUIRE)
     Hidden,           // spelt inside consecutive words of the clue
     Charade,          // built of pieces the clue's words give (EVERT + ON, P in ARTY)
     Abbreviation,     // an abbreviation, where the clue asks for one (School org.)

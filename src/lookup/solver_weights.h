@@ -73,6 +73,8 @@ struct SolverWeights {
     // in them, the definition at the other end deciding among those.
     double anagram = 12;
     double hidden = 9.8;
+    // An anagram with a word beside its run that says the letters are mixed up, besides.
+    double indicatedAnagram = 12;
     // ... or built of pieces its other words give, side by side or one inside another.
     double charade = 8;
     // An abbreviation where the clue asks for one (School org.: PTA), which then also costs only
