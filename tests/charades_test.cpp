@@ -50,6 +50,12 @@ TEST(Charades, BuildsAnswersOfPiecesSideBySideOrOneInsideAnother) {
         EXPECT_EQ(evidence.front().source, EvidenceSource::Charade);
         EXPECT_EQ(evidence.front().reason, c.built) << c.candidate;
     }
+    // A piece an indicator made spells an answer by itself; no other piece does.
+    std::vector<Evidence> alone;
+    AddCharades(pieces, words, {"KIND", "NO"}, alone, 2000, {{}, {}, {}, {}, {}, {}, {}, {"no"}});
+    ASSERT_EQ(alone.size(), 1U);
+    EXPECT_EQ(alone.front().answer, "NO");
+    EXPECT_EQ(alone.front().reason, "NO (\u2018sort\u2019)");
     // Past so many candidates, no containers are tried.
     std::vector<Evidence> evidence;
     AddCharades(pieces, words, {"WHELPED", "EVERTON"}, evidence, 1);
@@ -87,7 +93,9 @@ TEST(Charades, IndicatorsTellTheWordsBesideThemWhatToGive) {
     };
     for (const auto& c : cases) {
         CluePieces pieces = c.pieces;
-        AddIndicatedPieces(c.words, pieces);
+        CluePieces derived;
+        AddIndicatedPieces(c.words, pieces, &derived);
+        EXPECT_NE(std::ranges::find(derived[c.word], c.given), derived[c.word].end()) << c.given;
         EXPECT_NE(std::ranges::find(pieces[c.word], c.given), pieces[c.word].end())
             << c.words.front() << " " << c.words.back() << ": " << c.given;
     }

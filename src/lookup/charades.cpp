@@ -207,7 +207,7 @@ private:
 
 void AddCharades(const CluePieces& pieces, const std::vector<std::string>& words,
                  const std::vector<std::string>& candidates, std::vector<Evidence>& evidence,
-                 std::size_t containerCandidates) {
+                 std::size_t containerCandidates, const CluePieces& alone) {
     if (words.size() < 3) {
         return;
     }
@@ -228,6 +228,16 @@ void AddCharades(const CluePieces& pieces, const std::vector<std::string>& words
         }
         if (std::string built = builder.Build(letters, containers); !built.empty()) {
             evidence.push_back(Found(candidate, EvidenceSource::Charade, std::move(built)));
+            continue;
+        }
+        for (std::size_t word = 0; word < alone.size() && word < words.size(); ++word) {
+            if (std::ranges::find(alone[word], letters) != alone[word].end()) {
+                std::string shown = candidate;
+                std::erase(shown, ' ');
+                evidence.push_back(Found(candidate, EvidenceSource::Charade,
+                                         shown + " (" + Quoted(words[word]) + ")"));
+                break;
+            }
         }
     }
 }
@@ -238,16 +248,27 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> words)
     return std::ranges::find(words, word) != words.end();
 }
 
-void Give(std::vector<std::string>& given, std::string piece) {
+// Into given, and derived when there is one.
+void Give(std::vector<std::string>& given, std::string piece, std::vector<std::string>* derived) {
     if (!piece.empty() && std::ranges::find(given, piece) == given.end()) {
+        if (derived != nullptr) {
+            derived->push_back(piece);
+        }
         given.push_back(std::move(piece));
     }
 }
 
 } // namespace
 
-void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& pieces) {
+void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& pieces,
+                        CluePieces* derived) {
     const std::size_t count = std::min(words.size(), pieces.size());
+    if (derived != nullptr) {
+        derived->assign(count, {});
+    }
+    const auto into = [derived](std::size_t word) {
+        return derived != nullptr ? &(*derived)[word] : nullptr;
+    };
     // What each word gave before any indicator added to it.
     const CluePieces own(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count));
     for (std::size_t at = 0; at < count; ++at) {
@@ -269,14 +290,15 @@ void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& piece
             }
             if (OneOf(word, {"first", "initially", "head", "leader", "start", "opening",
                              "originally", "top", "front", "initial", "firstly"})) {
-                Give(pieces[next], text.substr(0, 1));
+                Give(pieces[next], text.substr(0, 1), into(next));
             } else if (OneOf(word, {"last", "finally", "end", "ultimately", "tail", "lastly"})) {
-                Give(pieces[next], text.substr(text.size() - 1));
+                Give(pieces[next], text.substr(text.size() - 1), into(next));
             } else if (OneOf(word, {"heart", "centre", "center", "middle", "core", "midst"})) {
-                Give(pieces[next], text.substr((text.size() - 1) / 2, 2 - text.size() % 2));
+                Give(pieces[next], text.substr((text.size() - 1) / 2, 2 - text.size() % 2),
+                     into(next));
             } else if (OneOf(word, {"empty", "emptied", "hollow", "gutted", "vacant"}) &&
                        text.size() >= 3) {
-                Give(pieces[next], std::string{text.front(), text.back()});
+                Give(pieces[next], std::string{text.front(), text.back()}, into(next));
             }
             for (const std::string& piece : own[next]) {
                 if (piece.size() < 3) {
@@ -284,16 +306,17 @@ void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& piece
                 }
                 if (OneOf(word, {"endless", "curtailed", "mostly", "almost", "nearly", "shortly",
                                  "briefly", "unfinished", "incomplete", "docked", "clipped"})) {
-                    Give(pieces[next], piece.substr(0, piece.size() - 1));
+                    Give(pieces[next], piece.substr(0, piece.size() - 1), into(next));
                 } else if (OneOf(word, {"headless", "beheaded", "topless", "leaderless"})) {
-                    Give(pieces[next], piece.substr(1));
+                    Give(pieces[next], piece.substr(1), into(next));
                 } else if (OneOf(word, {"heartless", "disheartened"})) {
                     const std::size_t middle = (piece.size() - 1) / 2;
                     const std::size_t length = 2 - piece.size() % 2;
-                    Give(pieces[next], piece.substr(0, middle) + piece.substr(middle + length));
+                    Give(pieces[next], piece.substr(0, middle) + piece.substr(middle + length),
+                         into(next));
                 } else if (OneOf(word, {"back", "returned", "returning", "reversed", "reflected",
                                         "raised", "retiring", "recalled", "retreating"})) {
-                    Give(pieces[next], std::string(piece.rbegin(), piece.rend()));
+                    Give(pieces[next], std::string(piece.rbegin(), piece.rend()), into(next));
                 }
             }
         }
@@ -308,14 +331,14 @@ void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& piece
                     before += words[at - k].substr(0, 1);
                 }
                 if (before.size() == length) {
-                    Give(pieces[at], before);
+                    Give(pieces[at], before, into(at));
                 }
                 std::string after;
                 for (std::size_t k = 1; k <= length && at + k < count; ++k) {
                     after += words[at + k].substr(0, 1);
                 }
                 if (after.size() == length) {
-                    Give(pieces[at], after);
+                    Give(pieces[at], after, into(at));
                 }
             }
         }

@@ -23,12 +23,15 @@ std::vector<std::string_view> ConventionalPieces(std::string_view word);
 // first: P), a last, a middle one or two, the outer letters (empty), a piece shortened at its
 // end (curtailed, mostly), its start (headless) or its middle (heartless), a piece reversed
 // (back, returned); and the first letters of a run of words beside it (tops of Egyptian
-// pyramids: EP), which the indicator gives.
-void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& pieces);
+// pyramids: EP), which the indicator gives. Each piece added is added to derived as well, when
+// given.
+void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& pieces,
+                        CluePieces* derived = nullptr);
 
 // The candidates (capitals, a space between a phrase's words) that the pieces build, in two
-// pieces or more; containers only while the candidates are at most containerCandidates, a
-// container being tried at every split of every piece.
+// pieces or more, or that one of alone's pieces spells by itself (a piece an indicator made:
+// warning raised, NEMO); containers only while the candidates are at most containerCandidates,
+// a container being tried at every split of every piece.
 void AddCharades(const CluePieces& pieces, const std::vector<std::string>& words,
                  const std::vector<std::string>& candidates, std::vector<Evidence>& evidence,
-                 std::size_t containerCandidates = 2000);
+                 std::size_t containerCandidates = 2000, const CluePieces& alone = {});

@@ -30,6 +30,8 @@ std::string Letters(std::string_view answer) {
 // millisecond).
 constexpr std::size_t kSaidTogetherAsked = 150;
 constexpr std::size_t kBlankSaidAsked = 40;
+// A charade's containers are tried at every split of every piece: only while so many fit.
+constexpr std::size_t kContainerCandidates = 2000;
 
 // The commonest of the entries, at most most, unranked last.
 std::vector<const FittingEntry*> Commonest(std::vector<const FittingEntry*> entries,
@@ -404,7 +406,9 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
             built.push_back(entry.text);
         }
     }
-    AddCharades(PiecesOf(clue, letters), clue.written, built, evidence);
+    CluePieces alone;
+    const CluePieces pieces = PiecesOf(clue, letters, alone);
+    AddCharades(pieces, clue.written, built, evidence, kContainerCandidates, alone);
     if (request.anagrams && letters != 0) {
         // The pattern's combinations of words are too many to list: those of each run's letters
         // are asked for.
@@ -417,7 +421,8 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
     AddAnagrams(clue, candidates, evidence);
 }
 
-CluePieces ClueSolver::PiecesOf(const ParsedClue& clue, std::size_t letters) {
+CluePieces ClueSolver::PiecesOf(const ParsedClue& clue, std::size_t letters,
+                                CluePieces& indicated) {
     CluePieces pieces;
     for (const std::string& word : clue.written) {
         std::vector<std::string>& given = pieces.emplace_back();
@@ -466,7 +471,7 @@ CluePieces ClueSolver::PiecesOf(const ParsedClue& clue, std::size_t letters) {
             }
         }
     }
-    AddIndicatedPieces(clue.written, pieces);
+    AddIndicatedPieces(clue.written, pieces, &indicated);
     return pieces;
 }
 

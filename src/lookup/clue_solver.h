@@ -6,11 +6,11 @@
 // words and kinds of it down to three levels; the reverse dictionary's entries whose definitions
 // use the clue's words (clue_index.h); the rest of a phrase around a blank; for a cryptic clue,
 // the same for the words at either end taken as its definition, with the anagrams, hidden
-// words and charades of the rest. Answers take the clue's form (Kilns OASTS) and fit the pattern when there
-// is one; Latin taxonomic names and the clue itself are left out. One ranking (answer_ranking.h)
-// orders everything, commonness as the prior. Given the dictionary's entries that fit, every one
-// of them is in the list, the clue deciding their order (solve); without, only what the clue
-// reaches (synonyms).
+// words and charades of the rest. Answers take the clue's form (Kilns OASTS) and fit the pattern
+// when there is one; Latin taxonomic names and the clue itself are left out. One ranking
+// (answer_ranking.h) orders everything, commonness as the prior. Given the dictionary's entries
+// that fit, every one of them is in the list, the clue deciding their order (solve); without, only
+// what the clue reaches (synonyms).
 
 #include "base/problem.h"
 #include "lookup/aiksaurus.h"
@@ -104,8 +104,9 @@ private:
     void AddCryptic(const ParsedClue& clue, const SolveRequest& request,
                     std::vector<Evidence>& evidence);
     // What each of the clue's words may give a charade: itself, what setters let it stand for,
-    // its synonyms, shorter than the answer's letters (0: any).
-    CluePieces PiecesOf(const ParsedClue& clue, std::size_t letters);
+    // its synonyms, shorter than the answer's letters (0: any), and what indicators let it give,
+    // which indicated holds too.
+    CluePieces PiecesOf(const ParsedClue& clue, std::size_t letters, CluePieces& indicated);
     // Each abbreviation that may be short for an entry the evidence is for, with that entry's
     // evidence.
     static void AddShortForms(const ShortForms& shortForms, std::vector<Evidence>& evidence);
