@@ -48,7 +48,18 @@ public:
 
     // How the pieces build the answer's letters (lower case), or empty.
     std::string Build(std::string_view letters, bool containers) {
-        m_at.assign(letters.size() + 1, {});
+        // Most candidates begin or end with letters no piece does.
+        if (m_nodes[0].next[static_cast<std::size_t>(letters.front() - 'a')] == 0 ||
+            !m_lasts[static_cast<std::size_t>(letters.back() - 'a')]) {
+            return {};
+        }
+        // The ways kept from the candidate before, emptied.
+        if (m_at.size() < letters.size() + 1) {
+            m_at.resize(letters.size() + 1);
+        }
+        for (std::size_t place = 0; place <= letters.size(); ++place) {
+            m_at[place].clear();
+        }
         m_at[0].push_back(Reached{});
         for (std::size_t place = 0; place < letters.size(); ++place) {
             for (std::size_t way = 0; way < m_at[place].size(); ++way) {
@@ -88,6 +99,7 @@ private:
         if (m_nodes[node].givers == 0 && piece.size() >= 2) {
             m_outers.push_back(piece);
         }
+        m_lasts[static_cast<std::size_t>(piece.back() - 'a')] = true;
         m_nodes[node].givers |= word;
     }
     // Each length of piece that spells the letters from place on, with the words that give it.
@@ -198,7 +210,8 @@ private:
 
     const std::vector<std::string>& m_words;
     std::vector<Node> m_nodes;
-    std::vector<std::string> m_outers; // the pieces of two letters or more
+    std::vector<std::string> m_outers;    // the pieces of two letters or more
+    std::array<bool, kLetters> m_lasts{}; // the letters pieces end with
     WordSet m_ends = 0;
     std::vector<std::vector<Reached>> m_at; // by place in the answer: the ways there
 };
@@ -213,8 +226,9 @@ void AddCharades(const CluePieces& pieces, const std::vector<std::string>& words
     }
     Builder builder(pieces, words);
     const bool containers = candidates.size() <= containerCandidates;
+    std::string letters;
     for (const std::string& candidate : candidates) {
-        std::string letters;
+        letters.clear();
         for (const char c : candidate) {
             if (c >= 'A' && c <= 'Z') {
                 letters += static_cast<char>(c - 'A' + 'a');
