@@ -221,7 +221,7 @@ private:
 void AddCharades(const CluePieces& pieces, const std::vector<std::string>& words,
                  const std::vector<std::string>& candidates, std::vector<Evidence>& evidence,
                  std::size_t containerCandidates, const CluePieces& alone) {
-    if (words.size() < 3) {
+    if (words.size() < kFewestCharadeWords) {
         return;
     }
     Builder builder(pieces, words);

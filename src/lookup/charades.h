@@ -9,9 +9,13 @@
 
 #include "lookup/evidence.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A charade needs two words for its pieces and one at an end for the definition.
+inline constexpr std::size_t kFewestCharadeWords = 3;
 
 // What each of a clue's words may give, lower case letters: pieces[i] for its word i.
 using CluePieces = std::vector<std::vector<std::string>>;

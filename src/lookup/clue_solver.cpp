@@ -406,9 +406,12 @@ void ClueSolver::AddCryptic(const ParsedClue& clue, const SolveRequest& request,
             built.push_back(entry.text);
         }
     }
-    CluePieces alone;
-    const CluePieces pieces = PiecesOf(clue, letters, alone);
-    AddCharades(pieces, clue.written, built, evidence, kContainerCandidates, alone);
+    // The pieces cost a look-up of each word: only where a charade may be built.
+    if (!built.empty() && clue.written.size() >= kFewestCharadeWords) {
+        CluePieces alone;
+        const CluePieces pieces = PiecesOf(clue, letters, alone);
+        AddCharades(pieces, clue.written, built, evidence, kContainerCandidates, alone);
+    }
     if (request.anagrams && letters != 0) {
         // The pattern's combinations of words are too many to list: those of each run's letters
         // are asked for.
