@@ -42,6 +42,11 @@ TEST_F(ThesaurusFixture, DefinitionsWithPartOfSpeechExamplesAndSynonyms) {
     EXPECT_EQ(loss[0].part, PartOfSpeech::Adjective);
     EXPECT_EQ(loss[0].synonyms, std::vector<std::string>{"PUZZLED"});
     EXPECT_TRUE(thesaurus.Define("xyzzy").empty());
+    // No key is empty or spaced: such a look-up finds nothing, never the licence lines.
+    WordNetDatabase database(m_directory);
+    for (const char* key : {"", "1 licence", " "}) {
+        EXPECT_TRUE(database.Senses(PartOfSpeech::Noun, key).empty()) << '"' << key << '"';
+    }
 }
 
 TEST_F(ThesaurusFixture, RelatedWordsClosestFirstThenCommonest) {

@@ -97,6 +97,28 @@ std::optional<std::string> Filler(const std::vector<std::string>& tokens,
     return std::nullopt;
 }
 
+// A definition's plural taken back to the noun it is of (leeks: leek), where WordNet has that
+// noun: a definition names the things it is made of in the plural, the clue asks for one.
+std::optional<std::string> SingularNoun(std::string_view word, WordNetDatabase& database) {
+    if (word.size() < 4 || !word.ends_with('s') || word.ends_with("ss")) {
+        return std::nullopt;
+    }
+    std::vector<std::string> bases;
+    if (word.ends_with("ies")) {
+        bases.push_back(std::string(word.substr(0, word.size() - 3)) + 'y');
+    }
+    if (word.ends_with("es")) {
+        bases.emplace_back(word.substr(0, word.size() - 2));
+    }
+    bases.emplace_back(word.substr(0, word.size() - 1));
+    for (std::string& base : bases) {
+        if (!database.Senses(PartOfSpeech::Noun, base).empty()) {
+            return std::move(base);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> AnswerText(std::string_view lemma) {
@@ -303,6 +325,9 @@ void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Ev
                 }
                 if (lemma.size() > 2 && !IsStopWord(lemma) && lemma != word) {
                     offer(lemma, "in the definition of " + shown);
+                    if (const auto singular = SingularNoun(lemma, context.database)) {
+                        offer(*singular, "in the definition of " + shown);
+                    }
                 }
                 lemma.clear();
             }

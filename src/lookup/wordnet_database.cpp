@@ -153,6 +153,10 @@ const MappedFile& WordNetDatabase::File(std::string_view kind, PartOfSpeech part
 
 std::vector<std::uint32_t> WordNetDatabase::Senses(PartOfSpeech part, std::string_view lemma) {
     const MappedFile& file = File("index", part);
+    // No lemma is empty or holds a space: such a key would meet the licence lines at the top.
+    if (lemma.empty() || lemma.find(' ') != std::string_view::npos) {
+        return {};
+    }
     const std::string_view text = file.Text();
     // Binary search over byte positions: the line that holds a position starts after the
     // newline before it. The licence lines at the top begin with spaces and sort first.
