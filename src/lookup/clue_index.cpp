@@ -890,19 +890,25 @@ ClueIndex::ScoredRows(const std::vector<std::string>& phrases,
 }
 
 const std::string& ClueIndex::Lemma(sqlite3_stmt* name, std::int64_t row) {
-    auto [known, added] = m_lemmas.try_emplace(row);
-    if (added) {
+    const auto ordinal = static_cast<std::size_t>(row & kOrdinalMask);
+    if (ordinal >= m_lemmas.size()) {
+        m_lemmas.resize(std::max(ordinal + 1, m_lemmas.size() * 2));
+    }
+    KnownLemma& known = m_lemmas[ordinal];
+    if (known.row != row) {
         sqlite3_reset(name);
         sqlite3_bind_int64(name, 1, row);
-        if (const int found = sqlite3_step(name); found == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(name, 0));
-            known->second = text != nullptr ? text : "";
-        } else if (found != SQLITE_DONE) {
-            m_lemmas.erase(known);
+        const int found = sqlite3_step(name);
+        if (found != SQLITE_ROW && found != SQLITE_DONE) {
             ThrowReadError(m_database, m_path, found);
         }
+        const auto* text = found == SQLITE_ROW
+                               ? reinterpret_cast<const char*>(sqlite3_column_text(name, 0))
+                               : nullptr;
+        known.lemma = text != nullptr ? text : "";
+        known.row = row;
     }
-    return known->second;
+    return known.lemma;
 }
 
 std::vector<std::string> ClueIndex::Lemmas(const char* query, std::string_view key) {

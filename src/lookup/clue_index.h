@@ -163,8 +163,13 @@ private:
     std::unique_ptr<PhraseHitsBm25> m_rank = std::make_unique<PhraseHitsBm25>();
     const char* m_rankFunction = "bm25";
     // The lemmas of the rows hits came from, read once each: a batch of clues meets the common
-    // entries again and again.
-    std::unordered_map<std::int64_t, std::string> m_lemmas;
+    // entries again and again. Kept at each row's ordinal (its low bits, one for each lemma)
+    // with the row, so that a row of another layout sharing an ordinal is read again.
+    struct KnownLemma {
+        std::int64_t row = -1;
+        std::string lemma;
+    };
+    std::vector<KnownLemma> m_lemmas;
     std::optional<bool> m_texts; // whether it keeps the definitions' text: asked once
     // Whether the index has the table (asked of its schema).
     bool HasTable(const char* name);

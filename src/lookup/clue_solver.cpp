@@ -310,7 +310,12 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
             return false;
         }
         const std::string base = LemmaOf(answer);
+        // A word of its own inflects the same as a verb or not: only a phrase asks twice.
+        const bool phrase = base.find('_') != std::string::npos;
         return std::ranges::any_of(std::array{false, true}, [&](bool verb) {
+            if (verb && !phrase) {
+                return false;
+            }
             return std::ranges::any_of(
                 m_thesaurus.Forms().Inflect(base, form.form, verb), [&](const std::string& lemma) {
                     const std::optional<std::string> text = AnswerText(lemma);

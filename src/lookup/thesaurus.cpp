@@ -243,6 +243,24 @@ std::vector<RelatedWord> RankedByRelation(std::vector<RelatedWord> related,
 
 std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Commonness& commonness,
                                             int narrowerLevels) {
+    if (commonness) {
+        return RankedByRelation(ReadRelated(query, narrowerLevels), commonness);
+    }
+    constexpr std::size_t kMostKept = 512;
+    std::string key = std::to_string(narrowerLevels) + ' ';
+    key += query;
+    if (const auto kept = m_related.find(key); kept != m_related.end()) {
+        return kept->second;
+    }
+    std::vector<RelatedWord> related = RankedByRelation(ReadRelated(query, narrowerLevels), {});
+    if (m_related.size() == kMostKept) {
+        m_related.clear();
+    }
+    m_related.emplace(std::move(key), related);
+    return related;
+}
+
+std::vector<RelatedWord> Thesaurus::ReadRelated(std::string_view query, int narrowerLevels) {
     // A narrower search stops after so many synsets: "organism" has tens of thousands below it.
     constexpr std::size_t kMostNarrower = 4000;
     RelatedCollector related;
@@ -299,7 +317,7 @@ std::vector<RelatedWord> Thesaurus::Related(std::string_view query, const Common
         }
         level = std::move(next);
     }
-    return RankedByRelation(related.Take(), commonness);
+    return related.Take();
 }
 
 std::vector<std::string> Thesaurus::Nearest(std::string_view query) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct Definition {
@@ -73,9 +74,14 @@ private:
         int order;         // 0 for the part of speech's commonest sense
     };
     std::vector<Sense> Senses(std::string_view query);
+    std::vector<RelatedWord> ReadRelated(std::string_view query, int narrowerLevels);
 
     WordNetDatabase m_database;
     WordForms m_forms; // irregular forms (ran, geese), read when first needed
+    // The related words of the latest queries, each level apart: a clue's words are looked up
+    // for its synonyms and its charades' pieces alike, and a batch of clues meets the same
+    // words again and again.
+    std::unordered_map<std::string, std::vector<RelatedWord>> m_related;
 };
 
 // A WordNet lemma as an answer: capitals, a space for each '_'.
