@@ -25,6 +25,24 @@ std::string Letters(std::string_view answer) {
     return letters;
 }
 
+// Whether an answer's letters, its spaces left out, are one of forms (a test of every entry
+// that fits: nothing is built for it).
+bool IsOneOf(const std::vector<std::string>& forms, std::string_view answer) {
+    const auto size = answer.size() - static_cast<std::size_t>(std::ranges::count(answer, ' '));
+    return std::ranges::any_of(forms, [answer, size](std::string_view letters) {
+        if (letters.size() != size) {
+            return false;
+        }
+        std::size_t at = 0;
+        for (const char c : answer) {
+            if (c != ' ' && letters[at++] != c) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 // How many of the entries of several words that fit are looked for said together, and how many
 // of those that fit a blank (a look-up of words as common as these is slow: a tenth of a
 // millisecond).
@@ -355,6 +373,8 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                           fits,
                           FirstLetter(request.pattern),
                           request.commonness};
+    std::unordered_map<std::string, bool> lemmaFits;
+    context.lemmaFits = &lemmaFits;
     std::vector<Evidence> evidence;
     GatherFor(clue, {0, clue.words.size()}, context, evidence);
     context.most = most;
@@ -643,7 +663,7 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
     AddBlankSaid(request, clue, evidence);
     std::erase_if(evidence, [&](const Evidence& piece) {
         return (request.pattern != nullptr && !Fits(*request.pattern, piece.answer)) ||
-               std::ranges::find(clueForms, Letters(piece.answer)) != clueForms.end();
+               IsOneOf(clueForms, piece.answer);
     });
     const Commonness commonness = Listing(request, clue.abbreviated);
     const bool clueFormDecides = form.form != WordForm::Base && !form.lemmasStay;
@@ -678,8 +698,7 @@ void ClueSolver::AddListed(const SolveRequest& request, bool abbreviated,
         std::vector<std::pair<double, std::size_t>> silent; // score, place in fitting
         for (std::size_t i = 0; i < fitting.size(); ++i) {
             const FittingEntry& entry = fitting[i];
-            if (!asked(entry) && !spoken.contains(entry.text) &&
-                std::ranges::find(clueForms, Letters(entry.text)) == clueForms.end()) {
+            if (!asked(entry) && !spoken.contains(entry.text) && !IsOneOf(clueForms, entry.text)) {
                 silent.emplace_back(-Rarity(entry.rank != 0 ? entry.rank : kUnrankedSortKey,
                                             entry.text.find(' ') != std::string::npos),
                                     i);

@@ -449,8 +449,18 @@ void AddDefined(const std::vector<std::string>& words, EvidenceSource source, bo
     constexpr std::size_t kHits = 400;
     std::size_t place = 0;
     const auto keep = [&](std::string_view lemma) {
-        const std::optional<std::string> answer = AnswerText(lemma);
-        return answer && context.fits(*answer);
+        const auto fits = [&] {
+            const std::optional<std::string> answer = AnswerText(lemma);
+            return answer && context.fits(*answer);
+        };
+        if (context.lemmaFits == nullptr) {
+            return fits();
+        }
+        const auto [known, added] = context.lemmaFits->try_emplace(std::string(lemma), false);
+        if (added) {
+            known->second = fits();
+        }
+        return known->second;
     };
     for (const ClueIndexHit& hit : context.index->Search(words, kHits, context.fewest, context.most,
                                                          every, keep, context.first)) {
