@@ -889,10 +889,10 @@ ClueIndex::ScoredRows(const std::vector<std::string>& phrases,
     }
 }
 
-const std::string& ClueIndex::Lemma(sqlite3_stmt* name, std::int64_t row) {
+std::string_view ClueIndex::Lemma(sqlite3_stmt* name, std::int64_t row) {
     const auto ordinal = static_cast<std::size_t>(row & kOrdinalMask);
     if (ordinal >= m_lemmas.size()) {
-        m_lemmas.resize(std::max(ordinal + 1, m_lemmas.size() * 2));
+        m_lemmas.resize(ordinal + 1);
     }
     KnownLemma& known = m_lemmas[ordinal];
     if (known.row != row) {
@@ -905,10 +905,12 @@ const std::string& ClueIndex::Lemma(sqlite3_stmt* name, std::int64_t row) {
         const auto* text = found == SQLITE_ROW
                                ? reinterpret_cast<const char*>(sqlite3_column_text(name, 0))
                                : nullptr;
-        known.lemma = text != nullptr ? text : "";
-        known.row = row;
+        const std::string_view lemma = text != nullptr ? text : "";
+        known = {row, static_cast<std::uint32_t>(m_lemmaText.size()),
+                 static_cast<std::uint32_t>(lemma.size())};
+        m_lemmaText += lemma;
     }
-    return known.lemma;
+    return std::string_view(m_lemmaText).substr(known.at, known.size);
 }
 
 std::vector<std::string> ClueIndex::Lemmas(const char* query, std::string_view key) {
@@ -945,7 +947,7 @@ std::vector<std::string> ClueIndex::SayingTogether(std::string_view lemma, std::
     std::vector<std::string> lemmas;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(find.Get())) == SQLITE_ROW) {
-        lemmas.push_back(Lemma(named.Get(), sqlite3_column_int64(find.Get(), 0)));
+        lemmas.emplace_back(Lemma(named.Get(), sqlite3_column_int64(find.Get(), 0)));
     }
     if (step != SQLITE_DONE) {
         ThrowReadError(m_database, m_path, step);

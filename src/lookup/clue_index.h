@@ -139,8 +139,9 @@ public:
 private:
     // The lemmas a one-column query over one key gives.
     std::vector<std::string> Lemmas(const char* query, std::string_view key);
-    // The lemma of a row of the lemma table, read by name (a statement of its id) once.
-    const std::string& Lemma(sqlite3_stmt* name, std::int64_t row);
+    // The lemma of a row of the lemma table, read by name (a statement of its id) once; good
+    // until the next call.
+    std::string_view Lemma(sqlite3_stmt* name, std::int64_t row);
     using RowRuns = std::vector<std::pair<sqlite3_int64, sqlite3_int64>>;
     // The rows of the runs that hold the phrase, in their order, read once for all the searches
     // of the same runs until the read ends (a clue's searches ask for the same words again and
@@ -163,13 +164,16 @@ private:
     std::unique_ptr<PhraseHitsBm25> m_rank = std::make_unique<PhraseHitsBm25>();
     const char* m_rankFunction = "bm25";
     // The lemmas of the rows hits came from, read once each: a batch of clues meets the common
-    // entries again and again. Kept at each row's ordinal (its low bits, one for each lemma)
-    // with the row, so that a row of another layout sharing an ordinal is read again.
+    // entries again and again. Each row's place in m_lemmaText is kept at its ordinal (its low
+    // bits, one for each lemma) with the row, so that a row of another layout sharing an ordinal
+    // is read again.
     struct KnownLemma {
         std::int64_t row = -1;
-        std::string lemma;
+        std::uint32_t at = 0;
+        std::uint32_t size = 0;
     };
     std::vector<KnownLemma> m_lemmas;
+    std::string m_lemmaText;
     std::optional<bool> m_texts; // whether it keeps the definitions' text: asked once
     // Whether the index has the table (asked of its schema).
     bool HasTable(const char* name);
