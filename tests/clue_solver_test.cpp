@@ -352,7 +352,8 @@ TEST_F(ClueSolving, TheCommonestOfManyWordsThatFitStay) {
     ASSERT_EQ(RunCli("dict build " + Path("many.txt") + " -o " + Path("many.bdc")).exitCode, 0);
     const std::string dict = m_options + " -d " + Path("many.bdc");
     EXPECT_EQ(RunCli("solve zzz --pattern '.....' -n 1" + dict).output, "ZESTY\n");
-    EXPECT_EQ(RunCli("solve 'Sax yle marked' --pattern '.....' -n 1" + dict).output, "XYLEM\n");
+    EXPECT_EQ(RunCli("solve 'Sax yle marked tissue' --pattern '.....' -n 1" + dict).output,
+              "XYLEM\n");
 }
 
 TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits) {
@@ -370,8 +371,10 @@ TEST_F(ClueSolvingWithWords, OneListRanksWhatTheClueReachesWithEveryWordThatFits
         // spelt backwards too.
         {"solve 'Some photo ilsa framed' --pattern '.....' -n 1 --explain",
          "TOILS\thidden in \xE2\x80\x98photo ilsa\xE2\x80\x99\n"},
-        {"solve 'Sir at sea' --pattern '....' -n 1 --explain",
+        {"solve 'Celebrity: sir at sea' --pattern '....' -n 1 --explain",
          "STAR\thidden backwards in \xE2\x80\x98sir at sea\xE2\x80\x99\n"},
+        // Nor is a word hidden across every word of a clue: none is left for the definition.
+        {"solve 'Sir at sea' --pattern 'S..R' --explain", "STAR\t\nSTIR\t\n"},
         // A charade: pieces of the clue's words side by side, before a commoner word.
         {"solve 'Left love, article, advance' --pattern '....' -n 1 --explain",
          "LOAN\tL (\u2018left\u2019) + O (\u2018love\u2019) + AN (\u2018"

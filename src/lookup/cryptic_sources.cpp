@@ -183,11 +183,12 @@ void AddHiddenWords(const ParsedClue& clue, const std::vector<std::string>& cand
         letters += word;
     }
     starts.push_back(letters.size());
-    // The words a run of the letters passes through, when it crosses from one into the next.
+    // The words a run of the letters passes through, when it crosses from one into the next
+    // and leaves a word at one end for the definition.
     const auto across = [&](std::size_t at, std::size_t length) -> std::optional<std::string> {
         const auto first = std::ranges::upper_bound(starts, at) - starts.begin() - 1;
         const auto last = std::ranges::upper_bound(starts, at + length - 1) - starts.begin() - 1;
-        if (first == last) {
+        if (first == last || (first == 0 && last + 1 == std::ssize(clue.written))) {
             return std::nullopt;
         }
         std::string shown;
