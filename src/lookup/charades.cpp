@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -262,6 +263,12 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> words)
     return std::ranges::find(words, word) != words.end();
 }
 
+// Where a word's middle letter starts, and how many there are: one for an odd length, two for
+// an even one.
+std::pair<std::size_t, std::size_t> Middle(std::string_view text) {
+    return {(text.size() - 1) / 2, 2 - text.size() % 2};
+}
+
 // Into given, and derived when there is one.
 void Give(std::vector<std::string>& given, std::string piece, std::vector<std::string>* derived) {
     if (!piece.empty() && std::ranges::find(given, piece) == given.end()) {
@@ -308,8 +315,8 @@ void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& piece
             } else if (OneOf(word, {"last", "finally", "end", "ultimately", "tail", "lastly"})) {
                 Give(pieces[next], text.substr(text.size() - 1), into(next));
             } else if (OneOf(word, {"heart", "centre", "center", "middle", "core", "midst"})) {
-                Give(pieces[next], text.substr((text.size() - 1) / 2, 2 - text.size() % 2),
-                     into(next));
+                const auto [middle, length] = Middle(text);
+                Give(pieces[next], text.substr(middle, length), into(next));
             } else if (OneOf(word, {"empty", "emptied", "hollow", "gutted", "vacant"}) &&
                        text.size() >= 3) {
                 Give(pieces[next], std::string{text.front(), text.back()}, into(next));
@@ -324,8 +331,7 @@ void AddIndicatedPieces(const std::vector<std::string>& words, CluePieces& piece
                 } else if (OneOf(word, {"headless", "beheaded", "topless", "leaderless"})) {
                     Give(pieces[next], piece.substr(1), into(next));
                 } else if (OneOf(word, {"heartless", "disheartened"})) {
-                    const std::size_t middle = (piece.size() - 1) / 2;
-                    const std::size_t length = 2 - piece.size() % 2;
+                    const auto [middle, length] = Middle(piece);
                     Give(pieces[next], piece.substr(0, middle) + piece.substr(middle + length),
                          into(next));
                 } else if (OneOf(word, {"back", "returned", "returning", "reversed", "reflected",

@@ -373,8 +373,6 @@ std::vector<Evidence> ClueSolver::Gather(const ParsedClue& clue, const SolveRequ
                           fits,
                           FirstLetter(request.pattern),
                           request.commonness};
-    std::unordered_map<std::string, bool> lemmaFits;
-    context.lemmaFits = &lemmaFits;
     std::vector<Evidence> evidence;
     GatherFor(clue, {0, clue.words.size()}, context, evidence);
     context.most = most;

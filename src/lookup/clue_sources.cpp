@@ -97,28 +97,6 @@ std::optional<std::string> Filler(const std::vector<std::string>& tokens,
     return std::nullopt;
 }
 
-// A definition's plural taken back to the noun it is of (leeks: leek), where WordNet has that
-// noun: a definition names the things it is made of in the plural, the clue asks for one.
-std::optional<std::string> SingularNoun(std::string_view word, WordNetDatabase& database) {
-    if (word.size() < 4 || !word.ends_with('s') || word.ends_with("ss")) {
-        return std::nullopt;
-    }
-    std::vector<std::string> bases;
-    if (word.ends_with("ies")) {
-        bases.push_back(std::string(word.substr(0, word.size() - 3)) + 'y');
-    }
-    if (word.ends_with("es")) {
-        bases.emplace_back(word.substr(0, word.size() - 2));
-    }
-    bases.emplace_back(word.substr(0, word.size() - 1));
-    for (std::string& base : bases) {
-        if (!database.Senses(PartOfSpeech::Noun, base).empty()) {
-            return std::move(base);
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<std::string> AnswerText(std::string_view lemma) {
@@ -325,8 +303,10 @@ void AddClueWords(const ParsedClue& clue, SourceContext& context, std::vector<Ev
                 }
                 if (lemma.size() > 2 && !IsStopWord(lemma) && lemma != word) {
                     offer(lemma, "in the definition of " + shown);
-                    if (const auto singular = SingularNoun(lemma, context.database)) {
-                        offer(*singular, "in the definition of " + shown);
+                    // A definition names what a thing is made of in the plural, the clue
+                    // asks for one (leeks: LEEK).
+                    if (const auto noun = context.thesaurus.NounOf(lemma)) {
+                        offer(*noun, "in the definition of " + shown);
                     }
                 }
                 lemma.clear();
@@ -449,18 +429,8 @@ void AddDefined(const std::vector<std::string>& words, EvidenceSource source, bo
     constexpr std::size_t kHits = 400;
     std::size_t place = 0;
     const auto keep = [&](std::string_view lemma) {
-        const auto fits = [&] {
-            const std::optional<std::string> answer = AnswerText(lemma);
-            return answer && context.fits(*answer);
-        };
-        if (context.lemmaFits == nullptr) {
-            return fits();
-        }
-        const auto [known, added] = context.lemmaFits->try_emplace(std::string(lemma), false);
-        if (added) {
-            known->second = fits();
-        }
-        return known->second;
+        const std::optional<std::string> answer = AnswerText(lemma);
+        return answer && context.fits(*answer);
     };
     for (const ClueIndexHit& hit : context.index->Search(words, kHits, context.fewest, context.most,
                                                          every, keep, context.first)) {

@@ -19,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // What every source may consult.
@@ -42,9 +41,6 @@ struct SourceContext {
     char first = 0;
     // How common an answer is (kNotListedRank for one the dictionary lacks); unset: unknown.
     Commonness commonness;
-    // What fits said of each lemma the reverse dictionary's searches met, kept for the clue:
-    // its searches meet the same entries again and again. None: asked each time.
-    std::unordered_map<std::string, bool>* lemmaFits = nullptr;
 };
 
 // A WordNet lemma (or a related word in capitals) as an answer: capitals, a single space for

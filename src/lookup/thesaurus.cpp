@@ -153,6 +153,24 @@ std::vector<Thesaurus::Sense> Thesaurus::Senses(std::string_view query) {
     return senses;
 }
 
+std::optional<std::string> Thesaurus::NounOf(std::string_view word) {
+    for (const Detachment& rule : DetachmentsFor(PartOfSpeech::Noun)) {
+        if (word.size() > rule.ending.size() && word.ends_with(rule.ending)) {
+            std::string noun(word.substr(0, word.size() - rule.ending.size()));
+            noun += rule.replacement;
+            if (!m_database.Senses(PartOfSpeech::Noun, noun).empty()) {
+                return noun;
+            }
+        }
+    }
+    for (std::string& base : m_forms.BasesOf(word, PartOfSpeech::Noun)) {
+        if (!m_database.Senses(PartOfSpeech::Noun, base).empty()) {
+            return std::move(base);
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<Definition> Thesaurus::Define(std::string_view query) {
     std::vector<Definition> definitions;
     for (const Sense& sense : Senses(query)) {

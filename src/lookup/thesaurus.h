@@ -10,6 +10,7 @@
 #include "lookup/wordnet_database.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +64,9 @@ public:
     // synonyms, then its broader terms (whales: CETACEAN), in lower case; the query's own lemma
     // left out.
     std::vector<std::string> Nearest(std::string_view query);
+    // The noun an inflected form is of, as WordNet takes it back (leeks: leek, geese: goose),
+    // when WordNet has one.
+    std::optional<std::string> NounOf(std::string_view word);
     // WordNet's irregular forms, which the look-ups share.
     WordForms& Forms() { return m_forms; }
 
