@@ -22,13 +22,15 @@ struct PatternPair {
     const char* expression; // the same for grep -E
 };
 
+// A phrase fits by its letters, its spaces passed over: grep's expressions let a space stand
+// between any two letters, and a star's run hold spaces.
 constexpr PatternPair kPatterns[] = {
-    {"C?T", "C[A-Z]T"},
-    {"C*T", "C[A-Z]*T"},
-    {"#@#@#@#", "[B-DF-HJ-NP-TV-Z][AEIOU][B-DF-HJ-NP-TV-Z][AEIOU][B-DF-HJ-NP-TV-Z][AEIOU]"
-                "[B-DF-HJ-NP-TV-Z]"},
-    {"*Q*Z*", "[A-Z]*Q[A-Z]*Z[A-Z]*"},
-    {"S*ING", "S[A-Z]*ING"},
+    {"C?T", "C ?[A-Z] ?T"},
+    {"C*T", "C[A-Z ]*T"},
+    {"#@#@#@#", "[B-DF-HJ-NP-TV-Z] ?[AEIOU] ?[B-DF-HJ-NP-TV-Z] ?[AEIOU] ?[B-DF-HJ-NP-TV-Z] ?"
+                "[AEIOU] ?[B-DF-HJ-NP-TV-Z]"},
+    {"*Q*Z*", "[A-Z ]*Q[A-Z ]*Z[A-Z ]*"},
+    {"S*ING", "S[A-Z ]*I ?N ?G"},
 };
 
 const WordList& DefaultWords() {
@@ -40,15 +42,23 @@ const WordList& DefaultWords() {
     return words;
 }
 
+// The dictionary beside every line find can list from it, words and phrases: what `find *`
+// prints.
+PeerWordLists EveryLine(const std::string& name, const std::string& dictionary) {
+    PeerWordLists lists{name, dictionary, ScratchFile(name + ".txt")};
+    RunProcess(std::string(LETTERLOOM_CLI) + " find '*' --dict " + dictionary + " > " + lists.text);
+    return lists;
+}
+
 // The default dictionary, and half a million words: SCOWL's largest lists with names and
 // variants.
 const PeerWordLists& FindLists(std::int64_t which) {
     static const PeerWordLists lists[] = {
-        DumpForPeers("find-default", LETTERLOOM_DEFAULT_DICTIONARY),
-        DumpForPeers("find-scowl95-names-variants",
-                     BuildScratchDictionary("find-scowl95-names-variants",
-                                            "--scowl /usr/share/dict/scowl --size 95"
-                                            " --names-size 95 --variants 3")),
+        EveryLine("find-default", LETTERLOOM_DEFAULT_DICTIONARY),
+        EveryLine("find-scowl95-names-variants",
+                  BuildScratchDictionary("find-scowl95-names-variants",
+                                         "--scowl /usr/share/dict/scowl --size 95"
+                                         " --names-size 95 --variants 3")),
     };
     return lists[which];
 }
@@ -57,8 +67,9 @@ const PeerWordLists& FindLists(std::int64_t which) {
 // before either (its start-up would be most of a short search's time), so that they share
 // the machine's mood; the time reported is letterloom-cli's, grep's median and the ratio are
 // counters, of the wall time and of the CPU time (user and system) each took. Their outputs are
-// compared as line counts first: grep's of words against ours less the dictionary's phrases (lines
-// with a space), which ours lists too and which are counted apart.
+// compared as line counts first (phrases, lines with a space, counted apart too). Both write into
+// a pipe, read as it comes, in the timed runs too: GNU grep writing to /dev/null stops at its
+// first match.
 void BM_FindBesideGrep(benchmark::State& state) {
     const PatternPair& pair = kPatterns[state.range(0)];
     const PeerWordLists& lists = FindLists(state.range(1));
@@ -69,17 +80,19 @@ void BM_FindBesideGrep(benchmark::State& state) {
     std::size_t ourPhrases = 0;
     std::size_t grepLines = 0;
     RunArguments(ours, [&](std::string_view line) {
-        ++(line.find(' ') == std::string_view::npos ? ourLines : ourPhrases);
+        ++ourLines;
+        ourPhrases += line.find(' ') == std::string_view::npos ? 0 : 1;
     });
     RunArguments(grep, [&](std::string_view) { ++grepLines; });
 
+    const auto readLine = [](std::string_view) {};
     std::vector<double> ourTimes;
     std::vector<double> grepTimes;
     std::vector<double> ourCpu;
     std::vector<double> grepCpu;
     for (auto _ : state) {
-        const ProcessRun our = RunArguments(ours);
-        const ProcessRun theirs = RunArguments(grep);
+        const ProcessRun our = RunArguments(ours, readLine);
+        const ProcessRun theirs = RunArguments(grep, readLine);
         ourTimes.push_back(our.seconds);
         grepTimes.push_back(theirs.seconds);
         ourCpu.push_back(our.cpuSeconds);
