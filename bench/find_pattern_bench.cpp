@@ -1,6 +1,6 @@
 // letterloom-cli find with the command line's patterns, against grep -xE over the same words as
-// text: both as whole processes, on the default dictionary and on half a million words. And the
-// pattern engine alone over the list in memory.
+// text: both as whole processes, on the default dictionary, half a million words and two million.
+// And the pattern engine alone over the list in memory.
 
 #include "dictionary/dictionary_file.h"
 #include "peer_word_lists.h"
@@ -50,15 +50,32 @@ PeerWordLists EveryLine(const std::string& name, const std::string& dictionary) 
     return lists;
 }
 
-// The default dictionary, and half a million words: SCOWL's largest lists with names and
-// variants.
+// The scratch dictionary of SCOWL's largest lists with names and variants: half a million words.
+std::string LargestScowl() {
+    return BuildScratchDictionary("find-scowl95-names-variants",
+                                  "--scowl /usr/share/dict/scowl --size 95 --names-size 95"
+                                  " --variants 3");
+}
+
+// Two and a third million words made from those: each as it is, with S, ING or ED after it and
+// with RE before it.
+std::string TwoMillionWords() {
+    const std::string words = ScratchFile("find-two-million-words.txt");
+    RunProcess(std::string(LETTERLOOM_CLI) + " dict dump " + LargestScowl() +
+               " | awk '{print; print $0 \"S\"; print $0 \"ING\"; print $0 \"ED\";"
+               " print \"RE\" $0}' | LC_ALL=C sort -u > " +
+               words);
+    const std::string dictionary = ScratchFile("find-two-million.bdc");
+    RunProcess(std::string(LETTERLOOM_CLI) + " dict build " + words + " -o " + dictionary);
+    return dictionary;
+}
+
+// The default dictionary, half a million words and over two million.
 const PeerWordLists& FindLists(std::int64_t which) {
     static const PeerWordLists lists[] = {
         EveryLine("find-default", LETTERLOOM_DEFAULT_DICTIONARY),
-        EveryLine("find-scowl95-names-variants",
-                  BuildScratchDictionary("find-scowl95-names-variants",
-                                         "--scowl /usr/share/dict/scowl --size 95"
-                                         " --names-size 95 --variants 3")),
+        EveryLine("find-scowl95-names-variants", LargestScowl()),
+        EveryLine("find-two-million", TwoMillionWords()),
     };
     return lists[which];
 }
@@ -69,8 +86,10 @@ const PeerWordLists& FindLists(std::int64_t which) {
 // counters, of the wall time and of the CPU time (user and system) each took. Their outputs are
 // compared as line counts first (phrases, lines with a space, counted apart too). Both write into
 // a pipe, read as it comes, in the timed runs too: GNU grep writing to /dev/null stops at its
-// first match.
+// first match. The words are capitals A-Z, as bytes.
 void BM_FindBesideGrep(benchmark::State& state) {
+    // grep at its quickest: in a UTF-8 locale its character classes cost it several times over.
+    ::setenv("LC_ALL", "C", 1);
     const PatternPair& pair = kPatterns[state.range(0)];
     const PeerWordLists& lists = FindLists(state.range(1));
     const std::vector<std::string> ours = {LETTERLOOM_CLI, "find", pair.pattern, "--dict",
@@ -111,7 +130,7 @@ void BM_FindBesideGrep(benchmark::State& state) {
     state.counters["cpu_x_grep"] = Median(grepCpu) > 0 ? Median(ourCpu) / Median(grepCpu) : 0;
 }
 BENCHMARK(BM_FindBesideGrep)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kPatterns) - 1, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kPatterns) - 1, 1), {0, 1, 2}})
     ->UseManualTime()
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
