@@ -167,6 +167,8 @@ TEST_F(CliDictTest, FindAnswersTheSameWithTheRecordIndexAsWithout) {
         {2, 0, CharacterBit('Z'), 2},
         {4, 3, CharacterBit('Q'), 2},
         {2, 0, 0, 0},
+        {4, index->Blocks() - 1, 0, 0},
+        {0, 2, secondStart, 0},
     };
     for (const auto& [column, block, value, sealedExit] : lies) {
         std::string lied = file;

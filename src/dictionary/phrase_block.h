@@ -102,13 +102,8 @@ public:
         const char* held = key == 0 ? nullptr : at; // the key's next place; end: none left
         std::uint8_t previous = 0;
         for (std::uint32_t i = m_ordinals[group]; i < m_count; ++i) {
-            // Phrases that end before the key's next place are passed by on their length bytes,
-            // where the longest phrase would still lie within the block.
-            while (held != nullptr && end - at >= 3 + 255 &&
-                   at + 3 + static_cast<std::uint8_t>(at[1]) <= held &&
-                   static_cast<std::uint8_t>(at[2]) <= most && i + 1 < m_count) {
-                at += 3 + static_cast<std::uint8_t>(at[1]);
-                ++i;
+            if (held != nullptr) {
+                PassBy(at, i, held, end, most);
             }
             if (end - at < 3) {
                 return false;
@@ -140,6 +135,33 @@ public:
     }
 
 private:
+    // Steps at, the phrase i, over the phrases that end before held, the key's next place, on
+    // their length bytes alone: as far as the longest phrase would still lie within the block,
+    // and no further than the last phrase or one of more than most letters.
+    void PassBy(const char*& at, std::uint32_t& i, const char* held, const char* end,
+                std::size_t most) const {
+        if (end - at < 3 + 255) {
+            return;
+        }
+        const char* const last = end - (3 + 255); // the longest phrase fits after it
+        const auto next = [](const char* phrase) {
+            return phrase + 3 + static_cast<std::uint8_t>(phrase[1]);
+        };
+        if (held <= last + 3 && most >= 255) {
+            // A phrase that ends before held then starts by last: one test a phrase.
+            while (next(at) <= held && i + 1 < m_count) {
+                at = next(at);
+                ++i;
+            }
+            return;
+        }
+        while (at <= last && next(at) <= held && static_cast<std::uint8_t>(at[2]) <= most &&
+               i + 1 < m_count) {
+            at = next(at);
+            ++i;
+        }
+    }
+
     std::string_view m_entries;
     std::uint32_t m_count = 0;
     std::uint32_t m_starts[kGroups] = {};   // byte offsets into m_entries

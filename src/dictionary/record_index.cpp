@@ -2,6 +2,7 @@
 
 #include "dictionary/word_records.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -33,6 +34,41 @@ std::uint64_t LoadUInt64(const char* bytes) {
 
 std::uint32_t Folded(std::uint64_t hash) {
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+// Whether none of the count values at bytes is 0: eight lanes at a time, which the compiler
+// takes a few instructions at once.
+bool NoneZero(const unsigned char* bytes, std::size_t count) {
+    constexpr std::size_t kLanes = 8;
+    std::array<std::uint32_t, kLanes> zero{};
+    std::size_t at = 0;
+    for (; at + kLanes <= count; at += kLanes) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            zero[lane] |= static_cast<std::uint32_t>(LoadUInt32(bytes + (at + lane) * 4) == 0);
+        }
+    }
+    for (; at < count; ++at) {
+        zero[0] |= static_cast<std::uint32_t>(LoadUInt32(bytes + at * 4) == 0);
+    }
+    return std::all_of(zero.begin(), zero.end(), [](std::uint32_t z) { return z == 0; });
+}
+
+// Whether each of the count values at bytes is greater than the one before it.
+bool Ascending(const unsigned char* bytes, std::size_t count) {
+    constexpr std::size_t kLanes = 8;
+    std::array<std::uint32_t, kLanes> fallen{};
+    std::size_t at = 1;
+    for (; at + kLanes <= count; at += kLanes) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            fallen[lane] |= static_cast<std::uint32_t>(LoadUInt32(bytes + (at + lane) * 4) <=
+                                                       LoadUInt32(bytes + (at + lane - 1) * 4));
+        }
+    }
+    for (; at < count; ++at) {
+        fallen[0] |= static_cast<std::uint32_t>(LoadUInt32(bytes + at * 4) <=
+                                                LoadUInt32(bytes + (at - 1) * 4));
+    }
+    return std::all_of(fallen.begin(), fallen.end(), [](std::uint32_t f) { return f == 0; });
 }
 
 } // namespace
@@ -120,23 +156,50 @@ std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
     if (count != index.m_count || index.m_recordsEnd < recordsStart) {
         return std::nullopt;
     }
-    std::size_t previous = recordsStart;
-    for (std::size_t block = 0; block < index.m_blocks; ++block) {
-        const std::size_t start = index.BlockStart(block);
-        if (block == 0 ? start != recordsStart : start <= previous) {
-            return std::nullopt;
-        }
-        // Every block holds a word, so each of its masks has a bit set.
-        const RecordMasks masks = index.Masks(block);
-        if (masks.lengths == 0 || masks.firsts == 0 || masks.lasts == 0 || masks.all == 0) {
-            return std::nullopt;
-        }
-        previous = start;
+    if (index.m_blocks != 0 && (index.BlockStart(0) != recordsStart ||
+                                index.BlockStart(index.m_blocks - 1) >= index.m_recordsEnd)) {
+        return std::nullopt;
     }
-    if (index.m_blocks != 0 && previous >= index.m_recordsEnd) {
+    // Each block starts past the one before, and holds a word, so each of its masks has a bit
+    // set.
+    if (!Ascending(index.m_columns, index.m_blocks) ||
+        !NoneZero(index.m_columns + index.m_blocks * 4, index.m_blocks * (kColumns - 1))) {
         return std::nullopt;
     }
     return index;
+}
+
+std::vector<std::uint64_t> RecordIndex::BlocksThatMayHold(const RecordMasks& wanted) const {
+    std::vector<std::uint64_t> bits((m_blocks + 63) / 64);
+    const unsigned char* const lengths = m_columns + m_blocks * 4;
+    const unsigned char* const firsts = lengths + m_blocks * 4;
+    const unsigned char* const lasts = firsts + m_blocks * 4;
+    const unsigned char* const all = lasts + m_blocks * 4;
+    const auto holds = [&](std::size_t block) {
+        const std::size_t at = block * 4;
+        return static_cast<std::uint32_t>(((LoadUInt32(lengths + at) & wanted.lengths) != 0) &
+                                          ((LoadUInt32(firsts + at) & wanted.firsts) != 0) &
+                                          ((LoadUInt32(lasts + at) & wanted.lasts) != 0) &
+                                          ((LoadUInt32(all + at) & wanted.all) == wanted.all));
+    };
+    // Eight blocks at a time, each lane on its own, which the compiler takes together.
+    constexpr std::size_t kLanes = 8;
+    std::size_t block = 0;
+    for (; block + kLanes <= m_blocks; block += kLanes) {
+        std::array<std::uint32_t, kLanes> lanes{};
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            lanes[lane] = holds(block + lane);
+        }
+        std::uint64_t eight = 0;
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            eight |= std::uint64_t{lanes[lane]} << lane;
+        }
+        bits[block / 64] |= eight << (block % 64);
+    }
+    for (; block < m_blocks; ++block) {
+        bits[block / 64] |= std::uint64_t{holds(block)} << (block % 64);
+    }
+    return bits;
 }
 
 std::string EncodeRecordIndex(std::string_view file) {

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::size_t kRecordsPerBlock = 16;
 inline constexpr std::string_view kRecordIndexSignature = "LLINDEX4";
@@ -126,6 +127,9 @@ public:
                (Value(3, block) & wanted.lasts) != 0 &&
                (Value(4, block) & wanted.all) == wanted.all;
     }
+
+    // The blocks that MayHold a word the masks describe: bit b % 64 of word b / 64 for block b.
+    [[nodiscard]] std::vector<std::uint64_t> BlocksThatMayHold(const RecordMasks& wanted) const;
 
 private:
     [[nodiscard]] std::uint32_t Value(std::size_t column, std::size_t block) const {

@@ -14,12 +14,14 @@
 #include "search/walk_hooks.h"
 #include "search/word_finder.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RecordFinder {
 public:
@@ -27,8 +29,8 @@ public:
     RecordFinder(std::string_view bytes, const QueryPattern& pattern);
 
     // Walks the records: BeforeWord, OnResult (a view of the word, valid as long as the finder
-    // and the bytes) and AfterWord for each record examined, SkipWords for each block passed
-    // over. Returns the file's word count and where its records end. Throws as the word-list
+    // and the bytes) and AfterWord for each record examined, SkipWords for each run of blocks
+    // passed over. Returns the file's word count and where its records end. Throws as the word-list
     // decoder does on a damaged record, CArchiveException when a block does not end where the
     // index says.
     template <WalkHooks Hooks> WordRecords Run(Hooks& hooks);
@@ -39,6 +41,10 @@ public:
 private:
     // mayMatch: whether a record of 8-bit characters passes the pattern's quick test
     // (QueryPattern::MayMatch), asked once a record by the walk.
+    // Walks the records of one block of the index, handing each to onRecord.
+    template <typename OnRecord>
+    void WalkBlock(const RecordIndex& blocks, std::size_t block, std::string_view recordBytes,
+                   const OnRecord& onRecord);
     template <WalkHooks Hooks>
     bool Examine(std::string_view characters, bool wide, bool mayMatch, Hooks& hooks);
     // Whether the record holds the key letter: the next place of it in the bytes is looked for
@@ -100,30 +106,48 @@ template <WalkHooks Hooks> WordRecords RecordFinder::Run(Hooks& hooks) {
             onRecord(characters, wide, !wide && m_pattern.MayMatch(characters));
         });
     }
-    const RecordMasks wanted = MasksFor(m_pattern);
     const std::string_view recordBytes = m_bytes.substr(0, blocks->RecordsEnd());
-    for (std::size_t block = 0; block < blocks->Blocks() && !m_stopped; ++block) {
-        const std::uint32_t records = blocks->BlockRecords(block);
-        m_index = static_cast<std::uint32_t>(block * kRecordsPerBlock);
-        if (!blocks->MayHold(block, wanted)) {
-            hooks.SkipWords(true, m_index + records - 1, records);
-            continue;
+    // The blocks passed over since the last one walked, up to upTo, are reported as one run.
+    std::size_t unreported = 0;
+    const auto passOver = [&](std::size_t upTo) {
+        if (upTo > unreported) {
+            const std::size_t first = unreported * kRecordsPerBlock;
+            const std::size_t last = (upTo - 1) * kRecordsPerBlock + blocks->BlockRecords(upTo - 1);
+            hooks.SkipWords(true, last - 1, last - first);
         }
-        // What the index says of a block walked is checked against the records as far as the
-        // walk reads them (a record's letters once it passes the quick test): an index that lies
-        // about them is damage, never a wrong answer.
-        const RecordMasks masks = blocks->Masks(block);
-        bool truthful = true;
-        const std::size_t end = WalkWordRecords(
-            recordBytes, blocks->BlockStart(block), records,
-            [&](std::string_view characters, bool wide) {
-                const bool mayMatch = !wide && m_pattern.MayMatch(characters);
-                truthful = truthful && RecordFitsMasks(characters, wide, masks, wide || mayMatch);
-                onRecord(characters, wide, mayMatch);
-            });
-        if (!truthful || end != blocks->BlockEnd(block)) {
-            throw CArchiveException(CArchiveException::badIndex);
+    };
+    const std::vector<std::uint64_t> walked = blocks->BlocksThatMayHold(MasksFor(m_pattern));
+    for (std::size_t word = 0; word < walked.size() && !m_stopped; ++word) {
+        for (std::uint64_t bits = walked[word]; bits != 0 && !m_stopped; bits &= bits - 1) {
+            const std::size_t block = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            passOver(block);
+            unreported = block + 1;
+            WalkBlock(*blocks, block, recordBytes, onRecord);
         }
     }
+    if (!m_stopped) {
+        passOver(blocks->Blocks());
+    }
     return {blocks->Count(), blocks->RecordsEnd(), blocks->Start()};
+}
+
+template <typename OnRecord>
+void RecordFinder::WalkBlock(const RecordIndex& blocks, std::size_t block,
+                             std::string_view recordBytes, const OnRecord& onRecord) {
+    m_index = static_cast<std::uint32_t>(block * kRecordsPerBlock);
+    // What the index says of a block walked is checked against the records as far as the walk
+    // reads them (a record's letters once it passes the quick test): an index that lies about
+    // them is damage, never a wrong answer.
+    const RecordMasks masks = blocks.Masks(block);
+    bool truthful = true;
+    const std::size_t end = WalkWordRecords(
+        recordBytes, blocks.BlockStart(block), blocks.BlockRecords(block),
+        [&](std::string_view characters, bool wide) {
+            const bool mayMatch = !wide && m_pattern.MayMatch(characters);
+            truthful = truthful && RecordFitsMasks(characters, wide, masks, wide || mayMatch);
+            onRecord(characters, wide, mayMatch);
+        });
+    if (!truthful || end != blocks.BlockEnd(block)) {
+        throw CArchiveException(CArchiveException::badIndex);
+    }
 }
