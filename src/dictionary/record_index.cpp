@@ -175,12 +175,16 @@ std::vector<std::uint64_t> RecordIndex::BlocksThatMayHold(const RecordMasks& wan
     const unsigned char* const firsts = lengths + m_blocks * 4;
     const unsigned char* const lasts = firsts + m_blocks * 4;
     const unsigned char* const all = lasts + m_blocks * 4;
+    // 1 where the column's value at holds a bit of the mask (every bit, with every), else 0.
+    const auto meets = [](const unsigned char* column, std::size_t at, std::uint32_t mask,
+                          bool every = false) {
+        const std::uint32_t held = LoadUInt32(column + at) & mask;
+        return static_cast<std::uint32_t>(every ? held == mask : held != 0);
+    };
     const auto holds = [&](std::size_t block) {
         const std::size_t at = block * 4;
-        return static_cast<std::uint32_t>(((LoadUInt32(lengths + at) & wanted.lengths) != 0) &
-                                          ((LoadUInt32(firsts + at) & wanted.firsts) != 0) &
-                                          ((LoadUInt32(lasts + at) & wanted.lasts) != 0) &
-                                          ((LoadUInt32(all + at) & wanted.all) == wanted.all));
+        return meets(lengths, at, wanted.lengths) & meets(firsts, at, wanted.firsts) &
+               meets(lasts, at, wanted.lasts) & meets(all, at, wanted.all, true);
     };
     // Eight blocks at a time, each lane on its own, which the compiler takes together.
     constexpr std::size_t kLanes = 8;
