@@ -51,10 +51,11 @@ PeerWordLists EveryLine(const std::string& name, const std::string& dictionary) 
 }
 
 // The scratch dictionary of SCOWL's largest lists with names and variants: half a million words.
-std::string LargestScowl() {
-    return BuildScratchDictionary("find-scowl95-names-variants",
-                                  "--scowl /usr/share/dict/scowl --size 95 --names-size 95"
-                                  " --variants 3");
+const std::string& LargestScowl() {
+    static const std::string dictionary = BuildScratchDictionary(
+        "find-scowl95-names-variants", "--scowl /usr/share/dict/scowl --size 95 --names-size 95"
+                                       " --variants 3");
+    return dictionary;
 }
 
 // Two and a third million words made from those: each as it is, with S, ING or ED after it and
@@ -65,7 +66,7 @@ std::string TwoMillionWords() {
                " | awk '{print; print $0 \"S\"; print $0 \"ING\"; print $0 \"ED\";"
                " print \"RE\" $0}' | LC_ALL=C sort -u > " +
                words);
-    const std::string dictionary = ScratchFile("find-two-million.bdc");
+    std::string dictionary = ScratchFile("find-two-million.bdc");
     RunProcess(std::string(LETTERLOOM_CLI) + " dict build " + words + " -o " + dictionary);
     return dictionary;
 }
