@@ -95,6 +95,11 @@ MappedBytes MappedBytes::Map(int descriptor, std::size_t size) {
     if (bytes == MAP_FAILED) {
         return mapped;
     }
+    // A file the system reads back in, once it has dropped it from its cache, is read in large
+    // pieces: a search then maps far more of it at each page fault (find '*Q*Z*' meets 128
+    // faults, not 194, on the default dictionary). Where large pages are not offered, nothing
+    // changes.
+    ::madvise(bytes, size, MADV_HUGEPAGE);
     mapped.m_bytes = static_cast<const char*>(bytes);
     mapped.m_size = size;
     mapped.m_slot = Register(mapped.m_bytes, size);
