@@ -1,6 +1,6 @@
-// letterloom-cli find with the command line's patterns, against grep -xE over the same words as
-// text: both as whole processes, on the default dictionary, half a million words and two million.
-// And the pattern engine alone over the list in memory.
+// letterloom-cli find with the command line's patterns, against grep -xE over the same lines as
+// text (words and phrases): both as whole processes, on the default dictionary, half a million
+// words and two million. And the pattern engine alone over the list in memory.
 
 #include "dictionary/dictionary_file.h"
 #include "peer_word_lists.h"
