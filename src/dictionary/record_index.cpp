@@ -36,39 +36,21 @@ std::uint32_t Folded(std::uint64_t hash) {
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
-// Whether none of the count values at bytes is 0: eight lanes at a time, which the compiler
-// takes a few instructions at once.
-bool NoneZero(const unsigned char* bytes, std::size_t count) {
+// Whether fails(i), 1 or 0, is 0 for each i from first to before count: eight lanes at a time,
+// which the compiler takes a few instructions at once.
+template <typename Fails> bool NoneFails(std::size_t first, std::size_t count, const Fails& fails) {
     constexpr std::size_t kLanes = 8;
-    std::array<std::uint32_t, kLanes> zero{};
-    std::size_t at = 0;
+    std::array<std::uint32_t, kLanes> failed{};
+    std::size_t at = first;
     for (; at + kLanes <= count; at += kLanes) {
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            zero[lane] |= static_cast<std::uint32_t>(LoadUInt32(bytes + (at + lane) * 4) == 0);
+            failed[lane] |= fails(at + lane);
         }
     }
     for (; at < count; ++at) {
-        zero[0] |= static_cast<std::uint32_t>(LoadUInt32(bytes + at * 4) == 0);
+        failed[0] |= fails(at);
     }
-    return std::all_of(zero.begin(), zero.end(), [](std::uint32_t z) { return z == 0; });
-}
-
-// Whether each of the count values at bytes is greater than the one before it.
-bool Ascending(const unsigned char* bytes, std::size_t count) {
-    constexpr std::size_t kLanes = 8;
-    std::array<std::uint32_t, kLanes> fallen{};
-    std::size_t at = 1;
-    for (; at + kLanes <= count; at += kLanes) {
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            fallen[lane] |= static_cast<std::uint32_t>(LoadUInt32(bytes + (at + lane) * 4) <=
-                                                       LoadUInt32(bytes + (at + lane - 1) * 4));
-        }
-    }
-    for (; at < count; ++at) {
-        fallen[0] |= static_cast<std::uint32_t>(LoadUInt32(bytes + at * 4) <=
-                                                LoadUInt32(bytes + (at - 1) * 4));
-    }
-    return std::all_of(fallen.begin(), fallen.end(), [](std::uint32_t f) { return f == 0; });
+    return std::all_of(failed.begin(), failed.end(), [](std::uint32_t f) { return f == 0; });
 }
 
 } // namespace
@@ -162,8 +144,16 @@ std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
     }
     // Each block starts past the one before, and holds a word, so each of its masks has a bit
     // set.
-    if (!Ascending(index.m_columns, index.m_blocks) ||
-        !NoneZero(index.m_columns + index.m_blocks * 4, index.m_blocks * (kColumns - 1))) {
+    const unsigned char* const starts = index.m_columns;
+    const unsigned char* const masks = starts + index.m_blocks * 4;
+    const bool ascending = NoneFails(1, index.m_blocks, [starts](std::size_t block) {
+        return static_cast<std::uint32_t>(LoadUInt32(starts + block * 4) <=
+                                          LoadUInt32(starts + (block - 1) * 4));
+    });
+    const bool held = NoneFails(0, index.m_blocks * (kColumns - 1), [masks](std::size_t at) {
+        return static_cast<std::uint32_t>(LoadUInt32(masks + at * 4) == 0);
+    });
+    if (!ascending || !held) {
         return std::nullopt;
     }
     return index;
@@ -171,20 +161,8 @@ std::optional<RecordIndex> RecordIndex::Find(std::string_view file) {
 
 std::vector<std::uint64_t> RecordIndex::BlocksThatMayHold(const RecordMasks& wanted) const {
     std::vector<std::uint64_t> bits((m_blocks + 63) / 64);
-    const unsigned char* const lengths = m_columns + m_blocks * 4;
-    const unsigned char* const firsts = lengths + m_blocks * 4;
-    const unsigned char* const lasts = firsts + m_blocks * 4;
-    const unsigned char* const all = lasts + m_blocks * 4;
-    // 1 where the column's value at holds a bit of the mask (every bit, with every), else 0.
-    const auto meets = [](const unsigned char* column, std::size_t at, std::uint32_t mask,
-                          bool every = false) {
-        const std::uint32_t held = LoadUInt32(column + at) & mask;
-        return static_cast<std::uint32_t>(every ? held == mask : held != 0);
-    };
     const auto holds = [&](std::size_t block) {
-        const std::size_t at = block * 4;
-        return meets(lengths, at, wanted.lengths) & meets(firsts, at, wanted.firsts) &
-               meets(lasts, at, wanted.lasts) & meets(all, at, wanted.all, true);
+        return static_cast<std::uint32_t>(MayHold(block, wanted));
     };
     // Eight blocks at a time, each lane on its own, which the compiler takes together.
     constexpr std::size_t kLanes = 8;

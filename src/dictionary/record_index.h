@@ -121,11 +121,15 @@ public:
     [[nodiscard]] RecordMasks Masks(std::size_t block) const {
         return {Value(1, block), Value(2, block), Value(3, block), Value(4, block)};
     }
-    // Whether a word of the block may be one the masks describe.
+    // Whether a word of the block may be one the masks describe. Without a branch, so that
+    // BlocksThatMayHold takes several blocks at once.
     [[nodiscard]] bool MayHold(std::size_t block, const RecordMasks& wanted) const {
-        return (Value(1, block) & wanted.lengths) != 0 && (Value(2, block) & wanted.firsts) != 0 &&
-               (Value(3, block) & wanted.lasts) != 0 &&
-               (Value(4, block) & wanted.all) == wanted.all;
+        const auto meets = [](std::uint32_t held, std::uint32_t mask) {
+            return static_cast<std::uint32_t>((held & mask) != 0);
+        };
+        return (meets(Value(1, block), wanted.lengths) & meets(Value(2, block), wanted.firsts) &
+                meets(Value(3, block), wanted.lasts) &
+                static_cast<std::uint32_t>((Value(4, block) & wanted.all) == wanted.all)) != 0;
     }
 
     // The blocks that MayHold a word the masks describe: bit b % 64 of word b / 64 for block b.
