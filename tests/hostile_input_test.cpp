@@ -376,8 +376,9 @@ TEST_F(HostileDictionary, ArgumentsThatCannotBeReadAreOneLineOfTrouble) {
     }
 }
 
-// A phrase block that does not check out (its signature, checksum, count, size, table or a
-// phrase) is said to be damaged and its phrases left out; the words are searched all the same.
+// A phrase block whose tables do not check out (its signature, checksum, count, size or the
+// tables) is said to be damaged and its phrases left out; the words are searched all the same. A
+// damaged chunk of phrases is said by the searches that read it, and by them alone.
 TEST_F(HostileDictionary, ADamagedPhraseBlockIsSaidNeverDroppedUnsaid) {
     std::string whole = EncodeWordList({"CAT", "OLD"});
     const std::size_t block = whole.size();
@@ -391,8 +392,18 @@ TEST_F(HostileDictionary, ADamagedPhraseBlockIsSaidNeverDroppedUnsaid) {
     EXPECT_EQ(RunCli(anagram).output, "OLD MAID\n");
     const std::string warning = "letterloom-cli: warning: the phrases of " + Path("w.bdc") +
                                 " are damaged and were left out; build the dictionary again\n";
-    for (const std::size_t at : {std::size_t{3}, std::size_t{9}, std::size_t{13}, std::size_t{17},
-                                 std::size_t{40}, blockEnd - block - 2}) {
+    // The entries are 22 bytes, after the chunk's start, letters and checksum.
+    struct Damage {
+        std::size_t at;
+        bool inTables; // else in the chunk of phrases
+    };
+    for (const auto& [at, inTables] : {Damage{3, true},
+                                       {9, true},
+                                       {13, true},
+                                       {17, true},
+                                       {40, true},
+                                       {blockEnd - block - 30, true},
+                                       {blockEnd - block - 2, false}}) {
         std::string damaged = whole;
         damaged[block + at] = static_cast<char>(damaged[block + at] ^ 0x04);
         ASSERT_TRUE(ReplaceFile(Path("w.bdc"), damaged).empty());
@@ -402,33 +413,41 @@ TEST_F(HostileDictionary, ADamagedPhraseBlockIsSaidNeverDroppedUnsaid) {
         EXPECT_EQ(RunCli(anagram).output, warning) << at;
         const CommandResult word = RunCli("find C?T -d " + Path("w.bdc"));
         EXPECT_EQ(word.exitCode, 0) << at;
-        EXPECT_EQ(word.output, warning + "CAT\n") << at;
+        EXPECT_EQ(word.output, (inTables ? warning : "") + "CAT\n") << at;
     }
 }
 
-// Files written before the four-chain checksum are still searched whole: a phrase block
-// "LLPHRAS2", sealed with one chain, gives its phrases, and an index "LLINDEX3" is passed by, the
-// records walked.
-TEST_F(HostileDictionary, TheLayoutsBeforeTheFourChainChecksumAreStillRead) {
+// Files written before the chunked phrases and the four-chain checksum are still searched whole:
+// phrase blocks "LLPHRAS3" (one checksum of it all) and "LLPHRAS2" (sealed with one chain) give
+// their phrases, and an index "LLINDEX3" is passed by, the records walked.
+TEST_F(HostileDictionary, TheLayoutsBeforeTheChunkedPhrasesAreStillRead) {
     const auto seal = [](std::string& bytes, std::size_t at, std::uint32_t sum) {
         for (std::size_t i = 0; i < 4; ++i) {
             bytes[at + i] = static_cast<char>(sum >> (8 * i));
         }
     };
-    std::string whole = EncodeWordList({"CAT", "COT", "OLD"});
-    std::string phrases = EncodePhrases({{"OLD MAID", 0, 0}, {"HOT SOUP", 0, 0}});
-    phrases.replace(0, kSecondPhrasesSignature.size(), kSecondPhrasesSignature);
-    seal(phrases, 8, SerialChecksum(std::string_view(phrases).substr(12)));
-    whole += phrases;
-    std::string index = EncodeRecordIndex(whole);
-    index.replace(index.size() - 8, 8, "LLINDEX3");
-    seal(index, index.size() - 12,
-         SerialChecksum(std::string_view(index).substr(0, index.size() - 12)));
-    whole += index;
-    ASSERT_TRUE(ReplaceFile(Path("w.bdc"), whole).empty());
-    EXPECT_EQ(RunCli("find '(3,4)' -d " + Path("w.bdc")).output, "OLD MAID\nHOT SOUP\n");
-    EXPECT_EQ(RunCli("find C?T -d " + Path("w.bdc")).output, "CAT\nCOT\n");
-    EXPECT_EQ(RunCli("find '*D' -d " + Path("w.bdc")).output, "OLD\nOLD MAID\n");
+    const std::string chunked = EncodePhrases({{"OLD MAID", 0, 0}, {"HOT SOUP", 0, 0}});
+    // The same block without its chunk table (one chunk of 12 bytes) and sealed whole.
+    const std::size_t tablesEnd = 20 + PhraseBlock::kGroups * 8;
+    std::string unchunked = chunked.substr(0, tablesEnd) + chunked.substr(tablesEnd + 12);
+    for (const bool serial : {false, true}) {
+        std::string phrases = unchunked;
+        phrases.replace(0, 8, serial ? kSecondPhrasesSignature : kThirdPhrasesSignature);
+        const std::string_view sealed = std::string_view(phrases).substr(12);
+        seal(phrases, 8, serial ? SerialChecksum(sealed) : BlockChecksum(sealed));
+        std::string whole = EncodeWordList({"CAT", "COT", "OLD"}) + phrases;
+        std::string index = EncodeRecordIndex(whole);
+        if (serial) {
+            index.replace(index.size() - 8, 8, "LLINDEX3");
+            seal(index, index.size() - 12,
+                 SerialChecksum(std::string_view(index).substr(0, index.size() - 12)));
+        }
+        whole += index;
+        ASSERT_TRUE(ReplaceFile(Path("w.bdc"), whole).empty());
+        EXPECT_EQ(RunCli("find '(3,4)' -d " + Path("w.bdc")).output, "OLD MAID\nHOT SOUP\n");
+        EXPECT_EQ(RunCli("find C?T -d " + Path("w.bdc")).output, "CAT\nCOT\n");
+        EXPECT_EQ(RunCli("find '*D' -d " + Path("w.bdc")).output, "OLD\nOLD MAID\n");
+    }
 }
 
 // --sort common with a limit keeps only the best answers while it collects: the same answers as

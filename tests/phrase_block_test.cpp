@@ -2,6 +2,7 @@
 
 #include "dictionary/phrase_block.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -10,11 +11,24 @@
 namespace {
 
 std::vector<std::string> Walked(const PhraseBlock& block, std::size_t fewest, std::size_t most,
-                                char key, const PhraseEnds* ends = nullptr) {
+                                char key, const PhraseEnds* ends = nullptr,
+                                std::uint32_t letters = 0) {
     std::vector<std::string> texts;
     EXPECT_TRUE(block.ForEach([&](const Phrase& phrase) { texts.emplace_back(phrase.text); },
-                              fewest, most, key, ends));
+                              fewest, most, key, ends, letters));
     return texts;
+}
+
+// The texts that hold every one of the letters.
+std::vector<std::string> Holding(const std::vector<std::string>& texts, std::string_view letters) {
+    std::vector<std::string> held;
+    for (const std::string& text : texts) {
+        if (std::ranges::all_of(letters,
+                                [&](char c) { return text.find(c) != std::string::npos; })) {
+            held.push_back(text);
+        }
+    }
+    return held;
 }
 
 // Phrases of random lengths and letters, some of whose ranks and lengths are the bytes of Q and Z.
@@ -89,6 +103,45 @@ TEST(PhraseBlockWalk, EndsPassByExactlyThePhrasesThatStartOrEndOtherwise) {
         }
         EXPECT_EQ(Walked(block, 4, 255, key, &ends), expected) << firsts << ' ' << lasts;
     }
+}
+
+// A walk for some letters reads only the chunks whose phrases hold them all, and still hands over
+// every phrase that holds them, in the block's order, within any letter counts.
+TEST(PhraseBlockWalk, LettersPassByOnlyChunksWithoutThem) {
+    std::vector<std::string> texts;
+    const std::string bytes = EncodePhrases(RandomPhrases(texts));
+    const PhraseBlock block(bytes);
+    for (const auto& [fewest, most] : {std::pair{0, 255}, {4, 30}, {40, 40}, {100, 255}}) {
+        for (const std::string_view letters : {"Q", "QZ", "B", "BZ", "X", "AEST"}) {
+            const std::vector<std::string> walked =
+                Walked(block, fewest, most, 0, nullptr, LetterMask(letters));
+            EXPECT_EQ(Holding(walked, letters), Holding(Walked(block, fewest, most, 0), letters))
+                << letters << ' ' << fewest;
+            if (letters == "X") {
+                EXPECT_TRUE(walked.empty()); // no chunk holds an X
+            } else if (letters == "BZ" && fewest == 0) {
+                EXPECT_LT(walked.size(), 40U); // the two chunks with a B, of 402 phrases
+            }
+        }
+    }
+}
+
+// A damaged chunk is met by the walks that read it: they give false, and the block and its
+// copies say they are damaged from then on; a walk that passes the chunk by is whole.
+TEST(PhraseBlockWalk, ADamagedChunkIsMetByTheWalksThatReadIt) {
+    std::vector<std::string> texts;
+    std::string bytes = EncodePhrases(RandomPhrases(texts));
+    const std::size_t at = bytes.find("BB BB");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] = 'C';
+    const PhraseBlock block(bytes);
+    const PhraseBlock copy = block;
+    ASSERT_FALSE(block.Damaged());
+    EXPECT_TRUE(block.ForEach([](const Phrase&) {}, 50, 255));
+    EXPECT_TRUE(block.ForEach([](const Phrase&) {}, 0, 255, 0, nullptr, LetterMask("X")));
+    EXPECT_FALSE(copy.Damaged());
+    EXPECT_FALSE(block.ForEach([](const Phrase&) {}, 0, 255, 0, nullptr, LetterMask("B")));
+    EXPECT_TRUE(copy.Damaged());
 }
 
 } // namespace

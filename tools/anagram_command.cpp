@@ -38,7 +38,8 @@ struct AnagramRequest {
     AnagramQuery query;                   // its words and ranks set for each query's letters
     std::optional<QueryPattern> pattern;  // the query's
     std::optional<PhraseMatches> phrases; // the query's, for a pattern
-    bool words = false;                   // --words
+    bool phrasesDamageSaid = false;
+    bool words = false; // --words
 };
 
 // The single words that some of the letters make: longest first, then as the dialog sorts.
@@ -90,6 +91,10 @@ int AnswerOne(std::string_view asked, AnagramRequest& request) {
     std::size_t found = 0;
     if (!ListAnagrams(letters, query, stdout, found)) {
         return Fail(std::string("cannot sort the combinations: ") + std::strerror(errno));
+    }
+    // A damaged chunk of the phrases is met by the walk that reads it.
+    if (request.phrases && !request.phrasesDamageSaid) {
+        request.phrasesDamageSaid = WarnIfPhrasesDamaged(request.phrases->Block(), request.path);
     }
     return found != 0 ? kExitFound : kExitNotFound;
 }
@@ -143,7 +148,7 @@ int RunAnagramCommand(std::span<const std::string_view> args) {
         if (const std::string_view phrases = DictionaryPhraseBlock(loaded->Bytes());
             !phrases.empty()) {
             const PhraseBlock block(phrases);
-            WarnIfPhrasesDamaged(block, request.path);
+            request.phrasesDamageSaid = WarnIfPhrasesDamaged(block, request.path);
             query.phrases = &request.phrases.emplace(block);
         }
     }

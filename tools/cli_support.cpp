@@ -69,11 +69,12 @@ int FinishOutput(int exitCode) {
     return exitCode;
 }
 
-void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path) {
+bool WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path) {
     if (phrases.Damaged()) {
         std::cerr << "letterloom-cli: warning: the phrases of " << OneLine(path)
                   << " are damaged and were left out; build the dictionary again\n";
     }
+    return phrases.Damaged();
 }
 
 bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks) {

@@ -41,8 +41,8 @@ int PatternUsageError(const PatternError& error, std::string_view described,
 // kExitTrouble after a message: output that was lost is never reported as success.
 int FinishOutput(int exitCode);
 // Says on standard error that the dictionary's phrase block is damaged, its phrases left out,
-// when it is; the words are searched all the same.
-void WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path);
+// when it is (whether it was said); the words are searched all the same.
+bool WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path);
 // The preamble of every command: its options parsed as the command table gives them; --help
 // prints its usage. Returns the exit code to end with at once (a usage error, or the help
 // given), else nothing.

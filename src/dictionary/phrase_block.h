@@ -5,22 +5,28 @@
 // one word, which only the clue solver lists. A phrase in the word records would be matched by the
 // program's letter boxes as though its spaces were letters, so phrases live in a block of their
 // own, which the program's reader never sees: after the ranks block (or the last record, when there
-// is none) and before the record index. The block is its signature "LLPHRAS3", a checksum of all
-// that follows it (BlockChecksum, as the record index's; 32-bit little-endian like every number
-// here), the phrase count, the entries' size in bytes, a table of where each letter count's
-// phrases start (64 pairs of byte offset and ordinal), and the entries: each phrase as its rank
-// byte (0 unknown, else as a word's rank), its length byte and its characters (capitals A-Z,
-// words separated by single spaces), in order of their letter counts. Blocks of the layouts
-// before it are still read: "LLPHRAS2" (the same with SerialChecksum) and "LLPHRAS1" (no
-// checksum and no size). A damaged block is read as none, and says it is damaged, so that the
-// phrases are never left out unsaid.
+// is none) and before the record index. The block is its signature "LLPHRAS4", a checksum of the
+// tables that follow it (BlockChecksum, as the record index's; 32-bit little-endian like every
+// number here), the phrase count, the entries' size in bytes, a table of where each letter count's
+// phrases start (64 pairs of byte offset and ordinal), a table of the entries' chunks (each
+// kPhrasesInChunk phrases: where the chunk starts, a mask of the letters its phrases hold, bit 0
+// for A, and the BlockChecksum of its bytes), and the entries: each phrase as its rank byte (0
+// unknown, else as a word's rank), its length byte and its characters (capitals A-Z, words
+// separated by single spaces), in order of their letter counts. A search reads, and checks, only
+// the chunks that may hold its answers: *Q*Z* reads a fourteenth of the entries. Blocks of the
+// layouts before it are still read whole: "LLPHRAS3" (no chunks, one checksum of all that follows
+// it), "LLPHRAS2" (the same with SerialChecksum) and "LLPHRAS1" (no checksum and no size). A
+// damaged block, or a damaged chunk that a walk meets, is read as none, and says it is damaged, so
+// that the phrases are never left out unsaid.
 
 #include "dictionary/word_ranks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +39,23 @@ struct Phrase {
 };
 using Phrases = std::vector<Phrase>;
 
-inline constexpr std::string_view kPhrasesSignature = "LLPHRAS3";
+inline constexpr std::string_view kPhrasesSignature = "LLPHRAS4";
+inline constexpr std::string_view kThirdPhrasesSignature = "LLPHRAS3";
 inline constexpr std::string_view kSecondPhrasesSignature = "LLPHRAS2";
 inline constexpr std::string_view kFirstPhrasesSignature = "LLPHRAS1";
 inline constexpr std::size_t kLongestPhrase = 255;
+inline constexpr std::uint32_t kPhrasesInChunk = 16;
+
+// The letters A-Z that text holds, bit 0 for A; other characters count for none.
+inline std::uint32_t LetterMask(std::string_view text) {
+    std::uint32_t mask = 0;
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            mask |= std::uint32_t{1} << (c - 'A');
+        }
+    }
+    return mask;
+}
 
 // The characters a walk's phrases may start and end with (bit c for character c): the others
 // are passed by on the spot, before anything else is asked of them.
@@ -71,16 +90,17 @@ std::string_view PhraseBlockAfter(std::string_view afterRecords, std::size_t wor
 std::string_view DictionaryPhraseBlock(std::string_view bytes);
 
 // The phrases of a block (as PhraseBlockAfter finds it), walked where they lie. A walk checks the
-// layout as it goes and says whether it held to the block's end; a phrase's characters are
-// checked (IsFoldedPhrase) by whoever uses it.
+// layout and the chunks it reads as it goes and says whether it held to the block's end; a
+// phrase's characters are checked (IsFoldedPhrase) by whoever uses it.
 class PhraseBlock {
 public:
     PhraseBlock() = default;
     explicit PhraseBlock(std::string_view block);
 
     [[nodiscard]] bool Empty() const { return m_count == 0; }
-    // Whether there were bytes for a block that is not one whole: its phrases are left out.
-    [[nodiscard]] bool Damaged() const { return m_damaged; }
+    // Whether there were bytes for a block that is not one whole, or a walk (of this block or a
+    // copy of it) met damage: its phrases are left out.
+    [[nodiscard]] bool Damaged() const { return m_damaged || (m_met && m_met->load()); }
     [[nodiscard]] std::size_t Count() const { return m_count; }
     // The entries' bytes, which every phrase's text lies in.
     [[nodiscard]] std::string_view Entries() const { return m_entries; }
@@ -91,32 +111,91 @@ public:
     // damaged (the phrases handed over so far are then not to be trusted). With a key letter, only
     // the phrases that hold it: the next place of it is looked for once a phrase lies past the
     // last one found, so most phrases are passed by on their two length bytes. With ends, only
-    // the phrases that start and end as they allow.
+    // the phrases that start and end as they allow. With letters (a LetterMask), the chunks whose
+    // phrases do not hold them all are passed by unread; some phrases without them may still be
+    // handed over.
     template <typename OnPhrase>
     bool ForEach(OnPhrase&& onPhrase, std::size_t fewest = 0, std::size_t most = 255, char key = 0,
-                 const PhraseEnds* ends = nullptr) const {
+                 const PhraseEnds* ends = nullptr, std::uint32_t letters = 0) const {
         const std::size_t group = std::min(fewest, kGroups - 1);
-        const char* at =
-            m_entries.data() + std::min<std::size_t>(m_starts[group], m_entries.size());
-        const char* const end = m_entries.data() + m_entries.size();
+        const std::uint32_t first = m_ordinals[group];
+        Walk walk{m_entries.data() + std::min<std::size_t>(m_starts[group], m_entries.size()),
+                  m_entries.data() + m_entries.size(), first, m_count};
+        if (m_chunks == nullptr) {
+            return Met(WalkPhrases(onPhrase, walk, fewest, most, key, ends) != Step::Damaged);
+        }
+        // The phrases of more than most letters start at the next group's ordinal.
+        const std::uint32_t stop = most + 1 < kGroups ? m_ordinals[most + 1] : m_count;
+        for (std::uint32_t chunk = first / kPhrasesInChunk;
+             first < stop && chunk * kPhrasesInChunk < stop; ++chunk) {
+            const Chunk read = ChunkAt(chunk);
+            if ((read.letters & letters) != letters) {
+                continue;
+            }
+            if (!ChunkWhole(read)) {
+                return Met(false);
+            }
+            const char* const chunkEnd = m_entries.data() + read.end;
+            if (chunk * kPhrasesInChunk > first) {
+                walk.at = m_entries.data() + read.start;
+                walk.ordinal = chunk * kPhrasesInChunk;
+            }
+            walk.end = chunkEnd;
+            walk.last = std::min((chunk + 1) * kPhrasesInChunk, m_count);
+            const Step step = WalkPhrases(onPhrase, walk, fewest, most, key, ends);
+            if (step == Step::Damaged || (step == Step::On && walk.at != chunkEnd)) {
+                return Met(false);
+            }
+            if (step == Step::Done) {
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    // Where a walk stands: at the phrase of that ordinal, its bytes up to end, its last phrase
+    // before last.
+    struct Walk {
+        const char* at;
+        const char* end;
+        std::uint32_t ordinal;
+        std::uint32_t last;
+        std::uint8_t previous = 0; // the letters of the phrase before
+    };
+    // What a walk over a run of phrases came to: on to the next run, done (a phrase of more
+    // than most letters), or damage met.
+    enum class Step { On, Done, Damaged };
+    struct Chunk {
+        std::uint32_t start; // byte offsets into m_entries
+        std::uint32_t end;
+        std::uint32_t letters;
+        std::uint32_t checksum;
+    };
+
+    template <typename OnPhrase>
+    Step WalkPhrases(OnPhrase& onPhrase, Walk& walk, std::size_t fewest, std::size_t most, char key,
+                     const PhraseEnds* ends) const {
+        const char* at = walk.at;
+        const char* const end = walk.end;
         const char* held = key == 0 ? nullptr : at; // the key's next place; end: none left
-        std::uint8_t previous = 0;
-        for (std::uint32_t i = m_ordinals[group]; i < m_count; ++i) {
+        for (std::uint32_t i = walk.ordinal; i < walk.last; ++i) {
             if (held != nullptr) {
-                PassBy(at, i, held, end, most);
+                PassBy(at, i, held, end, most, walk.last);
             }
             if (end - at < 3) {
-                return false;
+                return Step::Damaged;
             }
             const auto length = static_cast<std::uint8_t>(at[1]);
             const auto letters = static_cast<std::uint8_t>(at[2]);
-            if (length == 0 || letters > length || end - at - 3 < length || letters < previous) {
-                return false;
+            if (length == 0 || letters > length || end - at - 3 < length ||
+                letters < walk.previous) {
+                return Step::Damaged;
             }
             if (letters > most) {
-                break;
+                return Step::Done;
             }
-            previous = letters;
+            walk.previous = letters;
             const char* const text = at + 3;
             at = text + length;
             if (held != nullptr && held < text) {
@@ -131,40 +210,57 @@ public:
                                 letters});
             }
         }
-        return true;
+        walk.at = at;
+        return Step::On;
     }
 
-private:
     // Steps at, the phrase i, over the phrases that end before held, the key's next place, on
-    // their length bytes alone: as far as the longest phrase would still lie within the block,
-    // and no further than the last phrase or one of more than most letters.
-    void PassBy(const char*& at, std::uint32_t& i, const char* held, const char* end,
-                std::size_t most) const {
+    // their length bytes alone: as far as the longest phrase would still lie within the bytes,
+    // and no further than the phrase before last or one of more than most letters.
+    static void PassBy(const char*& at, std::uint32_t& i, const char* held, const char* end,
+                       std::size_t most, std::uint32_t last) {
         if (end - at < 3 + 255) {
             return;
         }
-        const char* const last = end - (3 + 255); // the longest phrase fits after it
+        const char* const lastStart = end - (3 + 255); // the longest phrase fits after it
         const auto next = [](const char* phrase) {
             return phrase + 3 + static_cast<std::uint8_t>(phrase[1]);
         };
-        if (held <= last + 3 && most >= 255) {
-            // A phrase that ends before held then starts by last: one test a phrase.
-            while (next(at) <= held && i + 1 < m_count) {
+        if (held <= lastStart + 3 && most >= 255) {
+            // A phrase that ends before held then starts by lastStart: one test a phrase.
+            while (next(at) <= held && i + 1 < last) {
                 at = next(at);
                 ++i;
             }
             return;
         }
-        while (at <= last && next(at) <= held && static_cast<std::uint8_t>(at[2]) <= most &&
-               i + 1 < m_count) {
+        while (at <= lastStart && next(at) <= held && static_cast<std::uint8_t>(at[2]) <= most &&
+               i + 1 < last) {
             at = next(at);
             ++i;
         }
     }
 
+    // Whether the chunk table's starts run forward within the entries, from the first, and hold
+    // each group's start.
+    [[nodiscard]] bool ChunksInOrder() const;
+    // The chunk's place and letters, as its table gives them (checked when the block was read).
+    [[nodiscard]] Chunk ChunkAt(std::uint32_t chunk) const;
+    // Whether the chunk's bytes match its checksum.
+    [[nodiscard]] bool ChunkWhole(const Chunk& chunk) const;
+    // Notes damage a walk met, for Damaged(); whole, as given.
+    bool Met(bool whole) const {
+        if (!whole && m_met) {
+            m_met->store(true);
+        }
+        return whole;
+    }
+
     std::string_view m_entries;
     std::uint32_t m_count = 0;
-    std::uint32_t m_starts[kGroups] = {};   // byte offsets into m_entries
-    std::uint32_t m_ordinals[kGroups] = {}; // the first phrase of each group
+    std::uint32_t m_starts[kGroups] = {};    // byte offsets into m_entries
+    std::uint32_t m_ordinals[kGroups] = {};  // the first phrase of each group
+    const unsigned char* m_chunks = nullptr; // the chunk table, when the block has one
     bool m_damaged = false;
+    std::shared_ptr<std::atomic<bool>> m_met; // damage a walk met, shared by the copies
 };

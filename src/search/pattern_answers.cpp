@@ -91,8 +91,8 @@ private:
 
 } // namespace
 
-PatternAnswers::PatternAnswers(WordImage& dictionary, PhrasesRead phrasesRead)
-    : m_dictionary(dictionary), m_phrasesRead(std::move(phrasesRead)) {
+PatternAnswers::PatternAnswers(WordImage& dictionary, PhrasesDamaged phrasesDamaged)
+    : m_dictionary(dictionary), m_phrasesDamaged(std::move(phrasesDamaged)) {
 }
 
 bool PatternAnswers::List(const QueryPattern& pattern, std::size_t limit, const CanRank& canRank,
@@ -127,12 +127,25 @@ const PhraseMatches& PatternAnswers::Phrases(const WordRecords* records) {
                                        ? std::optional<std::size_t>(records->indexStart - end)
                                        : std::nullopt)
                 : DictionaryPhraseBlock(bytes));
-        if (m_phrasesRead) {
-            m_phrasesRead(block);
-        }
         m_phrases.emplace(block);
+        SayIfPhrasesDamaged();
     }
     return *m_phrases;
+}
+
+void PatternAnswers::ForEachFittingPhrase(const QueryPattern& pattern, const WordRecords* records,
+                                          const std::function<void(const Phrase&)>& emit) {
+    Phrases(records).ForEachFit(pattern, emit);
+    SayIfPhrasesDamaged();
+}
+
+void PatternAnswers::SayIfPhrasesDamaged() {
+    if (!m_damageSaid && m_phrases && m_phrases->Block().Damaged()) {
+        m_damageSaid = true;
+        if (m_phrasesDamaged) {
+            m_phrasesDamaged(m_phrases->Block());
+        }
+    }
 }
 
 // A file truncated in place while it is read is damaged: what was read past its new end is
@@ -165,7 +178,7 @@ bool PatternAnswers::ListSingleWord(const QueryPattern& pattern, const CanRank& 
     const WordRecords records = finder.Run(collect);
     ThrowIfCutShort();
     std::vector<Fit>& fits = collect.fits;
-    Phrases(&records).ForEachFit(pattern, [&fits](const Phrase& phrase) {
+    ForEachFittingPhrase(pattern, &records, [&fits](const Phrase& phrase) {
         fits.push_back({phrase.text, kPhrase, phrase.rank});
     });
     std::stable_sort(fits.begin(), fits.end(),
@@ -202,7 +215,7 @@ bool PatternAnswers::ListSeveralWords(const QueryPattern& pattern, std::size_t l
     const WordRanks& ranks = m_dictionary.ranks;
     std::vector<Phrase> phrases;
     std::unordered_set<std::string_view> phraseTexts;
-    Phrases().ForEachFit(pattern, [&](const Phrase& phrase) {
+    ForEachFittingPhrase(pattern, nullptr, [&](const Phrase& phrase) {
         phrases.push_back(phrase);
         phraseTexts.insert(phrase.text);
     });

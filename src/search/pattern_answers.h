@@ -25,12 +25,13 @@ public:
     // Whether a dictionary of this many words with these ranks can be sorted commonest first;
     // asked once, by the first query that would sort.
     using CanRank = std::function<bool(std::size_t wordCount, const WordRanks& ranks)>;
-    // Told of the phrase block once it is read, so that damage to it can be said.
-    using PhrasesRead = std::function<void(const PhraseBlock&)>;
+    // Told once, when the phrase block turns out damaged: as it is read, or when a walk meets a
+    // damaged chunk of it.
+    using PhrasesDamaged = std::function<void(const PhraseBlock&)>;
 
     // dictionary holds the file's bytes (its words decoded here when a query of several words
     // first needs them) and must outlive this.
-    PatternAnswers(WordImage& dictionary, PhrasesRead phrasesRead);
+    PatternAnswers(WordImage& dictionary, PhrasesDamaged phrasesDamaged);
 
     // Hands the answers in order to write until it returns false: the commonest first when
     // canRank is given and says so; limit 0 for all. Returns whether anything fits. Throws
@@ -46,10 +47,15 @@ private:
     // The dictionary's phrases, read when a query first needs them: after the records, when a
     // pass has said where they end.
     const PhraseMatches& Phrases(const WordRecords* records = nullptr);
+    // Hands the phrases that fit to emit, and says damage the walk met.
+    void ForEachFittingPhrase(const QueryPattern& pattern, const WordRecords* records,
+                              const std::function<void(const Phrase&)>& emit);
+    void SayIfPhrasesDamaged();
     void ThrowIfCutShort() const;
 
     WordImage& m_dictionary;
-    PhrasesRead m_phrasesRead;
+    PhrasesDamaged m_phrasesDamaged;
+    bool m_damageSaid = false;
     std::optional<bool> m_ranked;
     std::optional<PhraseMatches> m_phrases;
 };

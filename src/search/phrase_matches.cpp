@@ -69,6 +69,11 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
     const bool single = pattern.WordCount() == 1;
     const PhraseEnds ends{pattern.FirstCharacters(), pattern.LastCharacters()};
     const char key = single && pattern.OpenAtBothEnds() ? pattern.RarestHeldLetter() : 0;
+    // The letters every match holds: the chunks of phrases without them all are not read.
+    std::uint32_t held = LetterMask(pattern.RequiredLetters());
+    for (std::size_t place = 0; place < pattern.WordCount(); ++place) {
+        held |= LetterMask(pattern.FixedLetters(place));
+    }
     const bool whole = m_phrases.ForEach(
         [&](const Phrase& phrase) {
             if (TakesPart(phrase.text) && Fits(pattern, phrase.text, phrase.letters, letters) &&
@@ -81,7 +86,7 @@ void PhraseMatches::ForEachFit(const QueryPattern& pattern,
                 }
             }
         },
-        fewest, most, key, single && !pattern.OpenAtBothEnds() ? &ends : nullptr);
+        fewest, most, key, single && !pattern.OpenAtBothEnds() ? &ends : nullptr, held);
     // A damaged block gives nothing.
     for (const Phrase& phrase : whole ? fits : std::vector<Phrase>{}) {
         emit(phrase);
@@ -107,7 +112,7 @@ void PhraseMatches::ForEachAnagram(std::string_view letters, const QueryPattern*
                 fits.push_back(phrase);
             }
         },
-        wanted.size(), wanted.size());
+        wanted.size(), wanted.size(), 0, nullptr, LetterMask(wanted));
     // A damaged block gives nothing.
     for (const Phrase& phrase : whole ? fits : std::vector<Phrase>{}) {
         emit(phrase);

@@ -23,6 +23,7 @@ public:
         : m_phrases(phrases), m_abbreviations(abbreviations) {}
 
     [[nodiscard]] bool Empty() const { return m_phrases.Empty(); }
+    [[nodiscard]] const PhraseBlock& Block() const { return m_phrases; }
 
     // Hands each phrase that fits the pattern (and holds its required letters, and none of its
     // forbidden ones) to emit, in the block's order.
