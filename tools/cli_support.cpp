@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 namespace {
 
@@ -28,8 +27,16 @@ std::string OneLine(std::string_view message) {
 
 } // namespace
 
+void Print(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void PrintError(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 int Fail(std::string_view message) {
-    std::cerr << "letterloom-cli: " << OneLine(message) << '\n';
+    PrintError("letterloom-cli: " + OneLine(message) + '\n');
     return kExitTrouble;
 }
 
@@ -39,8 +46,8 @@ int Report(const Problem& problem, std::string_view command) {
 }
 
 int UsageError(std::string_view message, std::string_view command) {
-    std::cerr << "letterloom-cli: " << OneLine(message) << "\nTry 'letterloom-cli "
-              << (command.empty() ? "" : std::string(command) + " ") << "--help' for more.\n";
+    PrintError("letterloom-cli: " + OneLine(message) + "\nTry 'letterloom-cli " +
+               (command.empty() ? "" : std::string(command) + " ") + "--help' for more.\n");
     return kExitTrouble;
 }
 
@@ -52,9 +59,8 @@ int PatternUsageError(const PatternError& error, std::string_view described,
 }
 
 int FinishOutput(int exitCode) {
-    std::cout.flush();
-    bool failed = !std::cout;
-    int error = failed ? EIO : 0;
+    bool failed = false;
+    int error = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         failed = true;
         error = errno != 0 ? errno : EIO;
@@ -71,8 +77,8 @@ int FinishOutput(int exitCode) {
 
 bool WarnIfPhrasesDamaged(const PhraseBlock& phrases, std::string_view path) {
     if (phrases.Damaged()) {
-        std::cerr << "letterloom-cli: warning: the phrases of " << OneLine(path)
-                  << " are damaged and were left out; build the dictionary again\n";
+        PrintError("letterloom-cli: warning: the phrases of " + OneLine(path) +
+                   " are damaged and were left out; build the dictionary again\n");
     }
     return phrases.Damaged();
 }
@@ -83,8 +89,8 @@ bool CanSortByCommonness(std::size_t wordCount, const WordRanks& ranks) {
 
 bool CanSortRankedByCommonness(std::size_t wordCount, bool ranked) {
     if (!ranked && wordCount != 0) {
-        std::cerr << "letterloom-cli: warning: the dictionary does not record how common its "
-                     "words are; --sort common keeps the usual order\n";
+        PrintError("letterloom-cli: warning: the dictionary does not record how common its "
+                   "words are; --sort common keeps the usual order\n");
         return false;
     }
     return true;
@@ -118,7 +124,7 @@ int AnswerEach(QuerySource& queries, std::string first, bool firstTooLong,
     bool tooLong = firstTooLong;
     for (bool more = true, separate = false; more; more = queries.Next(query, tooLong)) {
         if (separate) {
-            std::cout << '\n';
+            Print("\n");
         }
         separate = true;
         const int code =
@@ -129,7 +135,7 @@ int AnswerEach(QuerySource& queries, std::string first, bool firstTooLong,
         trouble = trouble || code == kExitTrouble;
         // Each answer reaches the reader before the next query is read; once the reader has
         // gone, the rest of the queries are left alone.
-        if (!std::cout.flush()) {
+        if (std::fflush(stdout) != 0) {
             return kExitTrouble;
         }
     }
@@ -142,7 +148,7 @@ void PrintLines(const WordList& lines) {
         text += PrintableWord(line);
         text += '\n';
     }
-    std::cout << text;
+    Print(text);
 }
 
 std::optional<int> ParseCommand(std::span<const std::string_view> args, std::string_view command,
@@ -152,7 +158,7 @@ std::optional<int> ParseCommand(std::span<const std::string_view> args, std::str
         return UsageError(error, command);
     }
     if (parsed.Has("help")) {
-        std::cout << HelpText(spec, Commands());
+        Print(HelpText(spec, Commands()));
         return kExitFound;
     }
     return std::nullopt;

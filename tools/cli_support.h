@@ -25,6 +25,10 @@ inline constexpr int kExitFound = 0;
 inline constexpr int kExitNotFound = 1;
 inline constexpr int kExitTrouble = 2;
 
+// Standard output and standard error, written as they are (stdio: no stream objects to set up at
+// every start).
+void Print(std::string_view text);
+void PrintError(std::string_view text);
 // Prints "letterloom-cli: message" on standard error and returns kExitTrouble.
 int Fail(std::string_view message);
 // What the library could not do, said as Fail says it (a bad request as UsageError says it, for

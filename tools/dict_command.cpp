@@ -19,7 +19,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <vector>
 
@@ -106,11 +105,11 @@ std::optional<RankedWordList> ReadWordLists(const BuildRequest& request) {
         return std::nullopt;
     }
     if (report.unmapped != 0) {
-        std::cerr << "letterloom-cli: warning: " << report.unmapped << " characters in "
-                  << report.wordsWithUnmapped
-                  << " words are not in the dictionary's character set (Windows-1252) and "
-                     "were written as '?'"
-                  << (request.foldAccents ? "" : "; --fold-accents may keep them") << '\n';
+        PrintError("letterloom-cli: warning: " + std::to_string(report.unmapped) +
+                   " characters in " + std::to_string(report.wordsWithUnmapped) +
+                   " words are not in the dictionary's character set (Windows-1252) and "
+                   "were written as '?'" +
+                   (request.foldAccents ? "" : "; --fold-accents may keep them") + '\n');
     }
     return std::move(*list);
 }
@@ -127,8 +126,8 @@ bool BlendCounts(const BuildRequest& request, RankedWordList& list) {
         return false;
     }
     if (*badLines != 0) {
-        std::cerr << "letterloom-cli: warning: " << *badLines << " lines of " << request.wordCounts
-                  << " are not 'WORD COUNT' and were skipped\n";
+        PrintError("letterloom-cli: warning: " + std::to_string(*badLines) + " lines of " +
+                   std::string(request.wordCounts) + " are not 'WORD COUNT' and were skipped\n");
     }
     return true;
 }
@@ -146,10 +145,11 @@ std::optional<std::string> ReadPhrases(const BuildRequest& request, RankedWordLi
 }
 
 void PrintScowlReport(const ScowlReport& report, const RankedWordList& list) {
-    std::cerr << "lists read: " << report.filesRead << ", entries read: " << report.entriesRead
-              << ", words kept: " << list.words.size() << '\n';
+    PrintError("lists read: " + std::to_string(report.filesRead) +
+               ", entries read: " + std::to_string(report.entriesRead) +
+               ", words kept: " + std::to_string(list.words.size()) + '\n');
     for (const auto& [category, count] : report.wordsByCategory) {
-        std::cerr << "  " << category << ": " << count << '\n';
+        PrintError("  " + std::string(category) + ": " + std::to_string(count) + '\n');
     }
 }
 
@@ -258,12 +258,12 @@ int Dump(std::span<const std::string_view> args) {
             text += PrintableWord(word);
             text += '\n';
             if (text.size() >= 1U << 16) {
-                std::cout << text;
+                Print(text);
                 text.clear();
             }
         },
         [](const WordRanks&) {});
-    std::cout << text;
+    Print(text);
     return read ? 0 : kExitTrouble;
 }
 
@@ -293,13 +293,14 @@ int Stats(std::span<const std::string_view> args) {
     if (!read) {
         return kExitTrouble;
     }
-    std::cout << "words: " << words << '\n';
+    std::string text = "words: " + std::to_string(words) + '\n';
     for (const auto& [length, count] : perLength) {
-        std::cout << "length " << length << ": " << count << '\n';
+        text += "length " + std::to_string(length) + ": " + std::to_string(count) + '\n';
     }
     for (const auto& [rank, count] : perRank) {
-        std::cout << "rank " << rank << ": " << count << '\n';
+        text += "rank " + std::to_string(rank) + ": " + std::to_string(count) + '\n';
     }
+    Print(text);
     return 0;
 }
 
@@ -307,7 +308,7 @@ int Stats(std::span<const std::string_view> args) {
 
 int RunDictCommand(std::span<const std::string_view> args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        std::cout << HelpText(CommandNamed("dict"), Commands());
+        Print(HelpText(CommandNamed("dict"), Commands()));
         return args.empty() ? kExitTrouble : 0;
     }
     const std::string_view subcommand = args[0];

@@ -8,8 +8,6 @@
 #include "dictionary/dictionary_reader.h"
 #include "search/pattern_answers.h"
 
-#include <iostream>
-
 namespace {
 
 struct FindRequest {
@@ -31,12 +29,12 @@ public:
         m_buffer += PrintableWord(answer);
         m_buffer += '\n';
         if (m_buffer.size() > (1U << 16)) {
-            std::cout << m_buffer;
+            Print(m_buffer);
             m_buffer.clear();
         }
-        return std::cout.good();
+        return std::ferror(stdout) == 0;
     }
-    ~AnswerWriter() { std::cout << m_buffer; }
+    ~AnswerWriter() { Print(m_buffer); }
     AnswerWriter(const AnswerWriter&) = delete;
     AnswerWriter& operator=(const AnswerWriter&) = delete;
 

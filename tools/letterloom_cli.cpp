@@ -10,7 +10,6 @@
 #include "version.h"
 
 #include <csignal>
-#include <iostream>
 #include <new>
 #include <vector>
 
@@ -18,11 +17,11 @@ namespace {
 
 int RunCommand(const std::vector<std::string_view>& args) {
     if (args.empty()) {
-        std::cerr << HelpText(CommandNamed(""), Commands());
+        PrintError(HelpText(CommandNamed(""), Commands()));
         return kExitTrouble;
     }
     if (args[0] == "--help" || args[0] == "-h") {
-        std::cout << HelpText(CommandNamed(""), Commands());
+        Print(HelpText(CommandNamed(""), Commands()));
         return 0;
     }
     // --version answers wherever it stands before the operands.
@@ -31,7 +30,7 @@ int RunCommand(const std::vector<std::string_view>& args) {
             break;
         }
         if (arg == "--version" || arg == "-V") {
-            std::cout << "letterloom-cli (Letterloom) " LETTERLOOM_VERSION "\n";
+            Print("letterloom-cli (Letterloom) " LETTERLOOM_VERSION "\n");
             return 0;
         }
     }

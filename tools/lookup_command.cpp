@@ -15,7 +15,6 @@
 #include "search/query_pattern.h"
 
 #include <algorithm>
-#include <iostream>
 #include <optional>
 
 namespace {
@@ -32,7 +31,7 @@ std::string Phrase(const std::vector<std::string_view>& words) {
 }
 
 int NoEntry(const std::string& phrase) {
-    std::cerr << "letterloom-cli: no entry for '" << TerminalSafe(phrase) << "'\n";
+    PrintError("letterloom-cli: no entry for '" + TerminalSafe(phrase) + "'\n");
     return kExitNotFound;
 }
 
@@ -161,7 +160,7 @@ int RunDefineCommand(std::span<const std::string_view> args) {
             text += "\n";
         }
     }
-    std::cout << TerminalSafe(text);
+    Print(TerminalSafe(text));
     return kExitFound;
 }
 
@@ -194,7 +193,7 @@ int RunSynonymsCommand(std::span<const std::string_view> args) {
         if (!answers) {
             return ReportLookUp(answers.GetProblem(), "synonyms", kClueTrouble);
         }
-        std::cout << AnswerLines(*answers, explain);
+        Print(AnswerLines(*answers, explain));
         return answers->empty() ? kExitNotFound : kExitFound;
     };
     const std::vector<std::string_view>& operands = request.options.operands;
@@ -281,8 +280,8 @@ int SolveEachLine(const std::vector<std::string_view>& operands, std::string_vie
         }
         found = found || code == kExitFound;
         trouble = trouble || code == kExitTrouble;
-        std::cout << text << '\n';
-        if (!std::cout.flush()) {
+        Print(text + '\n');
+        if (std::fflush(stdout) != 0) {
             return kExitTrouble;
         }
     }
@@ -336,7 +335,7 @@ int RunSolveCommand(std::span<const std::string_view> args) {
     if (!operands.empty() && !(operands.size() == 1 && operands[0] == "-")) {
         std::string text;
         const int code = solve(request.phrase, request.options.Value("pattern"), text);
-        std::cout << text;
+        Print(text);
         return code;
     }
     return SolveEachLine(operands, request.options.Value("pattern"), solve);

@@ -1,6 +1,6 @@
 #include "command_line/query_source.h"
 
-#include <iostream>
+#include <cstdio>
 #include <unistd.h>
 
 QuerySource::QuerySource(const std::vector<std::string_view>& operands, bool allowEmpty)
@@ -15,9 +15,8 @@ QuerySource::QuerySource(const std::vector<std::string_view>& operands, bool all
 bool QuerySource::ReadLine(std::string& line, bool& tooLong) {
     line.clear();
     tooLong = false;
-    std::streambuf* input = std::cin.rdbuf();
     bool any = false;
-    for (int c = input->sbumpc(); c != std::char_traits<char>::eof(); c = input->sbumpc()) {
+    for (int c = std::getc(stdin); c != EOF; c = std::getc(stdin)) {
         any = true;
         if (c == '\n') {
             return true;
