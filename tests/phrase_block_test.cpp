@@ -135,7 +135,8 @@ TEST(PhraseBlockWalk, ADamagedChunkIsMetByTheWalksThatReadIt) {
     ASSERT_NE(at, std::string::npos);
     bytes[at + 1] = 'C';
     const PhraseBlock block(bytes);
-    const PhraseBlock copy = block;
+    PhraseBlock copy;
+    copy = block; // as a search's matcher keeps one
     ASSERT_FALSE(block.Damaged());
     EXPECT_TRUE(block.ForEach([](const Phrase&) {}, 50, 255));
     EXPECT_TRUE(block.ForEach([](const Phrase&) {}, 0, 255, 0, nullptr, LetterMask("X")));

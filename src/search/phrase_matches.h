@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PhraseMatches {
@@ -20,7 +21,7 @@ public:
     // abbreviations, fit only when asked for (the clue solver lists them; find and anagram do
     // not).
     explicit PhraseMatches(PhraseBlock phrases, bool abbreviations = false)
-        : m_phrases(phrases), m_abbreviations(abbreviations) {}
+        : m_phrases(std::move(phrases)), m_abbreviations(abbreviations) {}
 
     [[nodiscard]] bool Empty() const { return m_phrases.Empty(); }
     [[nodiscard]] const PhraseBlock& Block() const { return m_phrases; }
