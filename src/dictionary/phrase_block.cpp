@@ -233,7 +233,8 @@ PhraseBlock::PhraseBlock(std::string_view block) {
         return;
     }
     m_damaged = false;
-    m_met = std::make_shared<std::atomic<bool>>(false);
+    m_walks = std::make_shared<Walks>(
+        chunks != nullptr ? (m_count + kPhrasesInChunk - 1) / kPhrasesInChunk : 0);
 }
 
 bool PhraseBlock::ChunksInOrder() const {
@@ -269,8 +270,15 @@ PhraseBlock::Chunk PhraseBlock::ChunkAt(std::uint32_t chunk) const {
                  LoadUInt32(at + 4), LoadUInt32(at + 8)};
 }
 
-bool PhraseBlock::ChunkWhole(const Chunk& chunk) const {
-    return BlockChecksum(m_entries.substr(chunk.start, chunk.end - chunk.start)) == chunk.checksum;
+bool PhraseBlock::ChunkWhole(std::uint32_t index, const Chunk& chunk) const {
+    std::atomic<bool>& whole = m_walks->whole[index];
+    if (whole.load(std::memory_order_relaxed)) {
+        return true;
+    }
+    const bool held =
+        BlockChecksum(m_entries.substr(chunk.start, chunk.end - chunk.start)) == chunk.checksum;
+    whole.store(held, std::memory_order_relaxed);
+    return held;
 }
 
 std::string_view DictionaryPhraseBlock(std::string_view bytes) {

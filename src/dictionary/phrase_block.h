@@ -100,7 +100,7 @@ public:
     [[nodiscard]] bool Empty() const { return m_count == 0; }
     // Whether there were bytes for a block that is not one whole, or a walk (of this block or a
     // copy of it) met damage: its phrases are left out.
-    [[nodiscard]] bool Damaged() const { return m_damaged || (m_met && m_met->load()); }
+    [[nodiscard]] bool Damaged() const { return m_damaged || (m_walks && m_walks->met.load()); }
     [[nodiscard]] std::size_t Count() const { return m_count; }
     // The entries' bytes, which every phrase's text lies in.
     [[nodiscard]] std::string_view Entries() const { return m_entries; }
@@ -132,7 +132,7 @@ public:
             if ((read.letters & letters) != letters) {
                 continue;
             }
-            if (!ChunkWhole(read)) {
+            if (!ChunkWhole(chunk, read)) {
                 return Met(false);
             }
             const char* const chunkEnd = m_entries.data() + read.end;
@@ -246,12 +246,12 @@ private:
     [[nodiscard]] bool ChunksInOrder() const;
     // The chunk's place and letters, as its table gives them (checked when the block was read).
     [[nodiscard]] Chunk ChunkAt(std::uint32_t chunk) const;
-    // Whether the chunk's bytes match its checksum.
-    [[nodiscard]] bool ChunkWhole(const Chunk& chunk) const;
+    // Whether the chunk's bytes match its checksum: worked out once, by the first walk to read it.
+    [[nodiscard]] bool ChunkWhole(std::uint32_t index, const Chunk& chunk) const;
     // Notes damage a walk met, for Damaged(); whole, as given.
     bool Met(bool whole) const {
-        if (!whole && m_met) {
-            m_met->store(true);
+        if (!whole && m_walks) {
+            m_walks->met.store(true);
         }
         return whole;
     }
@@ -262,5 +262,11 @@ private:
     std::uint32_t m_ordinals[kGroups] = {};  // the first phrase of each group
     const unsigned char* m_chunks = nullptr; // the chunk table, when the block has one
     bool m_damaged = false;
-    std::shared_ptr<std::atomic<bool>> m_met; // damage a walk met, shared by the copies
+    // What the walks of the block and its copies have found: damage, and the chunks that held.
+    struct Walks {
+        explicit Walks(std::size_t chunks) : whole(chunks) {}
+        std::atomic<bool> met{false};
+        std::vector<std::atomic<bool>> whole;
+    };
+    std::shared_ptr<Walks> m_walks;
 };
