@@ -37,8 +37,8 @@ struct AnagramRequest {
     AnagramQuery query;                   // its words and ranks set for each query's letters
     std::optional<QueryPattern> pattern;  // the query's
     std::optional<PhraseMatches> phrases; // the query's, for a pattern
-    bool phrasesDamageSaid = false;
-    bool words = false; // --words
+    bool phrasesDamageSaid = false;       // the phrases' damage, said once
+    bool words = false;                   // --words
 };
 
 // The single words that some of the letters make: longest first, then as the dialog sorts.

@@ -36,6 +36,16 @@ std::optional<std::string> FoldPhrase(std::string_view entry) {
     return phrase;
 }
 
+std::uint32_t LetterMask(std::string_view text) {
+    std::uint32_t mask = 0;
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            mask |= CharacterBit(static_cast<unsigned char>(c));
+        }
+    }
+    return mask;
+}
+
 std::string EncodePhrases(const Phrases& phrases) {
     const auto letters = [](const Phrase& phrase) {
         return phrase.text.size() - static_cast<std::size_t>(std::ranges::count(phrase.text, ' '));
@@ -161,7 +171,7 @@ std::optional<BlockLayout> LayoutOf(std::string_view block) {
         if (count > block.size() / 4) {
             return std::nullopt;
         }
-        chunkCount = (count + kPhrasesInChunk - 1) / kPhrasesInChunk;
+        chunkCount = PhraseChunks(count);
     }
     const std::size_t tables = groupTable + chunkCount * kChunkBytes;
     const std::size_t size = LoadUInt32(bytes + kPhrasesSignature.size() + 8);
@@ -233,12 +243,11 @@ PhraseBlock::PhraseBlock(std::string_view block) {
         return;
     }
     m_damaged = false;
-    m_walks = std::make_shared<Walks>(
-        chunks != nullptr ? (m_count + kPhrasesInChunk - 1) / kPhrasesInChunk : 0);
+    m_walks = std::make_shared<Walks>(chunkCount);
 }
 
 bool PhraseBlock::ChunksInOrder() const {
-    const std::uint32_t chunkCount = (m_count + kPhrasesInChunk - 1) / kPhrasesInChunk;
+    const std::uint32_t chunkCount = PhraseChunks(m_count);
     if (chunkCount != 0 && LoadUInt32(m_chunks) != 0) {
         return false;
     }

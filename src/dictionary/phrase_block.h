@@ -46,16 +46,14 @@ inline constexpr std::string_view kFirstPhrasesSignature = "LLPHRAS1";
 inline constexpr std::size_t kLongestPhrase = 255;
 inline constexpr std::uint32_t kPhrasesInChunk = 16;
 
-// The letters A-Z that text holds, bit 0 for A; other characters count for none.
-inline std::uint32_t LetterMask(std::string_view text) {
-    std::uint32_t mask = 0;
-    for (const char c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            mask |= std::uint32_t{1} << (c - 'A');
-        }
-    }
-    return mask;
+// How many chunks a block of count phrases has.
+constexpr std::uint32_t PhraseChunks(std::uint32_t count) {
+    return (count + kPhrasesInChunk - 1) / kPhrasesInChunk;
 }
+
+// The letters A-Z that text holds, as the record index's character masks give them (bit 0 for A);
+// other characters count for none.
+std::uint32_t LetterMask(std::string_view text);
 
 // The characters a walk's phrases may start and end with (bit c for character c): the others
 // are passed by on the spot, before anything else is asked of them.
