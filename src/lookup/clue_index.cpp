@@ -2,6 +2,7 @@
 
 #include "base/replace_file.h"
 #include "lookup/wordnet_phrases.h"
+#include "lookup/zlib_at_first_use.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,22 +14,22 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace {
 
 // A definition's text as the texts table keeps it: its length in four bytes, most significant
 // first, then the text deflated (zlib); a third of its size.
 std::string Packed(std::string_view text) {
-    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    const ZlibFunctions& zlib = Zlib();
+    uLongf size = zlib.compressBound(static_cast<uLong>(text.size()));
     std::string packed(4 + size, '\0');
     const auto length = static_cast<std::uint32_t>(text.size());
     for (int i = 0; i < 4; ++i) {
         packed[static_cast<std::size_t>(i)] = static_cast<char>((length >> (24 - 8 * i)) & 0xFF);
     }
-    compress2(reinterpret_cast<Bytef*>(packed.data() + 4), &size,
-              reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
-              Z_BEST_COMPRESSION);
+    zlib.compress2(reinterpret_cast<Bytef*>(packed.data() + 4), &size,
+                   reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
+                   Z_BEST_COMPRESSION);
     packed.resize(4 + size);
     return packed;
 }
@@ -48,9 +49,9 @@ std::optional<std::string> Unpacked(std::string_view packed) {
     }
     std::string text(length, '\0');
     uLongf size = length;
-    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
-                   reinterpret_cast<const Bytef*>(packed.data() + 4),
-                   static_cast<uLong>(packed.size() - 4)) != Z_OK ||
+    if (Zlib().uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
+                          reinterpret_cast<const Bytef*>(packed.data() + 4),
+                          static_cast<uLong>(packed.size() - 4)) != Z_OK ||
         size != length) {
         return std::nullopt;
     }

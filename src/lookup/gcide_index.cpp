@@ -3,10 +3,10 @@
 #include "base/replace_file.h"
 #include "lookup/clue_index.h"
 #include "lookup/wordnet_database.h"
+#include "lookup/zlib_at_first_use.h"
 
 #include <cstdlib>
 #include <fstream>
-#include <zlib.h>
 
 namespace {
 
@@ -30,18 +30,19 @@ bool DecodeNumber(std::string_view digits, std::size_t& value) {
 
 // The whole text of a dictzip (gzip) file.
 std::string Inflate(const std::filesystem::path& path) {
-    gzFile file = gzopen(path.c_str(), "rb");
+    const ZlibFunctions& zlib = Zlib();
+    gzFile file = zlib.gzopen(path.c_str(), "rb");
     if (file == nullptr) {
         throw LookupError("cannot read " + path.string());
     }
     std::string text;
     std::string buffer(1 << 16, '\0');
     int got = 0;
-    while ((got = gzread(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
+    while ((got = zlib.gzread(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
         text.append(buffer.data(), static_cast<std::size_t>(got));
     }
     const bool failed = got < 0;
-    gzclose(file);
+    zlib.gzclose(file);
     if (failed) {
         throw LookupError(path.string() + " is damaged");
     }
