@@ -323,6 +323,18 @@ protected:
     }
 };
 
+// A cryptic clue's definition at one end takes the form of its own words, not that of a word of
+// the wordplay (stirs); at the end that holds the formed word, the form holds.
+TEST_F(ClueSolving, ADefinitionAtOneEndTakesItsOwnForm) {
+    std::ofstream(Path("forms.txt")) << "CAT;40\nCATS;40\nLION;60\nLIONS;60\nELBE;90\n";
+    ASSERT_EQ(RunCli("dict build " + Path("forms.txt") + " -o " + Path("forms.bdc")).exitCode, 0);
+    const std::string dict = m_options + " -d " + Path("forms.bdc");
+    EXPECT_EQ(RunCli("solve 'Feline stirs in the Elbe' --pattern '....' -n 1" + dict).output,
+              "LION\n");
+    EXPECT_EQ(RunCli("solve 'Elbe stirs up felines' --pattern '....' -n 1" + dict).output,
+              "CATS\n");
+}
+
 // Where the clue reaches nothing, the dictionary's own phrase (TRUE CAT) comes before a chance
 // pairing of words as common or commoner that fits as well; the pairings by their rarest word.
 TEST_F(ClueSolving, APhraseOfTheDictionaryBeforeAChancePairing) {

@@ -240,9 +240,12 @@ ClueSolver::ClueForm ClueSolver::FormOf(const ParsedClue& clue) {
     std::string_view formed = clue.head;
     ClueForm form;
     form.form = m_thesaurus.Forms().FormOf(formed, m_database, /*ofLemmas=*/true);
+    form.formedAt =
+        static_cast<std::size_t>(std::ranges::find(clue.words, clue.head) - clue.words.begin());
     if (form.form == WordForm::Base && clue.words.size() > 1) {
         formed = clue.words.front();
         form.form = m_thesaurus.Forms().FormOf(formed, m_database, /*ofLemmas=*/true);
+        form.formedAt = 0;
     }
     form.lemmasStay = std::ranges::any_of(kPartsOfSpeech, [&](PartOfSpeech part) {
         return !m_database.Senses(part, formed).empty();
@@ -308,6 +311,7 @@ void ClueSolver::GatherFor(const ParsedClue& clue, ClueSpan span, SourceContext&
     if (!whole) {
         for (std::size_t i = start; i < evidence.size(); ++i) {
             evidence[i].definitionWords = span.count;
+            evidence[i].definitionFirst = span.first;
             evidence[i].reason = "definition: " + Quoted(spaced);
             evidence[i].definedBy.clear();
         }
@@ -529,6 +533,13 @@ void ClueSolver::AddClueForms(const ClueForm& form, std::vector<Evidence>& evide
             piece.source == EvidenceSource::Hidden || piece.source == EvidenceSource::Charade) {
             continue; // spelt out, not a lemma to inflect
         }
+        // A cryptic clue's definition at one end takes the form of its own words, not of a
+        // word of the wordplay (Reporter putting five points to the nation: NEWSWOMAN).
+        if (piece.definitionWords != 0 &&
+            (form.formedAt < piece.definitionFirst ||
+             form.formedAt >= piece.definitionFirst + piece.definitionWords)) {
+            continue;
+        }
         auto [forms, added] = formsOf.try_emplace(piece.answer);
         if (added) {
             const std::string base = LemmaOf(piece.answer);
@@ -664,7 +675,11 @@ std::vector<ClueAnswer> ClueSolver::Solve(const SolveRequest& request) {
                IsOneOf(clueForms, piece.answer);
     });
     const Commonness commonness = Listing(request, clue.abbreviated);
-    const bool clueFormDecides = form.form != WordForm::Base && !form.lemmasStay;
+    // A formed word inside a cryptic clue may be its wordplay's: there the form is one sign
+    // among others, not the deciding one.
+    const bool formAtEnd =
+        clue.ends.empty() || form.formedAt == 0 || form.formedAt + 1 == clue.words.size();
+    const bool clueFormDecides = form.form != WordForm::Base && !form.lemmasStay && formAtEnd;
     const std::vector<RankedAnswer> ranked = RankAnswers(evidence, commonness, clueFormDecides);
     if (request.weighed) {
         std::vector<RankedAnswer> offered;

@@ -85,7 +85,8 @@ public:
 private:
     struct ClueForm {
         WordForm form = WordForm::Base;
-        bool lemmasStay = false; // the formed word is a lemma too (Tears): lemmas keep their place
+        bool lemmasStay = false;  // the formed word is a lemma too (Tears): lemmas keep their place
+        std::size_t formedAt = 0; // the formed word's place among the clue's words
     };
     ClueIndex* Index();
     const AiksaurusThesaurus* Aiksaurus();

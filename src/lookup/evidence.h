@@ -52,6 +52,7 @@ struct Evidence {
     // Found for a run of the clue's words at one end (a cryptic clue's definition), not for the
     // whole clue: how many words the run has; 0 for the whole clue.
     std::size_t definitionWords = 0;
+    std::size_t definitionFirst = 0; // and where the run starts
     // The lemma the answer is a form of, when it was given the clue's form (Kilns: OASTS, kiln).
     std::string formOf;
     // The entry the answer is short for, when the clue asks for an abbreviation (Norms: Abbr.:
