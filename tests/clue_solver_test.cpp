@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sqlite3.h>
 
+using namespace std::string_literals;
+
 namespace {
 
 class ClueSolving : public CliTest {
@@ -322,6 +324,17 @@ protected:
         m_options += " -d " + Path("w.bdc");
     }
 };
+
+// Words written as wide text in the file are cut into as any word is (each kept while it is
+// listed).
+TEST_F(ClueSolving, WideTextWordsAreCutIntoAsAnyWord) {
+    std::ofstream(Path("wide.bdc"), std::ios::binary) << "\x03\x00\x04LION\xFF\xFE\xFF\x03"
+                                                         "C\0U\0T\0\xFF\xFE\xFF\x03"
+                                                         "C\0O\0T\0"s;
+    EXPECT_EQ(
+        RunCli("solve zzz --pattern 'L?O?C?T'" + m_options + " -d " + Path("wide.bdc")).output,
+        "LION COT\nLION CUT\n");
+}
 
 // A cryptic clue's definition at one end takes the form of its own words, not that of a word of
 // the wordplay (stirs); at the end that holds the formed word, the form holds.

@@ -1,7 +1,9 @@
 #include "search/cut_entries.h"
 
 #include "dictionary/rank_scale.h"
+#include "dictionary/windows_1252.h"
 #include "dictionary/word_ranks.h"
+#include "dictionary/word_records.h"
 #include "search/commonest_answers.h"
 #include "search/phrase_finder.h"
 
@@ -73,15 +75,48 @@ void AddCommonest(const std::vector<const std::vector<std::uint32_t>*>& places,
 
 } // namespace
 
-WordCuts::WordCuts(WordImage& dictionary)
+WordCuts::WordCuts(const WordImage& dictionary)
     : m_dictionary(dictionary), m_ofLength(kLongestWord + 1), m_groups(kLongestWord + 1) {
-    if (dictionary.words.empty() && dictionary.size != 0) {
-        DecodeWordImage(dictionary);
+}
+
+void WordCuts::ReadLengths(std::size_t longest) const {
+    std::array<bool, kLongestWord + 1> wanted{};
+    bool any = false;
+    for (std::size_t length = 2; length <= std::min(longest, kLongestWord); ++length) {
+        wanted[length] = !m_ofLength[length].has_value();
+        any = any || wanted[length];
     }
-    const WordViews& words = dictionary.words;
-    for (std::uint32_t i = 0; i < words.size(); ++i) {
-        if (const std::size_t length = words[i].size(); length >= 2 && length <= kLongestWord) {
-            m_ofLength[length].push_back(i);
+    if (!any) {
+        return;
+    }
+    std::array<std::vector<std::uint32_t>, kLongestWord + 1> read;
+    std::vector<std::uint32_t> places; // each word's place in the file, for its rank
+    const std::string_view bytes = m_dictionary.Bytes();
+    std::uint32_t place = 0;
+    const WordRecords records =
+        ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
+            const std::uint32_t at = place++;
+            std::string_view word = characters;
+            if (wide) {
+                m_converted.push_back(Utf16LeToWindows1252(characters));
+                word = m_converted.back();
+            }
+            if (word.size() >= 2 && word.size() <= kLongestWord && wanted[word.size()]) {
+                read[word.size()].push_back(static_cast<std::uint32_t>(m_words.size()));
+                m_words.push_back(word);
+                places.push_back(at);
+            } else if (wide) {
+                m_converted.pop_back();
+            }
+        });
+    const WordRanks ranks =
+        DecodeWordRanks(bytes.substr(std::min(records.end, bytes.size())), records.count);
+    for (const std::uint32_t at : places) {
+        m_ranks.push_back(at < ranks.size() ? ranks[at] : std::uint8_t{0});
+    }
+    for (std::size_t length = 2; length <= kLongestWord; ++length) {
+        if (wanted[length]) {
+            m_ofLength[length] = std::move(read[length]);
         }
     }
 }
@@ -91,9 +126,9 @@ const WordCuts::Groups& WordCuts::GroupsOf(std::size_t length) const {
     if (groups) {
         return *groups;
     }
-    const WordViews& words = m_dictionary.words;
-    const WordRanks& ranks = m_dictionary.ranks;
-    const std::vector<std::uint32_t>& ofLength = m_ofLength[length];
+    const WordViews& words = m_words;
+    const WordRanks& ranks = m_ranks;
+    const std::vector<std::uint32_t>& ofLength = *m_ofLength[length];
     // Phrases are cut into their own words, never taken whole.
     std::vector<std::uint32_t> slots(ofLength.size(), kNone);
     std::vector<std::uint32_t> starts(Slot(kInitials, 0) + 1, 0);
@@ -119,7 +154,7 @@ const WordCuts::Groups& WordCuts::GroupsOf(std::size_t length) const {
 
 std::vector<std::uint32_t> WordCuts::Fitting(const QueryPattern& cut, std::size_t place,
                                              std::size_t most) const {
-    const WordViews& words = m_dictionary.words;
+    const WordViews& words = m_words;
     std::vector<std::uint32_t> fits;
     const std::size_t length = cut.FixedLength(place);
     if (length == 1) {
@@ -168,8 +203,11 @@ std::vector<FittingEntry> WordCuts::Entries(const QueryPattern& pattern, std::si
         return {};
     }
     const std::size_t length = pattern.FixedLength(0);
-    const WordViews& words = m_dictionary.words;
-    const WordRanks& ranks = m_dictionary.ranks;
+    // Every length a cut may ask for is read before any is cut: the one-letter words' places
+    // follow the last word read.
+    ReadLengths(length - 1);
+    const WordViews& words = m_words;
+    const WordRanks& ranks = m_ranks;
     // Each run of the pattern's letters (its start and length) has the same words in any cut:
     // found once for each number of them asked for.
     std::map<std::array<std::size_t, 3>, std::vector<std::uint32_t>> runs;
