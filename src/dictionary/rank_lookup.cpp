@@ -17,7 +17,7 @@ RankLookup::RankLookup(std::string_view bytes) : m_bytes(bytes), m_index(RecordI
             }
             previous = first;
         }
-        m_ranks = DecodeWordRanks(bytes.substr(m_index->RecordsEnd()), m_index->Count());
+        m_ranks = WordRanksIn(bytes.substr(m_index->RecordsEnd()), m_index->Count());
     } catch (const CException&) {
         m_index.reset();
     }

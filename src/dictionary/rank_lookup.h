@@ -27,5 +27,5 @@ private:
 
     std::string_view m_bytes;
     std::optional<RecordIndex> m_index;
-    WordRanks m_ranks;
+    std::span<const std::uint8_t> m_ranks; // in the file
 };

@@ -9,7 +9,7 @@ std::string EncodeWordRanks(const WordRanks& ranks) {
     return bytes;
 }
 
-WordRanks DecodeWordRanks(std::string_view trailer, std::size_t wordCount) {
+std::span<const std::uint8_t> WordRanksIn(std::string_view trailer, std::size_t wordCount) {
     if (trailer.size() < kWordRanksHeaderSize || !trailer.starts_with(kWordRanksSignature)) {
         return {};
     }
@@ -19,5 +19,10 @@ WordRanks DecodeWordRanks(std::string_view trailer, std::size_t wordCount) {
     if (count != wordCount || ranks.size() < count) {
         return {};
     }
-    return {ranks.begin(), ranks.begin() + count};
+    return {reinterpret_cast<const std::uint8_t*>(ranks.data()), count};
+}
+
+WordRanks DecodeWordRanks(std::string_view trailer, std::size_t wordCount) {
+    const std::span<const std::uint8_t> ranks = WordRanksIn(trailer, wordCount);
+    return {ranks.begin(), ranks.end()};
 }

@@ -9,6 +9,7 @@
 #include "dictionary/rank_scale.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,12 @@ inline constexpr std::size_t kWordRanksHeaderSize = kWordRanksSignature.size() +
 // The bytes of the block for these ranks.
 std::string EncodeWordRanks(const WordRanks& ranks);
 
-// The ranks held by the bytes after a dictionary's last record, or none when they hold no
-// block for wordCount words.
+// The ranks held by the bytes after a dictionary's last record, where they lie, or none when
+// they hold no block for wordCount words.
+std::span<const std::uint8_t> WordRanksIn(std::string_view trailer, std::size_t wordCount);
+// The same ranks, copied.
 WordRanks DecodeWordRanks(std::string_view trailer, std::size_t wordCount);
 
-inline std::uint8_t RankSortKey(const WordRanks& ranks, std::size_t index) {
+inline std::uint8_t RankSortKey(std::span<const std::uint8_t> ranks, std::size_t index) {
     return index < ranks.size() && ranks[index] != 0 ? ranks[index] : kUnrankedSortKey;
 }

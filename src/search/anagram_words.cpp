@@ -78,7 +78,7 @@ AnagramWords WordsOfLetters(std::string_view dictionary, std::string_view letter
             usable.words.emplace_back(word);
             places.push_back(at);
         });
-    const WordRanks ranks = DecodeWordRanks(dictionary.substr(records.end), place);
+    const std::span<const std::uint8_t> ranks = WordRanksIn(dictionary.substr(records.end), place);
     usable.ranked = !ranks.empty();
     if (usable.ranked) {
         for (const std::uint32_t at : places) {

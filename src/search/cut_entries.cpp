@@ -109,8 +109,8 @@ void WordCuts::ReadLengths(std::size_t longest) const {
                 m_converted.pop_back();
             }
         });
-    const WordRanks ranks =
-        DecodeWordRanks(bytes.substr(std::min(records.end, bytes.size())), records.count);
+    const std::span<const std::uint8_t> ranks =
+        WordRanksIn(bytes.substr(std::min(records.end, bytes.size())), records.count);
     for (const std::uint32_t at : places) {
         m_ranks.push_back(at < ranks.size() ? ranks[at] : std::uint8_t{0});
     }

@@ -50,7 +50,7 @@ std::vector<FittingEntry> SingleWordEntries(const WordImage& dictionary, const P
     Collect collect(finder);
     const WordRecords records = finder.Run(collect);
     const std::string_view after = bytes.substr(std::min(records.end, bytes.size()));
-    const WordRanks ranks = DecodeWordRanks(after, records.count);
+    const std::span<const std::uint8_t> ranks = WordRanksIn(after, records.count);
     const auto rankOf = [&ranks](std::uint32_t index) {
         return index < ranks.size() ? ranks[index] : std::uint8_t{0};
     };
