@@ -3,6 +3,7 @@
 
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/record_index.h"
+#include "dictionary/records_of_lengths.h"
 #include "dictionary/word_records.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,49 @@ TEST(RecordIndex, WideAndEmptyWordsLetTheirBlockThrough) {
                                    .firsts = CharacterBit('Z'),
                                    .lasts = CharacterBit('Z'),
                                    .all = ~std::uint32_t{0}}));
+}
+
+// A walk for some lengths reads the blocks that may hold one of them, each record with its place
+// in the file; every record without an index, or where most blocks would be read; a block read
+// that holds a length its mask denies is damage.
+TEST(RecordIndex, AWalkForLengthsReadsTheBlocksThatMayHoldThem) {
+    const std::string file = Indexed(EncodeWordList(FortyWords()));
+    std::vector<std::uint32_t> places;
+    const auto walk = [&](const std::string& bytes, std::uint32_t lengths) {
+        places.clear();
+        const WordRecords records = ForEachRecordOfLengths(
+            bytes, lengths,
+            [&](std::string_view, bool, std::uint32_t place) { places.push_back(place); });
+        EXPECT_EQ(records.count, 40U);
+        return places.size();
+    };
+    EXPECT_EQ(walk(file, LengthBit(40)), 8U); // the third block alone
+    EXPECT_EQ(places.front(), 32U);
+    EXPECT_EQ(places.back(), 39U);
+    EXPECT_EQ(walk(file, LengthBit(4)), 32U); // ABBA's block and QUIZ's
+    EXPECT_EQ(places.back(), 31U);
+    EXPECT_EQ(walk(file, LengthBit(3) | LengthBit(40)), 40U); // every block
+    EXPECT_EQ(walk(EncodeWordList(FortyWords()), LengthBit(4)), 40U);
+    for (std::uint32_t i = 0; i < 40; ++i) {
+        EXPECT_EQ(places[i], i);
+    }
+
+    // The second block's lengths said to be four letters alone, sealed with a checksum that
+    // agrees: its CATs give it away.
+    const std::optional<RecordIndex> index = RecordIndex::Find(file);
+    ASSERT_TRUE(index);
+    const std::size_t columns = file.size() - kRecordIndexFooterSize - 20 * index->Blocks();
+    const std::size_t sum = file.size() - kRecordIndexFooterSize + 8;
+    const auto store = [](std::string& bytes, std::size_t at, std::uint32_t value) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    std::string lied = file;
+    store(lied, columns + (1 * index->Blocks() + 1) * 4, LengthBit(4));
+    store(lied, sum, BlockChecksum(std::string_view(lied).substr(columns, sum - columns)));
+    ASSERT_TRUE(RecordIndex::Find(lied));
+    EXPECT_THROW(walk(lied, LengthBit(4)), CArchiveException);
 }
 
 // Where a place counted back from the end of the file lies.

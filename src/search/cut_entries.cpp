@@ -1,9 +1,9 @@
 #include "search/cut_entries.h"
 
 #include "dictionary/rank_scale.h"
+#include "dictionary/records_of_lengths.h"
 #include "dictionary/windows_1252.h"
 #include "dictionary/word_ranks.h"
-#include "dictionary/word_records.h"
 #include "search/commonest_answers.h"
 #include "search/phrase_finder.h"
 
@@ -81,21 +81,27 @@ WordCuts::WordCuts(const WordImage& dictionary)
 
 void WordCuts::ReadLengths(std::size_t longest) const {
     std::array<bool, kLongestWord + 1> wanted{};
-    bool any = false;
+    std::uint32_t lengths = 0;
     for (std::size_t length = 2; length <= std::min(longest, kLongestWord); ++length) {
         wanted[length] = !m_ofLength[length].has_value();
-        any = any || wanted[length];
+        lengths |= wanted[length] ? LengthBit(length) : 0;
     }
-    if (!any) {
+    if (lengths == 0) {
         return;
     }
     std::array<std::vector<std::uint32_t>, kLongestWord + 1> read;
     std::vector<std::uint32_t> places; // each word's place in the file, for its rank
     const std::string_view bytes = m_dictionary.Bytes();
-    std::uint32_t place = 0;
-    const WordRecords records =
-        ForEachWordRecord(bytes, [&](std::string_view characters, bool wide) {
-            const std::uint32_t at = place++;
+    // Room for every word at once, so that a walk of many lengths copies none as it grows: what
+    // is not filled is never touched.
+    if (bytes.size() >= 2) {
+        const std::uint32_t count = WordRecordCursor(bytes, 0).Count();
+        const std::size_t most = std::min<std::size_t>(count, bytes.size());
+        places.reserve(most);
+        m_words.reserve(m_words.size() + most);
+    }
+    const WordRecords records = ForEachRecordOfLengths(
+        bytes, lengths, [&](std::string_view characters, bool wide, std::uint32_t at) {
             std::string_view word = characters;
             if (wide) {
                 m_converted.push_back(Utf16LeToWindows1252(characters));
