@@ -85,12 +85,14 @@ void WordForms::Load() {
         return;
     }
     m_loaded = true;
-    for (const auto& [name, list] :
-         {std::pair{"noun.exc", 'n'}, std::pair{"verb.exc", 'v'}, std::pair{"adj.exc", 'a'}}) {
+    constexpr std::array<std::pair<const char*, char>, 3> kLists = {
+        {{"noun.exc", 'n'}, {"verb.exc", 'v'}, {"adj.exc", 'a'}}};
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        const auto [name, list] = kLists[i];
         // A line: the irregular form, then its bases (axes axis axe), a space between.
         std::ifstream file(m_wordnet / name, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
-        std::string_view rest = text;
+        m_texts[i].assign(std::istreambuf_iterator<char>(file), {});
+        std::string_view rest = m_texts[i];
         while (!rest.empty()) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
             std::string_view line = rest.substr(0, end);
@@ -99,20 +101,42 @@ void WordForms::Load() {
             if (gap == std::string_view::npos || gap == 0) {
                 continue;
             }
-            const std::string inflected(line.substr(0, gap));
+            const std::string_view inflected = line.substr(0, gap);
             line.remove_prefix(gap + 1);
-            std::vector<std::string>& bases = m_bases[inflected + ' ' + list];
+            bool any = false;
             while (!line.empty()) {
                 const std::size_t next = std::min(line.find(' '), line.size());
                 if (next > 0) {
-                    std::string base(line.substr(0, next));
-                    m_forms[base + ' ' + list].push_back(inflected);
-                    bases.push_back(std::move(base));
+                    m_byInflected.push_back({list, inflected, line.substr(0, next)});
+                    m_byBase.push_back(m_byInflected.back());
+                    any = true;
                 }
                 line.remove_prefix(std::min(next + 1, line.size()));
             }
+            if (!any) {
+                m_byInflected.push_back({list, inflected, {}});
+            }
         }
     }
+    const auto by = [](std::string_view Irregular::*key) {
+        return [key](const Irregular& a, const Irregular& b) {
+            return a.list != b.list ? a.list < b.list : a.*key < b.*key;
+        };
+    };
+    std::ranges::stable_sort(m_byInflected, by(&Irregular::inflected));
+    std::ranges::stable_sort(m_byBase, by(&Irregular::base));
+}
+
+std::span<const WordForms::Irregular> WordForms::Keyed(const std::vector<Irregular>& pairs,
+                                                       char list, std::string_view word,
+                                                       std::string_view Irregular::*key) {
+    const auto first = std::partition_point(pairs.begin(), pairs.end(), [&](const Irregular& pair) {
+        return pair.list != list ? pair.list < list : pair.*key < word;
+    });
+    const auto last = std::partition_point(first, pairs.end(), [&](const Irregular& pair) {
+        return pair.list == list && pair.*key == word;
+    });
+    return {first, last};
 }
 
 std::vector<std::string> WordForms::BasesOf(std::string_view inflected, PartOfSpeech part) {
@@ -124,8 +148,13 @@ std::vector<std::string> WordForms::BasesOf(std::string_view inflected, PartOfSp
         return {};
     }
     Load();
-    const auto found = m_bases.find(std::string(inflected) + ' ' + list);
-    return found == m_bases.end() ? std::vector<std::string>() : found->second;
+    std::vector<std::string> bases;
+    for (const Irregular& pair : Keyed(m_byInflected, list, inflected, &Irregular::inflected)) {
+        if (!pair.base.empty()) {
+            bases.emplace_back(pair.base);
+        }
+    }
+    return bases;
 }
 
 WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database, bool ofLemmas) {
@@ -140,8 +169,9 @@ WordForm WordForms::FormOf(std::string_view word, WordNetDatabase& database, boo
     };
     // The first exception list, of nouns, verbs and adjectives, that has the word.
     constexpr std::string_view kLists = "nva";
-    const auto listed = std::ranges::find_if(
-        kLists, [&](char list) { return m_bases.contains(std::string(word) + ' ' + list); });
+    const auto listed = std::ranges::find_if(kLists, [&](char list) {
+        return !Keyed(m_byInflected, list, word, &Irregular::inflected).empty();
+    });
     if (listed != kLists.end()) {
         const char list = *listed;
         if (list == 'n') {
@@ -216,14 +246,10 @@ std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm for
     const std::string after(lemma.substr(end));
     std::vector<std::string> forms;
     for (const char list : {'n', 'v', 'a'}) {
-        const auto irregular = m_forms.find(std::string(word) + ' ' + list);
-        if (irregular == m_forms.end()) {
-            continue;
-        }
-        for (const std::string& inflected : irregular->second) {
-            if (IrregularIs(inflected, list, form)) {
+        for (const Irregular& pair : Keyed(m_byBase, list, word, &Irregular::base)) {
+            if (IrregularIs(pair.inflected, list, form)) {
                 std::string formed = before;
-                formed += inflected;
+                formed += pair.inflected;
                 formed += after;
                 forms.push_back(std::move(formed));
             }
@@ -240,15 +266,12 @@ std::vector<std::string> WordForms::Inflect(std::string_view lemma, WordForm for
             if (!word.starts_with(prefix) || word.size() < prefix.size() + kShortestVerb) {
                 continue;
             }
-            const auto irregular = m_forms.find(std::string(word.substr(prefix.size())) + " v");
-            if (irregular == m_forms.end()) {
-                continue;
-            }
-            for (const std::string& inflected : irregular->second) {
-                if (IrregularIs(inflected, 'v', form)) {
+            for (const Irregular& pair :
+                 Keyed(m_byBase, 'v', word.substr(prefix.size()), &Irregular::base)) {
+                if (IrregularIs(pair.inflected, 'v', form)) {
                     std::string formed = before;
                     formed += prefix;
-                    formed += inflected;
+                    formed += pair.inflected;
                     formed += after;
                     forms.push_back(std::move(formed));
                     regularBeside = true;

@@ -7,10 +7,11 @@
 
 #include "lookup/wordnet_database.h"
 
+#include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 enum class WordForm {
@@ -45,10 +46,22 @@ public:
 private:
     void Load();
 
+    // One irregular form and one of its bases in a list, n, v or a (axes n: axis, and axes n:
+    // axe): views into the lists' texts. A line without bases gives one with none.
+    struct Irregular {
+        char list;
+        std::string_view inflected;
+        std::string_view base;
+    };
+    // The pairs of the list whose key (inflected or base) is word, in the lists' order.
+    static std::span<const Irregular> Keyed(const std::vector<Irregular>& pairs, char list,
+                                            std::string_view word,
+                                            std::string_view Irregular::*key);
+
     std::filesystem::path m_wordnet;
     bool m_loaded = false;
-    // Each base form's irregular forms, and each irregular form's bases, keyed "word list" with
-    // list n, v or a (axis n: axes; axes n: axis, axe).
-    std::unordered_map<std::string, std::vector<std::string>> m_forms;
-    std::unordered_map<std::string, std::vector<std::string>> m_bases;
+    std::array<std::string, 3> m_texts; // noun.exc, verb.exc and adj.exc
+    // The pairs, by list and irregular form, and by list and base.
+    std::vector<Irregular> m_byInflected;
+    std::vector<Irregular> m_byBase;
 };
