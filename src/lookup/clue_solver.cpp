@@ -240,8 +240,7 @@ ClueSolver::ClueForm ClueSolver::FormOf(const ParsedClue& clue) {
     std::string_view formed = clue.head;
     ClueForm form;
     form.form = m_thesaurus.Forms().FormOf(formed, m_database, /*ofLemmas=*/true);
-    form.formedAt =
-        static_cast<std::size_t>(std::ranges::find(clue.words, clue.head) - clue.words.begin());
+    form.formedAt = clue.headAt;
     if (form.form == WordForm::Base && clue.words.size() > 1) {
         formed = clue.words.front();
         form.form = m_thesaurus.Forms().FormOf(formed, m_database, /*ofLemmas=*/true);

@@ -90,15 +90,16 @@ bool AbbreviationSignal(const std::string& folded, const std::vector<std::string
     return false;
 }
 
-std::string HeadWord(const std::vector<std::string>& words) {
+// The head word's place among the words.
+std::size_t HeadWordAt(const std::vector<std::string>& words) {
     static const std::unordered_set<std::string_view> kPrepositions = {
         "of", "for", "in", "on", "with", "from", "at", "by", "to", "into", "about"};
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (kPrepositions.contains(words[i])) {
-            return words[i - 1];
+            return i - 1;
         }
     }
-    return words.back();
+    return words.size() - 1;
 }
 
 // The words with the blank as an empty word (Taj ___: taj, ""; Fleur-___: fleur, ""); none when
@@ -228,7 +229,8 @@ ParsedClue ParseClue(std::string_view clue, std::size_t maxWords) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
     parsed.hyphened = Hyphened(folded);
-    parsed.head = HeadWord(parsed.words);
+    parsed.headAt = HeadWordAt(parsed.words);
+    parsed.head = parsed.words[parsed.headAt];
     parsed.blanked = BlankedWords(folded);
     parsed.written = Written(asWritten);
     parsed.abbreviated = AbbreviationSignal(asWritten, parsed.words);

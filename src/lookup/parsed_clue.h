@@ -41,6 +41,7 @@ struct ParsedClue {
     // The word the clue is about: its last, or the last before a preposition (Study of whales:
     // study).
     std::string head;
+    std::size_t headAt = 0; // and its place among the words
     // With its one ___ blank as an empty word (Taj ___: taj, ""); empty without exactly one.
     std::vector<std::string> blanked;
     // The runs at either end that may be a definition: the first and the last one to four words,
