@@ -342,10 +342,23 @@ TEST_F(ClueSolving, ADefinitionAtOneEndTakesItsOwnForm) {
     std::ofstream(Path("forms.txt")) << "CAT;40\nCATS;40\nLION;60\nLIONS;60\nELBE;90\n";
     ASSERT_EQ(RunCli("dict build " + Path("forms.txt") + " -o " + Path("forms.bdc")).exitCode, 0);
     const std::string dict = m_options + " -d " + Path("forms.bdc");
-    EXPECT_EQ(RunCli("solve 'Feline stirs in the Elbe' --pattern '....' -n 1" + dict).output,
-              "LION\n");
-    EXPECT_EQ(RunCli("solve 'Elbe stirs up felines' --pattern '....' -n 1" + dict).output,
-              "CATS\n");
+    const struct {
+        const char* clue;
+        const char* first;
+        const char* after; // further down the whole list
+    } cases[] = {
+        {"Feline stirs in the Elbe", "LION", "CATS"},
+        {"Elbe stirs up felines", "CATS", "LION"},
+    };
+    for (const auto& c : cases) {
+        const std::string solve = std::string("solve '") + c.clue + "' --pattern '....'";
+        const std::string whole = "\n" + RunCli(solve + dict).output;
+        const std::size_t after = whole.find("\n" + std::string(c.after) + "\n");
+        EXPECT_NE(after, std::string::npos) << c.clue << whole;
+        EXPECT_TRUE(whole.starts_with("\n" + std::string(c.first) + "\n")) << c.clue << whole;
+        // A limit keeps the head of that list.
+        EXPECT_EQ(RunCli(solve + " -n 1" + dict).output, std::string(c.first) + "\n") << c.clue;
+    }
 }
 
 // Where the clue reaches nothing, the dictionary's own phrase (TRUE CAT) comes before a chance
