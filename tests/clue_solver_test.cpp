@@ -351,13 +351,13 @@ TEST_F(ClueSolving, ADefinitionAtOneEndTakesItsOwnForm) {
         {"Elbe stirs up felines", "CATS", "LION"},
     };
     for (const auto& c : cases) {
-        const std::string solve = std::string("solve '") + c.clue + "' --pattern '....'";
-        const std::string whole = "\n" + RunCli(solve + dict).output;
+        const std::string solve = std::string("solve '") + c.clue + "' --pattern '....'" + dict;
+        const std::string whole = "\n" + RunCli(solve).output;
         const std::size_t after = whole.find("\n" + std::string(c.after) + "\n");
         EXPECT_NE(after, std::string::npos) << c.clue << whole;
         EXPECT_TRUE(whole.starts_with("\n" + std::string(c.first) + "\n")) << c.clue << whole;
         // A limit keeps the head of that list.
-        EXPECT_EQ(RunCli(solve + " -n 1" + dict).output, std::string(c.first) + "\n") << c.clue;
+        EXPECT_EQ(RunCli(solve + " -n 1").output, std::string(c.first) + "\n") << c.clue;
     }
 }
 
